@@ -1,0 +1,90 @@
+// Intrusive reference counting. An object starts with one reference held by its creator;
+// autorelease() hands that reference to the pool, which drops it at the end of the frame.
+// Parents retain their children, so the node tree owns what is attached to it.
+#pragma once
+
+#include <cstdint>
+#include <new>
+#include <utility>
+#include <vector>
+
+namespace eng {
+
+class Ref {
+public:
+    Ref(const Ref&) = delete;
+    Ref& operator=(const Ref&) = delete;
+
+    /// Takes one more reference.
+    void retain() { ++refCount_; }
+    /// Drops one reference; the object is deleted when none is left.
+    void release();
+    /// Hands the creator's reference to the current autorelease pool.
+    Ref* autorelease();
+    /// Number of references held.
+    uint32_t getReferenceCount() const { return refCount_; }
+
+protected:
+    Ref() = default;
+    virtual ~Ref() = default;
+
+private:
+    uint32_t refCount_ = 1;
+};
+
+/// Objects autoreleased since the last drain; the director drains it once per frame.
+class AutoreleasePool {
+public:
+    /// The pool of this (single engine) thread.
+    static AutoreleasePool& current();
+    /// Queues one release of obj for the next drain.
+    void add(Ref* obj) { objects_.push_back(obj); }
+    /// Releases every queued object (objects queued while draining wait for the next drain).
+    void drain();
+    /// Number of queued releases.
+    size_t size() const { return objects_.size(); }
+
+private:
+    std::vector<Ref*> objects_;
+    std::vector<Ref*> draining_;
+};
+
+/// Creation convention: allocate without throwing, run init() when the type has one, then
+/// autorelease. A failed allocation or init yields null (and the object is destroyed).
+template <class T, class... Args>
+T* make(Args&&... args) {
+    T* obj = new (std::nothrow) T(std::forward<Args>(args)...);
+    if (!obj) return nullptr;
+    if constexpr (requires { obj->init(); }) {
+        if (!obj->init()) {
+            delete obj;
+            return nullptr;
+        }
+    }
+    obj->autorelease();
+    return obj;
+}
+
+/// Owning handle for a Ref: retains on copy, releases on destruction.
+template <class T>
+class RefPtr {
+public:
+    RefPtr() = default;
+    RefPtr(T* p) : p_(p) { if (p_) p_->retain(); }  // NOLINT(google-explicit-constructor)
+    RefPtr(const RefPtr& o) : RefPtr(o.p_) {}
+    RefPtr(RefPtr&& o) noexcept : p_(std::exchange(o.p_, nullptr)) {}
+    ~RefPtr() { if (p_) p_->release(); }
+    RefPtr& operator=(RefPtr o) noexcept { std::swap(p_, o.p_); return *this; }
+
+    T* get() const { return p_; }
+    T* operator->() const { return p_; }
+    T& operator*() const { return *p_; }
+    explicit operator bool() const { return p_ != nullptr; }
+    bool operator==(const RefPtr& o) const { return p_ == o.p_; }
+    bool operator==(const T* o) const { return p_ == o; }
+
+private:
+    T* p_ = nullptr;
+};
+
+}  // namespace eng

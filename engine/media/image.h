@@ -1,0 +1,34 @@
+// Decoded pictures: RGBA8 pixel buffers, rows from the top down, no padding between rows.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+struct Image {
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> pixels;  // width * height * 4 bytes, straight alpha
+
+    bool empty() const { return width <= 0 || height <= 0 || pixels.empty(); }
+    size_t byteLength() const { return pixels.size(); }
+    /// Address of pixel (x, y), y counted from the top row.
+    uint8_t* at(int x, int y) { return pixels.data() + (static_cast<size_t>(y) * width + x) * 4; }
+    const uint8_t* at(int x, int y) const { return pixels.data() + (static_cast<size_t>(y) * width + x) * 4; }
+    /// A zero-filled (transparent) picture of the given size.
+    static Image blank(int width, int height);
+};
+
+/// Decodes PNG or JPEG bytes (recognised by their signature). False, with a reason in *error, on failure.
+bool decodeImage(const std::vector<uint8_t>& bytes, Image& out, std::string* error = nullptr);
+/// Reads and decodes a picture file, resolving a relative path through the search paths.
+/// An unreadable or undecodable file logs one error line and yields an empty picture.
+Image loadImage(const std::string& path);
+/// Encodes a picture as PNG bytes.
+bool encodePng(const Image& image, std::vector<uint8_t>& out);
+/// Writes a picture to a PNG file (atomically: temporary file, then rename).
+bool savePng(const Image& image, const std::string& path);
+
+}  // namespace eng

@@ -1,0 +1,74 @@
+// A texture: an RGBA8 picture in memory plus whatever a renderer backend keeps for it.
+// The pixels stay on the CPU side, so the software renderer can sample them and the
+// painting engine can change a part of them; backends upload the dirty rectangle lazily.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
+#include "engine/media/image.h"
+
+namespace eng {
+
+/// Per-backend data attached to a texture (for example a GPU texture); destroyed with it.
+class TextureBackendData {
+public:
+    virtual ~TextureBackendData() = default;
+};
+
+/// Integer pixel rectangle, origin top-left.
+struct PixelRect {
+    int x = 0, y = 0, width = 0, height = 0;
+    bool empty() const { return width <= 0 || height <= 0; }
+    /// Smallest rectangle holding both (an empty one is ignored).
+    PixelRect unionWith(const PixelRect& o) const;
+};
+
+class Texture2D : public Ref {
+public:
+    /// A texture holding a copy of the picture; null for an empty picture.
+    static Texture2D* createWithImage(const Image& image);
+    /// A texture taking over the picture's pixels; null for an empty picture.
+    static Texture2D* createWithImage(Image&& image);
+
+    int getPixelsWide() const { return image_.width; }
+    int getPixelsHigh() const { return image_.height; }
+    /// Size in points (one point per pixel).
+    Size getContentSize() const { return {float(image_.width), float(image_.height)}; }
+    /// The pixels (RGBA8, rows top-down).
+    const Image& getImage() const { return image_; }
+
+    /// Replaces the whole picture (the size may change); marks everything dirty.
+    void replaceImage(const Image& image);
+    /// Copies a rectangle of RGBA8 rows (stride in bytes) into the texture at (x, y), clipped
+    /// to the texture, and marks that rectangle dirty.
+    void updateRegion(int x, int y, int width, int height, const uint8_t* rgba, size_t stride);
+
+    /// The rectangle changed since the backend last uploaded, and clearing it after upload.
+    PixelRect getDirtyRect() const { return dirty_; }
+    void clearDirtyRect() { dirty_ = {}; }
+    /// Counts every change, so a backend can tell that its copy is stale.
+    uint64_t getVersion() const { return version_; }
+
+    /// The cache path this texture was loaded from ("" when built in memory).
+    const std::string& getPath() const { return path_; }
+    void setPath(std::string path) { path_ = std::move(path); }
+
+    TextureBackendData* getBackendData() const { return backend_.get(); }
+    void setBackendData(std::unique_ptr<TextureBackendData> data) { backend_ = std::move(data); }
+
+protected:
+    Texture2D() = default;
+
+private:
+    Image image_;
+    PixelRect dirty_;
+    uint64_t version_ = 0;
+    std::string path_;
+    std::unique_ptr<TextureBackendData> backend_;
+};
+
+}  // namespace eng

@@ -1,0 +1,47 @@
+// Asset lookup. Relative asset paths are tried against the search paths in the order they
+// were added (the asset root itself first), as a game addresses "common/hui.png" or just
+// "click_btn.mp3" once "sound" is a search path.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+class FileUtils {
+public:
+    /// Sets the asset root; search paths given later are relative to it. Clears the search paths.
+    void setAssetRoot(const std::string& root);
+    const std::string& getAssetRoot() const { return root_; }
+    /// Appends a search path (relative to the asset root, or absolute) at the end of the list.
+    void addSearchPath(const std::string& path);
+    /// The search paths as full directories, in lookup order (the root comes first).
+    const std::vector<std::string>& getSearchPaths() const { return searchPaths_; }
+
+    /// The full path of an existing file, or "" when no search path holds it.
+    /// Absolute paths are returned as they are when the file exists.
+    std::string fullPathForFilename(const std::string& name) const;
+    /// True when the asset can be found.
+    bool isFileExist(const std::string& name) const { return !fullPathForFilename(name).empty(); }
+    /// Reads a whole file (asset name or absolute path); nullopt when it cannot be read.
+    std::optional<std::vector<uint8_t>> readBytes(const std::string& name) const;
+    /// Reads a whole file as text; nullopt when it cannot be read.
+    std::optional<std::string> readText(const std::string& name) const;
+
+    /// The directory for saved state and pictures (created on demand by the host).
+    void setWritablePath(const std::string& dir) { writablePath_ = dir; }
+    const std::string& getWritablePath() const { return writablePath_; }
+
+private:
+    std::string root_;
+    std::vector<std::string> searchPaths_;
+    std::string writablePath_;
+};
+
+/// Writes bytes to a file atomically and durably: temporary file, fsync, rename over the
+/// target, fsync of the directory. False (and the old file untouched) on any failure.
+bool writeFileAtomically(const std::string& path, const void* data, size_t size);
+
+}  // namespace eng

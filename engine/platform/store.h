@@ -1,0 +1,42 @@
+// The key/value store ("stored settings"): integers and booleans under string keys,
+// persisted in the data directory. Every change is written at once, atomically and durably,
+// so a crash never loses a value that was set before it. The format is documented in
+// docs/store-format.md.
+#pragma once
+
+#include <map>
+#include <string>
+#include <variant>
+
+namespace eng {
+
+class KeyValueStore {
+public:
+    /// Opens (or creates on first write) the store file at path. A missing file starts empty;
+    /// a damaged one falls back to the backup, or to empty, with one log line, and is kept
+    /// aside under "<path>.corrupt" rather than being overwritten.
+    void open(const std::string& path);
+    /// An in-memory store that writes nothing (for tests and the default director).
+    void openInMemory();
+    const std::string& getPath() const { return path_; }
+
+    int getIntegerForKey(const std::string& key, int defaultValue = 0) const;
+    void setIntegerForKey(const std::string& key, int value);
+    bool getBoolForKey(const std::string& key, bool defaultValue = false) const;
+    void setBoolForKey(const std::string& key, bool value);
+    /// True when the key holds a value of either type.
+    bool hasKey(const std::string& key) const { return values_.count(key) != 0; }
+
+    using Value = std::variant<int, bool>;
+    /// Every stored value, ordered by key (for the state dump).
+    const std::map<std::string, Value>& values() const { return values_; }
+
+private:
+    void set(const std::string& key, Value value);
+    bool persist();
+
+    std::string path_;
+    std::map<std::string, Value> values_;
+};
+
+}  // namespace eng
