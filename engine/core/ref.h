@@ -3,6 +3,7 @@
 // Parents retain their children, so the node tree owns what is attached to it.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <new>
 #include <utility>
@@ -24,9 +25,10 @@ public:
     /// Number of references held.
     uint32_t getReferenceCount() const { return refCount_; }
 
+    virtual ~Ref() = default;
+
 protected:
     Ref() = default;
-    virtual ~Ref() = default;
 
 private:
     uint32_t refCount_ = 1;

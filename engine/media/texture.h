@@ -60,7 +60,6 @@ public:
     TextureBackendData* getBackendData() const { return backend_.get(); }
     void setBackendData(std::unique_ptr<TextureBackendData> data) { backend_ = std::move(data); }
 
-protected:
     Texture2D() = default;
 
 private:

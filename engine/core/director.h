@@ -1,0 +1,132 @@
+// The director runs the engine's frame loop on the one engine thread. Each frame:
+// scheduler -> actions -> autorelease drain -> draw (when a renderer is attached and drawing
+// is wanted) -> after-frame callbacks. The clock decides the frame's dt: the real clock
+// measures time for a window, the virtual clock advances exactly one frame interval per
+// step, so tests and scripts are deterministic.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/action_manager.h"
+#include "engine/core/event.h"
+#include "engine/core/math.h"
+#include "engine/core/scheduler.h"
+#include "engine/platform/file_utils.h"
+#include "engine/platform/random.h"
+#include "engine/platform/store.h"
+
+namespace eng {
+
+class AudioEngine;
+class Node;
+class Renderer;
+class Scene;
+
+enum class ClockKind { Real, Virtual };
+
+class Director {
+public:
+    /// The engine's director, created on first use.
+    static Director* getInstance();
+    /// Destroys the director and everything it holds (tests start from a clean engine).
+    static void destroyInstance();
+
+    // --- scene -----------------------------------------------------------------------------
+    /// Makes scene the running scene (retained); the previous one leaves the stage.
+    void runWithScene(Scene* scene);
+    Scene* getRunningScene() const { return runningScene_; }
+
+    // --- window and timing -----------------------------------------------------------------
+    Size getWinSize() const { return winSize_; }
+    void setWinSize(Size size) { winSize_ = size; }
+    double getAnimationInterval() const { return interval_; }
+    void setAnimationInterval(double seconds) { interval_ = seconds > 0 ? seconds : 1.0 / 60; }
+    /// Starts / stops the frame loop (the app going to the background stops it).
+    void startAnimation() { animating_ = true; }
+    void stopAnimation() { animating_ = false; }
+    bool isAnimating() const { return animating_; }
+    void setDisplayStats(bool on) { displayStats_ = on; }
+    bool isDisplayStats() const { return displayStats_; }
+
+    void setClock(ClockKind kind) { clock_ = kind; }
+    ClockKind getClock() const { return clock_; }
+    /// Runs one frame: dt is one interval on the virtual clock, the measured time on the real
+    /// one. Nothing happens while the loop is stopped.
+    void tick();
+    /// Runs one frame with an explicit dt.
+    void mainLoop(float dt);
+    /// Frames run so far, and the time they covered.
+    uint64_t getTotalFrames() const { return frames_; }
+    double getTotalTime() const { return totalTime_; }
+
+    // --- drawing ---------------------------------------------------------------------------
+    /// Attaches the screen renderer (not owned; null detaches).
+    void setRenderer(Renderer* renderer) { renderer_ = renderer; }
+    Renderer* getRenderer() const { return renderer_; }
+    /// Whether every frame is drawn (a window) or only on request (headless runs).
+    void setDrawEveryFrame(bool on) { drawEveryFrame_ = on; }
+    /// Draws the running scene into a renderer now.
+    void drawScene(Renderer& renderer, Color4B clearColor = {0, 0, 0, 255});
+    /// Runs fn once after the next frame (e.g. saving a render texture to a file).
+    void runAfterNextFrame(std::function<void()> fn) { afterFrame_.push_back(std::move(fn)); }
+
+    // --- caches ----------------------------------------------------------------------------
+    /// Registers a cache purge (textures, sprite frames) run by purgeCachedData.
+    void addPurgeHook(std::function<void()> hook) { purgeHooks_.push_back(std::move(hook)); }
+    /// Drops cached data no longer in use.
+    void purgeCachedData();
+    /// Registers a clean-up run when the director is destroyed (engine-level caches use it).
+    void addShutdownHook(std::function<void()> hook) { shutdownHooks_.push_back(std::move(hook)); }
+
+    // --- services --------------------------------------------------------------------------
+    Scheduler& getScheduler() { return scheduler_; }
+    ActionManager& getActionManager() { return actions_; }
+    EventDispatcher& getEventDispatcher() { return events_; }
+    FileUtils& getFileUtils() { return files_; }
+    KeyValueStore& getStore() { return store_; }
+    Random& getRandom() { return random_; }
+    /// The audio player (a headless recorder until the host installs a real one).
+    AudioEngine& getAudio();
+    void setAudio(std::unique_ptr<AudioEngine> audio);
+
+    // --- input -----------------------------------------------------------------------------
+    /// Delivers a touch phase to the running scene's listeners.
+    void dispatchTouch(TouchPhase phase, Touch* touch);
+    /// Delivers a key press or release.
+    void dispatchKey(KeyCode key, bool pressed);
+
+    ~Director();
+
+private:
+    Director();
+
+    Scene* runningScene_ = nullptr;
+    Size winSize_{540, 960};
+    double interval_ = 1.0 / 60;
+    bool animating_ = true;
+    bool displayStats_ = false;
+    ClockKind clock_ = ClockKind::Virtual;
+    double lastRealTime_ = -1;
+    uint64_t frames_ = 0;
+    double totalTime_ = 0;
+
+    Renderer* renderer_ = nullptr;
+    bool drawEveryFrame_ = true;
+    std::vector<std::function<void()>> afterFrame_;
+    std::vector<std::function<void()>> afterFrameRunning_;
+    std::vector<std::function<void()>> purgeHooks_;
+    std::vector<std::function<void()>> shutdownHooks_;
+
+    Scheduler scheduler_;
+    ActionManager actions_;
+    EventDispatcher events_;
+    FileUtils files_;
+    KeyValueStore store_;
+    Random random_;
+    std::unique_ptr<AudioEngine> audio_;
+};
+
+}  // namespace eng

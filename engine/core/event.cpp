@@ -1,0 +1,178 @@
+#include "engine/core/event.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "engine/core/node.h"
+
+namespace eng {
+namespace {
+
+bool isEffectivelyVisible(const Node* node) {
+    for (; node; node = node->getParent())
+        if (!node->isVisible()) return false;
+    return true;
+}
+
+// Numbers every node in drawing order: children with negative z, the node, then the rest.
+void numberInDrawOrder(Node* node, std::unordered_map<const Node*, int>& order, int& next) {
+    const auto& children = node->getChildren();
+    size_t i = 0;
+    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) numberInDrawOrder(children[i], order, next);
+    order[node] = next++;
+    for (; i < children.size(); ++i) numberInDrawOrder(children[i], order, next);
+}
+
+bool claims(const EventListenerTouchOneByOne* l, int id) {
+    return std::find(l->claimedIds().begin(), l->claimedIds().end(), id) != l->claimedIds().end();
+}
+}  // namespace
+
+EventDispatcher::~EventDispatcher() { removeAllEventListeners(); }
+
+void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node) {
+    if (!listener || !node || listener->registered_) return;
+    listener->node_ = node;
+    listener->fixedPriority_ = 0;
+    listener->registered_ = true;
+    listener->paused_ = !node->isRunning();
+    listener->retain();
+    (dispatching_ ? pending_ : listeners_).push_back(listener);
+}
+
+void EventDispatcher::addEventListenerWithFixedPriority(EventListener* listener, int priority) {
+    if (!listener || listener->registered_) return;
+    listener->node_ = nullptr;
+    listener->fixedPriority_ = priority == 0 ? 1 : priority;
+    listener->registered_ = true;
+    listener->paused_ = false;
+    listener->retain();
+    (dispatching_ ? pending_ : listeners_).push_back(listener);
+}
+
+void EventDispatcher::removeEventListener(EventListener* listener) {
+    if (!listener || !listener->registered_) return;
+    listener->registered_ = false;
+    listener->node_ = nullptr;
+    if (!dispatching_) flushPending();
+}
+
+void EventDispatcher::removeEventListenersForTarget(Node* node, bool recursive) {
+    for (auto* list : {&listeners_, &pending_})
+        for (EventListener* l : *list)
+            if (l->registered_ && l->node_ == node) {
+                l->registered_ = false;
+                l->node_ = nullptr;
+            }
+    if (recursive)
+        for (Node* child : node->getChildren()) removeEventListenersForTarget(child, true);
+    if (!dispatching_) flushPending();
+}
+
+void EventDispatcher::pauseEventListenersForTarget(Node* node) {
+    for (auto* list : {&listeners_, &pending_})
+        for (EventListener* l : *list)
+            if (l->node_ == node) l->paused_ = true;
+}
+
+void EventDispatcher::resumeEventListenersForTarget(Node* node) {
+    for (auto* list : {&listeners_, &pending_})
+        for (EventListener* l : *list)
+            if (l->node_ == node) l->paused_ = false;
+}
+
+void EventDispatcher::removeAllEventListeners() {
+    for (auto* list : {&listeners_, &pending_})
+        for (EventListener* l : *list) l->registered_ = false;
+    if (!dispatching_) flushPending();
+}
+
+size_t EventDispatcher::listenerCount() const {
+    size_t n = 0;
+    for (auto* list : {&listeners_, &pending_})
+        for (const EventListener* l : *list) n += l->registered_ ? 1 : 0;
+    return n;
+}
+
+void EventDispatcher::flushPending() {
+    for (EventListener* l : pending_) listeners_.push_back(l);
+    pending_.clear();
+    auto dead = std::stable_partition(listeners_.begin(), listeners_.end(), [](EventListener* l) { return l->registered_; });
+    std::vector<EventListener*> released(dead, listeners_.end());
+    listeners_.erase(dead, listeners_.end());
+    for (EventListener* l : released) l->release();
+}
+
+bool EventDispatcher::isActive(const EventListener* l) const {
+    if (!l->registered_ || !l->enabled_ || l->paused_) return false;
+    if (!l->node_) return true;
+    return l->node_->isRunning() && isEffectivelyVisible(l->node_);
+}
+
+void EventDispatcher::sortListeners(Node* sceneRoot) {
+    std::unordered_map<const Node*, int> drawOrder;
+    int next = 0;
+    if (sceneRoot) numberInDrawOrder(sceneRoot, drawOrder, next);
+    auto rank = [&](const EventListener* l) -> int {
+        auto it = drawOrder.find(l->node_);
+        return it == drawOrder.end() ? -1 : it->second;
+    };
+    ordered_ = listeners_;
+    std::stable_sort(ordered_.begin(), ordered_.end(), [&](const EventListener* a, const EventListener* b) {
+        // Negative fixed priorities, then the scene graph (top-most first), then positive ones.
+        auto band = [](const EventListener* l) { return l->node_ ? 1 : (l->fixedPriority_ < 0 ? 0 : 2); };
+        if (band(a) != band(b)) return band(a) < band(b);
+        if (a->node_) return rank(a) > rank(b);
+        return a->fixedPriority_ < b->fixedPriority_;
+    });
+}
+
+void EventDispatcher::dispatchTouch(TouchPhase phase, Touch* touch, Node* sceneRoot) {
+    if (!touch) return;
+    sortListeners(sceneRoot);
+    std::vector<EventListener*> order = ordered_;  // a handler may dispatch again
+    for (EventListener* l : order) l->retain();
+    ++dispatching_;
+    Event event;
+    const int id = touch->getId();
+    for (EventListener* base : order) {
+        auto* l = dynamic_cast<EventListenerTouchOneByOne*>(base);
+        if (!l || event.isStopped()) continue;
+        if (phase == TouchPhase::Began) {
+            if (!isActive(l) || !l->onTouchBegan) continue;
+            if (!l->onTouchBegan(touch, &event)) continue;
+            if (l->registered_) l->claimed_.push_back(id);
+        } else {
+            if (!claims(l, id)) continue;
+            if (phase != TouchPhase::Moved) l->claimed_.erase(std::find(l->claimed_.begin(), l->claimed_.end(), id));
+            if (!l->registered_ || l->paused_) continue;
+            const auto& handler = phase == TouchPhase::Moved ? l->onTouchMoved
+                                  : phase == TouchPhase::Ended ? l->onTouchEnded
+                                                               : l->onTouchCancelled;
+            if (handler) handler(touch, &event);
+        }
+        if (l->swallow_) break;
+    }
+    --dispatching_;
+    for (EventListener* l : order) l->release();
+    if (!dispatching_) flushPending();
+}
+
+void EventDispatcher::dispatchKey(KeyCode key, bool pressed, Node* sceneRoot) {
+    sortListeners(sceneRoot);
+    std::vector<EventListener*> order = ordered_;
+    for (EventListener* l : order) l->retain();
+    ++dispatching_;
+    Event event;
+    for (EventListener* base : order) {
+        auto* l = dynamic_cast<EventListenerKeyboard*>(base);
+        if (!l || !isActive(l) || event.isStopped()) continue;
+        const auto& handler = pressed ? l->onKeyPressed : l->onKeyReleased;
+        if (handler) handler(key, &event);
+    }
+    --dispatching_;
+    for (EventListener* l : order) l->release();
+    if (!dispatching_) flushPending();
+}
+
+}  // namespace eng

@@ -1,0 +1,296 @@
+#include "engine/core/node.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/action.h"
+#include "engine/core/director.h"
+#include "engine/core/renderer.h"
+#include "engine/platform/log.h"
+
+namespace eng {
+namespace {
+bool gDefaultCascadeOpacity = false;
+bool gDefaultCascadeColor = false;
+uint64_t gNextArrival = 0;
+}  // namespace
+
+void Node::setDefaultCascade(bool opacity, bool color) {
+    gDefaultCascadeOpacity = opacity;
+    gDefaultCascadeColor = color;
+}
+
+Node::Node() : cascadeOpacity_(gDefaultCascadeOpacity), cascadeColor_(gDefaultCascadeColor) {}
+
+Node::~Node() {
+    // Children were retained by us; detach them without calling back into a dying parent.
+    for (Node* child : children_) {
+        child->parent_ = nullptr;
+        child->release();
+    }
+    children_.clear();
+    Director& d = director();
+    d.getActionManager().removeAllActionsFromTarget(this);
+    d.getScheduler().unscheduleAllForTarget(this);
+    d.getEventDispatcher().removeEventListenersForTarget(this);
+}
+
+Director& Node::director() const { return *Director::getInstance(); }
+
+// --- tree ----------------------------------------------------------------------------------
+
+void Node::addChild(Node* child) { addChild(child, child ? child->localZOrder_ : 0); }
+
+void Node::addChild(Node* child, int localZOrder, int tag) {
+    if (!child) return;
+    child->tag_ = tag;
+    addChild(child, localZOrder);
+}
+
+void Node::addChild(Node* child, int localZOrder, const std::string& name) {
+    if (!child) return;
+    child->name_ = name;
+    addChild(child, localZOrder);
+}
+
+void Node::addChild(Node* child, int localZOrder) {
+    if (!child || child == this) return;
+    if (child->parent_) {
+        ENG_LOG_ERROR("node", "child '%s' already has a parent; remove it from there first", child->name_.c_str());
+        return;
+    }
+    child->retain();
+    child->parent_ = this;
+    insertChild(child, localZOrder);
+    if (running_) child->onEnter();
+}
+
+void Node::insertChild(Node* child, int z) {
+    child->localZOrder_ = z;
+    child->arrival_ = ++gNextArrival;
+    auto pos = std::upper_bound(children_.begin(), children_.end(), z,
+                                [](int zz, const Node* n) { return zz < n->localZOrder_; });
+    children_.insert(pos, child);
+}
+
+void Node::setLocalZOrder(int z) {
+    if (!parent_) {
+        localZOrder_ = z;
+        return;
+    }
+    auto& siblings = parent_->children_;
+    siblings.erase(std::find(siblings.begin(), siblings.end(), this));
+    parent_->insertChild(this, z);
+}
+
+void Node::detachChild(Node* child, size_t index, bool cleanup) {
+    if (child->running_) child->onExit();
+    if (cleanup) child->cleanup();
+    // Find it again: onExit hooks may have changed the list.
+    auto it = std::find(children_.begin(), children_.end(), child);
+    if (it != children_.end()) children_.erase(it);
+    (void)index;
+    child->parent_ = nullptr;
+    child->release();
+}
+
+void Node::removeChild(Node* child, bool cleanup) {
+    auto it = std::find(children_.begin(), children_.end(), child);
+    if (it != children_.end()) detachChild(child, size_t(it - children_.begin()), cleanup);
+}
+
+void Node::removeChildByTag(int tag, bool cleanup) {
+    if (Node* child = getChildByTag(tag)) removeChild(child, cleanup);
+}
+
+void Node::removeChildByName(const std::string& name, bool cleanup) {
+    if (Node* child = getChildByName(name)) removeChild(child, cleanup);
+}
+
+void Node::removeAllChildrenWithCleanup(bool cleanup) {
+    while (!children_.empty()) detachChild(children_.back(), children_.size() - 1, cleanup);
+}
+
+void Node::removeFromParentAndCleanup(bool cleanup) {
+    if (parent_) parent_->removeChild(this, cleanup);
+}
+
+Node* Node::getChildByTag(int tag) const {
+    for (Node* c : children_)
+        if (c->tag_ == tag) return c;
+    return nullptr;
+}
+
+Node* Node::getChildByName(const std::string& name) const {
+    for (Node* c : children_)
+        if (c->name_ == name) return c;
+    return nullptr;
+}
+
+// --- transform -----------------------------------------------------------------------------
+
+AffineTransform Node::getNodeToParentTransform() const {
+    const Vec2 anchor = getAnchorPointInPoints();
+    Vec2 pos = position_;
+    if (ignoreAnchor_) pos += anchor;
+    // Clockwise-positive degrees: a y-up rotation by -angle.
+    const float r = degreesToRadians(rotation_);
+    const float cr = std::cos(r), sr = std::sin(r);
+    AffineTransform rotate{cr, -sr, sr, cr, 0, 0};
+    AffineTransform skew{1, std::tan(degreesToRadians(skewY_)), std::tan(degreesToRadians(skewX_)), 1, 0, 0};
+    AffineTransform t = AffineTransform::translation(pos.x, pos.y) * rotate * skew *
+                        AffineTransform::scaling(scaleX_, scaleY_) * AffineTransform::translation(-anchor.x, -anchor.y);
+    return t;
+}
+
+AffineTransform Node::getNodeToWorldTransform() const {
+    AffineTransform t = getNodeToParentTransform();
+    for (const Node* p = parent_; p; p = p->parent_) t = p->getNodeToParentTransform() * t;
+    return t;
+}
+
+Rect Node::getBoundingBox() const {
+    return getNodeToParentTransform().applyRect({0, 0, size_.width, size_.height});
+}
+
+Rect Node::getWorldBoundingBox() const {
+    return getNodeToWorldTransform().applyRect({0, 0, size_.width, size_.height});
+}
+
+uint8_t Node::getDisplayedOpacity() const {
+    int value = opacity_;
+    for (const Node* p = parent_; p && p->cascadeOpacity_; p = p->parent_) value = value * p->opacity_ / 255;
+    return static_cast<uint8_t>(value);
+}
+
+// --- stage ---------------------------------------------------------------------------------
+
+void Node::onEnter() {
+    running_ = true;
+    resume();
+    // Copy: an enter hook may add or remove siblings.
+    std::vector<Node*> children = children_;
+    for (Node* c : children) c->retain();
+    for (Node* c : children) {
+        if (c->parent_ == this && !c->running_) c->onEnter();
+        c->release();
+    }
+}
+
+void Node::onExit() {
+    pause();
+    running_ = false;
+    std::vector<Node*> children = children_;
+    for (Node* c : children) c->retain();
+    for (Node* c : children) {
+        if (c->running_) c->onExit();
+        c->release();
+    }
+}
+
+void Node::cleanup() {
+    stopAllActions();
+    unscheduleAllCallbacks();
+    for (Node* c : children_) c->cleanup();
+}
+
+void Node::pause() {
+    Director& d = director();
+    d.getScheduler().pauseTarget(this);
+    d.getActionManager().pauseTarget(this);
+    d.getEventDispatcher().pauseEventListenersForTarget(this);
+}
+
+void Node::resume() {
+    Director& d = director();
+    d.getScheduler().resumeTarget(this);
+    d.getActionManager().resumeTarget(this);
+    d.getEventDispatcher().resumeEventListenersForTarget(this);
+}
+
+// --- actions -------------------------------------------------------------------------------
+
+Action* Node::runAction(Action* action) {
+    director().getActionManager().addAction(action, this, !running_);
+    return action;
+}
+
+void Node::stopAllActions() { director().getActionManager().removeAllActionsFromTarget(this); }
+void Node::stopAction(Action* action) { director().getActionManager().removeAction(action); }
+void Node::stopActionByTag(int tag) { director().getActionManager().removeActionByTag(tag, this); }
+Action* Node::getActionByTag(int tag) const { return director().getActionManager().getActionByTag(tag, this); }
+size_t Node::getNumberOfRunningActions() const {
+    return director().getActionManager().getNumberOfRunningActionsInTarget(this);
+}
+
+// --- scheduling ----------------------------------------------------------------------------
+
+void Node::scheduleUpdate() {
+    schedule([this](float dt) { update(dt); }, "update", 0, kRepeatForever, 0);
+}
+
+void Node::unscheduleUpdate() { unschedule("update"); }
+
+void Node::schedule(TickFunction fn, const std::string& key, float interval, unsigned repeat, float delay) {
+    director().getScheduler().schedule(std::move(fn), this, key, interval, repeat, delay, !running_);
+}
+
+void Node::scheduleOnce(TickFunction fn, const std::string& key, float delay) { schedule(std::move(fn), key, 0, 0, delay); }
+void Node::unschedule(const std::string& key) { director().getScheduler().unschedule(this, key); }
+bool Node::isScheduled(const std::string& key) const { return director().getScheduler().isScheduled(this, key); }
+void Node::unscheduleAllCallbacks() { director().getScheduler().unscheduleAllForTarget(this); }
+
+// --- drawing -------------------------------------------------------------------------------
+
+DrawState Node::childState(const DrawState& mine) const {
+    DrawState s = mine;
+    if (!cascadeOpacity_) s.opacity = 255;
+    if (!cascadeColor_) s.color = Color3B::white();
+    return s;
+}
+
+void Node::visit(Renderer& renderer, const DrawState& parentState) {
+    if (!visible_) return;
+    DrawState mine;
+    mine.transform = parentState.transform * getNodeToParentTransform();
+    mine.opacity = static_cast<uint8_t>(int(opacity_) * parentState.opacity / 255);
+    mine.color = {uint8_t(color_.r * parentState.color.r / 255), uint8_t(color_.g * parentState.color.g / 255),
+                  uint8_t(color_.b * parentState.color.b / 255)};
+    const DrawState down = childState(mine);
+    size_t i = 0;
+    for (; i < children_.size() && children_[i]->localZOrder_ < 0; ++i) children_[i]->visit(renderer, down);
+    draw(renderer, mine);
+    for (; i < children_.size(); ++i) children_[i]->visit(renderer, down);
+}
+
+// --- scene and layers ----------------------------------------------------------------------
+
+static void fillWindow(Node& node) {
+    node.setIgnoreAnchorPointForPosition(true);
+    node.setAnchorPoint({0.5f, 0.5f});
+    node.setContentSize(Director::getInstance()->getWinSize());
+}
+
+bool Scene::init() {
+    fillWindow(*this);
+    return true;
+}
+
+bool Layer::init() {
+    fillWindow(*this);
+    return true;
+}
+
+bool LayerColor::init() { return Layer::init(); }
+
+void LayerColor::draw(Renderer& renderer, const DrawState& state) {
+    const Size s = getContentSize();
+    Color4B c{uint8_t(fill_.r * state.color.r / 255), uint8_t(fill_.g * state.color.g / 255),
+              uint8_t(fill_.b * state.color.b / 255), uint8_t(fill_.a * state.opacity / 255)};
+    const AffineTransform& t = state.transform;
+    Vertex quad[4] = {{t.apply({0, 0}), c, {0, 1}}, {t.apply({s.width, 0}), c, {1, 1}},
+                      {t.apply({0, s.height}), c, {0, 0}}, {t.apply({s.width, s.height}), c, {1, 0}}};
+    renderer.drawQuad(nullptr, quad, BlendFunc::alpha());
+}
+
+}  // namespace eng

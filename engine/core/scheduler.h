@@ -1,0 +1,62 @@
+// Per-target timed callbacks. Timers are keyed by (target, key); a target's timers pause and
+// resume together (a node pauses its own when it leaves the stage). Timers added or removed
+// while the scheduler runs take effect safely: removed ones never fire again, added ones
+// start counting from the next frame.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+class Scheduler {
+public:
+    using Callback = std::function<void(float)>;
+    static constexpr unsigned kRepeatForever = 0xffffffffu;
+
+    /// Schedules callback on target: every interval seconds (0 = every frame), repeat+1 calls in
+    /// all (kRepeatForever for ever), the first after delay. Replaces a timer with the same key.
+    void schedule(Callback callback, const void* target, const std::string& key, float interval,
+                  unsigned repeat, float delay, bool paused);
+    /// Removes one timer (no-op when absent).
+    void unschedule(const void* target, const std::string& key);
+    /// Removes every timer of the target.
+    void unscheduleAllForTarget(const void* target);
+    bool isScheduled(const void* target, const std::string& key) const;
+    /// Pauses / resumes every timer of the target, including ones scheduled later while paused.
+    void pauseTarget(const void* target);
+    void resumeTarget(const void* target);
+    bool isTargetPaused(const void* target) const;
+
+    /// Advances every running timer by dt seconds.
+    void update(float dt);
+    /// Number of live timers (for tests and dumps).
+    size_t timerCount() const;
+
+private:
+    struct Timer {
+        const void* target;
+        std::string key;
+        std::shared_ptr<const Callback> callback;  // shared, so firing copies no closure
+        double interval;
+        double delay;
+        double elapsed = 0;
+        unsigned repeat;
+        unsigned timesFired = 0;
+        bool delayDone;
+        bool removed = false;
+    };
+    Timer* find(const void* target, const std::string& key);
+    const Timer* find(const void* target, const std::string& key) const;
+    void fire(Timer& timer, float dt);
+    void sweep();
+
+    std::vector<Timer> timers_;
+    std::vector<Timer> added_;         // scheduled during update; merged afterwards
+    std::vector<const void*> paused_;  // paused targets
+    bool updating_ = false;
+};
+
+}  // namespace eng
