@@ -1,0 +1,41 @@
+// The engine's simple audio player: one background music track and short sound effects,
+// some of them looping. Backends: HeadlessAudio (plays nothing, records every call) and
+// SdlMixerAudio (SDL2_mixer). Paths arrive already resolved to full file paths.
+#pragma once
+
+#include <string>
+
+namespace eng {
+
+class AudioEngine {
+public:
+    virtual ~AudioEngine() = default;
+
+    /// Starts path as the background music, replacing the current track; loop repeats it forever.
+    virtual void playBackgroundMusic(const std::string& path, bool loop) = 0;
+    /// Stops the music; a later resume does nothing until a track is played again.
+    virtual void stopBackgroundMusic() = 0;
+    /// Pauses the music where it is.
+    virtual void pauseBackgroundMusic() = 0;
+    /// Continues paused music; does nothing when the music is stopped or already playing.
+    virtual void resumeBackgroundMusic() = 0;
+    /// True while a track plays (not paused, not stopped).
+    virtual bool isBackgroundMusicPlaying() const = 0;
+
+    /// Plays an effect and returns its id, or 0 when it cannot be played. pitch 1 is the
+    /// recorded pitch, pan runs from -1 (left) to 1 (right), gain from 0 (silent) to 1.
+    virtual unsigned playEffect(const std::string& path, bool loop = false, float pitch = 1.0f, float pan = 0.0f,
+                                float gain = 1.0f) = 0;
+    /// Stops one effect; an id that has ended or was never given does nothing.
+    virtual void stopEffect(unsigned id) = 0;
+    /// Stops every effect; the music goes on.
+    virtual void stopAllEffects() = 0;
+    /// True while effect id plays (a looping effect until it is stopped).
+    virtual bool isEffectPlaying(unsigned id) const = 0;
+    /// Loads an effect into the cache so its first play starts without delay.
+    virtual void preloadEffect(const std::string& path) = 0;
+    /// Stops the effect's instances and drops it from the cache.
+    virtual void unloadEffect(const std::string& path) = 0;
+};
+
+}  // namespace eng

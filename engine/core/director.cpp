@@ -1,0 +1,120 @@
+#include "engine/core/director.h"
+
+#include <chrono>
+
+#if __has_include("engine/audio/headless_audio.h")
+#include "engine/audio/headless_audio.h"
+#define ENG_HAVE_HEADLESS_AUDIO 1
+#endif
+#include <cstdlib>
+#include "engine/core/node.h"
+#include "engine/audio/audio_engine.h"
+#include "engine/core/renderer.h"
+
+namespace eng {
+namespace {
+Director* gDirector = nullptr;
+
+double nowSeconds() {
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+}  // namespace
+
+Director* Director::getInstance() {
+    if (!gDirector) gDirector = new Director();
+    return gDirector;
+}
+
+void Director::destroyInstance() {
+    if (!gDirector) return;
+    Director* d = gDirector;
+    // Tear down in dependency order while the instance is still reachable: nodes call back
+    // into the scheduler, actions and listeners as they die.
+    if (d->runningScene_) {
+        Scene* scene = d->runningScene_;
+        if (scene->isRunning()) scene->onExit();
+        scene->cleanup();
+        d->runningScene_ = nullptr;
+        scene->release();
+    }
+    d->actions_.removeAllActions();
+    for (int i = 0; i < 8 && AutoreleasePool::current().size() > 0; ++i) AutoreleasePool::current().drain();
+    for (auto& hook : d->shutdownHooks_) hook();
+    d->shutdownHooks_.clear();
+    AutoreleasePool::current().drain();
+    d->events_.removeAllEventListeners();
+    delete d;
+    gDirector = nullptr;
+}
+
+Director::Director() { store_.openInMemory(); }
+
+Director::~Director() = default;
+
+void Director::runWithScene(Scene* scene) {
+    if (scene == runningScene_) return;
+    if (scene) scene->retain();
+    if (runningScene_) {
+        if (runningScene_->isRunning()) runningScene_->onExit();
+        runningScene_->cleanup();
+        runningScene_->release();
+    }
+    runningScene_ = scene;
+    if (runningScene_) runningScene_->onEnter();
+}
+
+void Director::tick() {
+    if (!animating_) {
+        lastRealTime_ = -1;
+        return;
+    }
+    float dt = float(interval_);
+    if (clock_ == ClockKind::Real) {
+        double now = nowSeconds();
+        // A long stall (debugger, window drag) must not fast-forward the game.
+        dt = lastRealTime_ < 0 ? float(interval_) : float(std::min(now - lastRealTime_, 0.25));
+        lastRealTime_ = now;
+    }
+    mainLoop(dt);
+}
+
+void Director::mainLoop(float dt) {
+    ++frames_;
+    totalTime_ += dt;
+    scheduler_.update(dt);
+    actions_.update(dt);
+    AutoreleasePool::current().drain();
+    if (renderer_ && drawEveryFrame_) drawScene(*renderer_);
+    if (!afterFrame_.empty()) {
+        afterFrameRunning_.swap(afterFrame_);
+        for (auto& fn : afterFrameRunning_) fn();
+        afterFrameRunning_.clear();
+    }
+}
+
+void Director::drawScene(Renderer& renderer, Color4B clearColor) {
+    renderer.beginFrame(winSize_, clearColor, true);
+    if (runningScene_) runningScene_->visit(renderer, DrawState{});
+    renderer.endFrame();
+}
+
+void Director::purgeCachedData() {
+    for (auto& hook : purgeHooks_) hook();
+}
+
+AudioEngine& Director::getAudio() {
+#ifdef ENG_HAVE_HEADLESS_AUDIO
+    if (!audio_) audio_ = std::make_unique<HeadlessAudio>();
+#endif
+    if (!audio_) std::abort();  // TEMPORARY until the audio module lands
+    return *audio_;
+}
+
+void Director::setAudio(std::unique_ptr<AudioEngine> audio) { audio_ = std::move(audio); }
+
+void Director::dispatchTouch(TouchPhase phase, Touch* touch) { events_.dispatchTouch(phase, touch, runningScene_); }
+
+void Director::dispatchKey(KeyCode key, bool pressed) { events_.dispatchKey(key, pressed, runningScene_); }
+
+}  // namespace eng

@@ -1,0 +1,68 @@
+#include "engine/media/texture_cache.h"
+
+#include "engine/core/director.h"
+#include "engine/media/texture.h"
+#include "engine/platform/log.h"
+
+namespace eng {
+namespace {
+TextureCache* gCache = nullptr;
+}
+
+TextureCache* TextureCache::getInstance() {
+    if (!gCache) {
+        gCache = new TextureCache();
+        Director* d = Director::getInstance();
+        d->addPurgeHook([] { if (gCache) gCache->removeUnusedTextures(); });
+        d->addShutdownHook([] { TextureCache::destroyInstance(); });
+    }
+    return gCache;
+}
+
+void TextureCache::destroyInstance() {
+    delete gCache;
+    gCache = nullptr;
+}
+
+TextureCache::~TextureCache() = default;
+
+std::string TextureCache::keyFor(const std::string& path) const {
+    return Director::getInstance()->getFileUtils().fullPathForFilename(path);
+}
+
+Texture2D* TextureCache::addImage(const std::string& path) {
+    if (path.empty()) return nullptr;
+    const std::string key = keyFor(path);
+    if (key.empty()) {
+        if (reportedMissing_.insert(path).second)
+            ENG_LOG_ERROR("textures", "picture '%s' not found in the asset search paths; it is drawn as nothing", path.c_str());
+        return nullptr;
+    }
+    if (auto it = textures_.find(key); it != textures_.end()) return it->second.get();
+    Image image = loadImage(key);
+    Texture2D* texture = Texture2D::createWithImage(std::move(image));
+    if (!texture) {
+        if (reportedMissing_.insert(path).second)
+            ENG_LOG_ERROR("textures", "picture '%s' could not be decoded; it is drawn as nothing", key.c_str());
+        return nullptr;
+    }
+    texture->setPath(path);
+    textures_[key] = texture;
+    return texture;
+}
+
+Texture2D* TextureCache::getTextureForKey(const std::string& path) const {
+    auto it = textures_.find(keyFor(path));
+    return it == textures_.end() ? nullptr : it->second.get();
+}
+
+void TextureCache::removeTextureForKey(const std::string& path) { textures_.erase(keyFor(path)); }
+
+void TextureCache::removeUnusedTextures() {
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        if (it->second->getReferenceCount() == 1) it = textures_.erase(it);
+        else ++it;
+    }
+}
+
+}  // namespace eng
