@@ -1,0 +1,89 @@
+#include "engine/skeleton/atlas_json.h"
+
+#include "engine/platform/file_utils.h"
+#include "engine/platform/log.h"
+#include "engine/skeleton/json_fields.h"
+
+namespace eng {
+namespace {
+
+using namespace json_fields;
+
+constexpr const char* kTag = "skeleton";
+
+SubTexture readSubTexture(const Json& s) {
+    SubTexture sub;
+    sub.name = text(s, "name");
+    sub.x = number(s, "x", 0);
+    sub.y = number(s, "y", 0);
+    sub.width = number(s, "width", 0);
+    sub.height = number(s, "height", 0);
+    // Untrimmed pictures carry no frame keys: their frame is the stored rectangle.
+    sub.frameX = number(s, "frameX", 0);
+    sub.frameY = number(s, "frameY", 0);
+    sub.frameWidth = number(s, "frameWidth", sub.width);
+    sub.frameHeight = number(s, "frameHeight", sub.height);
+    sub.rotated = flag(s, "rotated", false);
+    return sub;
+}
+
+bool readAtlas(const Json& root, const std::string& source, TextureAtlasData& out, std::string& error) {
+    if (!root.is_object()) {
+        error = "the top level is not a JSON object; export the atlas as DragonBones JSON";
+        return false;
+    }
+    out.name = text(root, "name");
+    out.imagePath = text(root, "imagePath");
+    out.width = number(root, "width", 0);
+    out.height = number(root, "height", 0);
+    if (out.imagePath.empty()) {
+        error = "no \"imagePath\"; name the atlas picture that lies beside this file";
+        return false;
+    }
+    const Json* subs = array(root, "SubTexture");
+    if (!subs) {
+        error = "no \"SubTexture\" list; the atlas must list its pictures";
+        return false;
+    }
+    for (const Json& s : *subs) {
+        SubTexture sub = readSubTexture(s);
+        if (sub.name.empty() || sub.width <= 0 || sub.height <= 0) {
+            // One bad entry costs only its own picture.
+            ENG_LOG_ERROR(kTag, "%s: SubTexture \"%s\" lacks a name or a positive width and height; skipping it",
+                          source.c_str(), sub.name.c_str());
+            continue;
+        }
+        out.subTextures.push_back(std::move(sub));
+    }
+    return true;
+}
+
+}  // namespace
+
+const SubTexture* TextureAtlasData::find(const std::string& name) const {
+    for (const SubTexture& sub : subTextures) {
+        if (sub.name == name) return &sub;
+    }
+    return nullptr;
+}
+
+std::optional<TextureAtlasData> parseTextureAtlasData(std::string_view json, const std::string& source) {
+    std::string error;
+    std::optional<Json> root = json_fields::parse(json, &error);
+    TextureAtlasData data;
+    if (root && readAtlas(*root, source, data, error)) return data;
+    ENG_LOG_ERROR(kTag, "%s: %s", source.c_str(), error.c_str());
+    return std::nullopt;
+}
+
+std::optional<TextureAtlasData> loadTextureAtlasData(const FileUtils& files, const std::string& path) {
+    std::optional<std::string> text = files.readText(path);
+    if (!text) {
+        ENG_LOG_ERROR(kTag, "%s: cannot read the atlas file; check the name and the asset search paths",
+                      path.c_str());
+        return std::nullopt;
+    }
+    return parseTextureAtlasData(*text, path);
+}
+
+}  // namespace eng

@@ -1,0 +1,58 @@
+// Typed look-ups in parsed JSON that never throw: a key that is missing or of the wrong type
+// yields the fallback, as the skeleton and atlas formats give a default for every key.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+namespace eng::json_fields {
+
+using Json = nlohmann::json;
+
+/// The value under key when obj is an object holding it, else null.
+inline const Json* member(const Json& obj, const char* key) {
+    if (!obj.is_object()) return nullptr;
+    auto it = obj.find(key);
+    return it == obj.end() ? nullptr : &*it;
+}
+
+inline float number(const Json& obj, const char* key, float fallback) {
+    const Json* v = member(obj, key);
+    return v && v->is_number() ? v->get<float>() : fallback;
+}
+
+inline int integer(const Json& obj, const char* key, int fallback) {
+    const Json* v = member(obj, key);
+    return v && v->is_number() ? static_cast<int>(v->get<double>()) : fallback;
+}
+
+inline bool flag(const Json& obj, const char* key, bool fallback) {
+    const Json* v = member(obj, key);
+    return v && v->is_boolean() ? v->get<bool>() : fallback;
+}
+
+inline std::string text(const Json& obj, const char* key, const std::string& fallback = {}) {
+    const Json* v = member(obj, key);
+    return v && v->is_string() ? v->get<std::string>() : fallback;
+}
+
+/// The array under key, or null when absent or not an array.
+inline const Json* array(const Json& obj, const char* key) {
+    const Json* v = member(obj, key);
+    return v && v->is_array() ? v : nullptr;
+}
+
+/// Parses JSON text; nullopt with the parser's message (line and column) in *error on failure.
+inline std::optional<Json> parse(std::string_view text, std::string* error) {
+    try {
+        return Json::parse(text);
+    } catch (const Json::parse_error& e) {
+        if (error) *error = std::string("not valid JSON (") + e.what() + "); fix the syntax";
+        return std::nullopt;
+    }
+}
+
+}  // namespace eng::json_fields

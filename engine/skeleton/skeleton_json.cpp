@@ -1,0 +1,261 @@
+#include "engine/skeleton/skeleton_json.h"
+
+#include <algorithm>
+
+#include "engine/platform/file_utils.h"
+#include "engine/platform/log.h"
+#include "engine/skeleton/json_fields.h"
+
+namespace eng {
+namespace {
+
+using namespace json_fields;
+
+constexpr const char* kTag = "skeleton";
+constexpr float kDefaultFrameRate = 24;
+
+BoneTransform readTransform(const Json* t) {
+    BoneTransform out;
+    if (!t) return out;
+    out.x = number(*t, "x", 0);
+    out.y = number(*t, "y", 0);
+    out.skX = number(*t, "skX", 0);
+    out.skY = number(*t, "skY", 0);
+    out.scX = number(*t, "scX", 1);
+    out.scY = number(*t, "scY", 1);
+    return out;
+}
+
+SlotColor readColor(const Json* c) {
+    SlotColor out;
+    if (!c) return out;
+    out.alpha = number(*c, "aM", 100) / 100.0f;
+    out.red = number(*c, "rM", 100) / 100.0f;
+    out.green = number(*c, "gM", 100) / 100.0f;
+    out.blue = number(*c, "bM", 100) / 100.0f;
+    return out;
+}
+
+/// Frames follow each other; a frame tweens only when it carries a numeric tweenEasing
+/// (every easing is played as linear).
+template <class Value, class ReadValue>
+Timeline<Value> readTimeline(const Json* frames, bool tweenable, ReadValue readValue) {
+    Timeline<Value> out;
+    if (!frames) return out;
+    float start = 0;
+    for (const Json& f : *frames) {
+        if (!f.is_object()) continue;
+        Keyframe<Value> key;
+        key.start = start;
+        key.duration = std::max(0.0f, number(f, "duration", 1));
+        const Json* easing = member(f, "tweenEasing");
+        key.tweened = tweenable && easing && easing->is_number();
+        key.value = readValue(f);
+        start += key.duration;
+        out.push_back(key);
+    }
+    return out;
+}
+
+/// Reads one armature; fills `error` and returns false when the file cannot be used.
+class ArmatureReader {
+public:
+    explicit ArmatureReader(std::string& error) : error_(error) {}
+
+    bool read(const Json& in, float defaultFrameRate, Armature& out) {
+        out.name = text(in, "name");
+        out.frameRate = number(in, "frameRate", 0);
+        if (out.frameRate <= 0) out.frameRate = defaultFrameRate;
+        if (!readBones(in, out) || !readSlots(in, out)) return false;
+        readSkin(in, out);
+        readAnimations(in, out);
+        return true;
+    }
+
+private:
+    bool fail(std::string message) {
+        error_ = std::move(message);
+        return false;
+    }
+
+    bool readBones(const Json& in, Armature& out) {
+        const Json* bones = array(in, "bone");
+        if (!bones || bones->empty()) {
+            return fail("armature \"" + out.name + "\" has no \"bone\" list; export at least a root bone");
+        }
+        for (const Json& b : *bones) {
+            BoneData bone;
+            bone.name = text(b, "name");
+            bone.length = number(b, "length", 0);
+            bone.transform = readTransform(member(b, "transform"));
+            std::string parent = text(b, "parent");
+            if (!parent.empty()) {
+                bone.parent = out.findBone(parent);
+                if (bone.parent < 0) {
+                    return fail("bone \"" + bone.name + "\" names parent \"" + parent +
+                                "\", which is not a bone listed before it; list every parent bone before its children");
+                }
+            }
+            out.bones.push_back(std::move(bone));
+        }
+        return true;
+    }
+
+    bool readSlots(const Json& in, Armature& out) {
+        const Json* slots = array(in, "slot");
+        if (!slots) return true;
+        for (const Json& s : *slots) {
+            SlotData slot;
+            slot.name = text(s, "name");
+            std::string bone = text(s, "parent");
+            slot.bone = out.findBone(bone);
+            if (slot.bone < 0) {
+                return fail("slot \"" + slot.name + "\" names parent bone \"" + bone +
+                            "\", which the armature does not have; give the slot an existing bone");
+            }
+            slot.displayIndex = integer(s, "displayIndex", 0);
+            slot.color = readColor(member(s, "color"));
+            out.slots.push_back(std::move(slot));
+        }
+        return true;
+    }
+
+    /// The default skin: the one named "" when there is one, else the first.
+    static const Json* defaultSkin(const Json& in) {
+        const Json* skins = array(in, "skin");
+        if (!skins || skins->empty()) return nullptr;
+        for (const Json& skin : *skins) {
+            if (text(skin, "name").empty()) return &skin;
+        }
+        return &skins->front();
+    }
+
+    static void readSkin(const Json& in, Armature& out) {
+        const Json* skin = defaultSkin(in);
+        const Json* slots = skin ? array(*skin, "slot") : nullptr;
+        if (!slots) return;
+        for (const Json& s : *slots) {
+            int index = out.findSlot(text(s, "name"));
+            const Json* displays = array(s, "display");
+            if (index < 0 || !displays) continue;
+            for (const Json& d : *displays) out.slots[index].displays.push_back(readDisplay(d));
+        }
+    }
+
+    static DisplayData readDisplay(const Json& d) {
+        DisplayData display;
+        display.name = text(d, "path", text(d, "name"));
+        display.type = text(d, "type", "image");
+        display.transform = readTransform(member(d, "transform"));
+        if (const Json* pivot = member(d, "pivot")) {
+            display.pivot = {number(*pivot, "x", 0.5f), number(*pivot, "y", 0.5f)};
+        }
+        return display;
+    }
+
+    static void readAnimations(const Json& in, Armature& out) {
+        const Json* animations = array(in, "animation");
+        if (!animations) return;
+        for (const Json& a : *animations) {
+            Animation animation;
+            animation.name = text(a, "name");
+            animation.duration = std::max(0.0f, number(a, "duration", 0));
+            animation.playTimes = std::max(0, integer(a, "playTimes", 1));
+            readBoneTimelines(a, out, animation);
+            readSlotTimelines(a, out, animation);
+            out.animations.push_back(std::move(animation));
+        }
+    }
+
+    static Vec2 readPair(const Json& f, float fallback) {
+        return {number(f, "x", fallback), number(f, "y", fallback)};
+    }
+
+    static void readBoneTimelines(const Json& a, const Armature& armature, Animation& animation) {
+        const Json* bones = array(a, "bone");
+        if (!bones) return;
+        for (const Json& b : *bones) {
+            BoneTimeline timeline;
+            timeline.bone = armature.findBone(text(b, "name"));
+            if (timeline.bone < 0) {
+                ENG_LOG_WARN(kTag, "animation \"%s\" moves unknown bone \"%s\"; ignoring it",
+                             animation.name.c_str(), text(b, "name").c_str());
+                continue;
+            }
+            timeline.translate = readTimeline<Vec2>(array(b, "translateFrame"), true,
+                                                    [](const Json& f) { return readPair(f, 0); });
+            timeline.rotate = readTimeline<float>(array(b, "rotateFrame"), true,
+                                                  [](const Json& f) { return number(f, "rotate", 0); });
+            timeline.scale = readTimeline<Vec2>(array(b, "scaleFrame"), true,
+                                                [](const Json& f) { return readPair(f, 1); });
+            animation.bones.push_back(std::move(timeline));
+        }
+    }
+
+    static void readSlotTimelines(const Json& a, const Armature& armature, Animation& animation) {
+        const Json* slots = array(a, "slot");
+        if (!slots) return;
+        for (const Json& s : *slots) {
+            SlotTimeline timeline;
+            timeline.slot = armature.findSlot(text(s, "name"));
+            if (timeline.slot < 0) {
+                ENG_LOG_WARN(kTag, "animation \"%s\" changes unknown slot \"%s\"; ignoring it",
+                             animation.name.c_str(), text(s, "name").c_str());
+                continue;
+            }
+            timeline.display = readTimeline<int>(array(s, "displayFrame"), false,
+                                                 [](const Json& f) { return integer(f, "value", 0); });
+            timeline.color = readTimeline<SlotColor>(array(s, "colorFrame"), true,
+                                                     [](const Json& f) { return readColor(member(f, "value")); });
+            animation.slots.push_back(std::move(timeline));
+        }
+    }
+
+    std::string& error_;
+};
+
+bool readSkeleton(const Json& root, SkeletonData& out, std::string& error) {
+    if (!root.is_object()) {
+        error = "the top level is not a JSON object; export the skeleton as DragonBones JSON";
+        return false;
+    }
+    out.name = text(root, "name");
+    out.version = text(root, "version");
+    out.frameRate = number(root, "frameRate", 0);
+    if (out.frameRate <= 0) out.frameRate = kDefaultFrameRate;
+    const Json* armatures = array(root, "armature");
+    if (!armatures || armatures->empty()) {
+        error = "no \"armature\" list; the file must hold at least one armature";
+        return false;
+    }
+    ArmatureReader reader(error);
+    for (const Json& a : *armatures) {
+        Armature armature;
+        if (!reader.read(a, out.frameRate, armature)) return false;
+        out.armatures.push_back(std::move(armature));
+    }
+    return true;
+}
+
+}  // namespace
+
+std::optional<SkeletonData> parseSkeletonData(std::string_view json, const std::string& source) {
+    std::string error;
+    std::optional<Json> root = json_fields::parse(json, &error);
+    SkeletonData data;
+    if (root && readSkeleton(*root, data, error)) return data;
+    ENG_LOG_ERROR(kTag, "%s: %s", source.c_str(), error.c_str());
+    return std::nullopt;
+}
+
+std::optional<SkeletonData> loadSkeletonData(const FileUtils& files, const std::string& path) {
+    std::optional<std::string> text = files.readText(path);
+    if (!text) {
+        ENG_LOG_ERROR(kTag, "%s: cannot read the skeleton file; check the name and the asset search paths",
+                      path.c_str());
+        return std::nullopt;
+    }
+    return parseSkeletonData(*text, path);
+}
+
+}  // namespace eng

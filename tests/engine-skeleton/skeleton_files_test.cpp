@@ -1,0 +1,160 @@
+// Reading skeleton and atlas files: what the fixture rig holds, the defaults, and broken files.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/platform/file_utils.h"
+#include "engine/skeleton/atlas_json.h"
+#include "engine/skeleton/skeleton_json.h"
+#include "skeleton_fixture.h"
+
+namespace eng {
+namespace {
+
+TEST(SkeletonFiles, ReadsBonesSlotsAndDefaultSkin) {
+    std::optional<SkeletonData> data = loadSkeletonData(fixtureFiles(), "rig_ske.json");
+    ASSERT_TRUE(data);
+    EXPECT_EQ(data->name, "rig");
+    ASSERT_EQ(data->armatures.size(), 2u);
+    const Armature& rig = data->armatures[0];
+
+    ASSERT_EQ(rig.bones.size(), 3u);
+    EXPECT_EQ(rig.bones[0].parent, -1);
+    EXPECT_EQ(rig.bones[1].parent, 0);
+    EXPECT_EQ(rig.bones[2].parent, 1);
+    EXPECT_FLOAT_EQ(rig.bones[0].transform.y, 50);
+    EXPECT_FLOAT_EQ(rig.bones[2].transform.scX, 2);
+    EXPECT_FLOAT_EQ(rig.bones[2].transform.scY, 1);  // absent scale is 1
+
+    ASSERT_EQ(rig.slots.size(), 3u);
+    EXPECT_EQ(rig.slots[2].bone, 2);
+    EXPECT_EQ(rig.slots[0].color, (SlotColor{0.5f, 1.0f, 0.5f, 0.0f}));
+    EXPECT_EQ(rig.slots[1].color, SlotColor{});
+
+    // The skin named "" wins over the first one.
+    ASSERT_EQ(rig.slots[0].displays.size(), 1u);
+    EXPECT_EQ(rig.slots[0].displays[0].name, "body");
+    EXPECT_EQ(rig.slots[0].displays[0].pivot, Vec2(0.5f, 1.0f));
+    ASSERT_EQ(rig.slots[1].displays.size(), 2u);
+    EXPECT_EQ(rig.slots[1].displays[0].pivot, Vec2(0.5f, 0.5f));
+    EXPECT_EQ(rig.slots[1].displays[1].name, "parts/arm2");  // "path" names the picture
+}
+
+TEST(SkeletonFiles, ReadsAnimationsWithFrameStartsAndTweenFlags) {
+    std::optional<SkeletonData> data = loadSkeletonData(fixtureFiles(), "rig_ske.json");
+    ASSERT_TRUE(data);
+    const Armature& rig = data->armatures[0];
+    ASSERT_EQ(rig.animations.size(), 3u);
+    EXPECT_EQ(rig.findAnimation("spin"), 1);
+    EXPECT_EQ(rig.animations[1].playTimes, 0);
+    EXPECT_EQ(rig.animations[2].playTimes, 3);
+
+    const Timeline<Vec2>& move = rig.animations[0].bones[0].translate;
+    ASSERT_EQ(move.size(), 3u);
+    EXPECT_FLOAT_EQ(move[1].start, 4);
+    EXPECT_FLOAT_EQ(move[2].start, 10);
+    EXPECT_FALSE(move[0].tweened);  // no tweenEasing: hold
+    EXPECT_TRUE(move[1].tweened);   // 0: linear
+    EXPECT_TRUE(rig.animations[0].bones[2].scale[0].tweened);  // other easings play linear
+    EXPECT_FALSE(rig.animations[2].bones[0].translate[0].tweened);  // null: hold
+}
+
+TEST(SkeletonFiles, FrameRateComesFromArmatureThenSkeletonThenDefault) {
+    std::optional<SkeletonData> data = loadSkeletonData(fixtureFiles(), "rig_ske.json");
+    ASSERT_TRUE(data);
+    EXPECT_FLOAT_EQ(data->armatures[0].frameRate, 10);
+    EXPECT_FLOAT_EQ(data->armatures[1].frameRate, 20);
+
+    std::optional<SkeletonData> bare =
+        parseSkeletonData(R"({"armature":[{"name":"a","bone":[{"name":"b"}]}]})", "bare_ske.json");
+    ASSERT_TRUE(bare);
+    EXPECT_FLOAT_EQ(bare->armatures[0].frameRate, 24);
+}
+
+TEST(SkeletonFiles, BrokenSkeletonsFailWithOneLineNamingTheFile) {
+    struct Case {
+        const char* what;
+        const char* json;
+        const char* hint;
+    };
+    const Case cases[] = {
+        {"not JSON", R"({"armature": [)", "not valid JSON"},
+        {"not an object", R"([1, 2])", "top level"},
+        {"no armature", R"({"armature": []})", "armature"},
+        {"no bones", R"({"armature": [{"name": "a"}]})", "bone"},
+        {"unknown parent", R"({"armature": [{"bone": [{"name": "a"}, {"name": "b", "parent": "ghost"}]}]})",
+         "ghost"},
+        {"parent after child", R"({"armature": [{"bone": [{"name": "b", "parent": "a"}, {"name": "a"}]}]})",
+         "before"},
+        {"slot on unknown bone", R"({"armature": [{"bone": [{"name": "a"}], "slot": [{"name": "s", "parent": "x"}]}]})",
+         "\"x\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing::internal::CaptureStderr();
+        std::optional<SkeletonData> data = parseSkeletonData(c.json, "broken_ske.json");
+        std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(data);
+        EXPECT_EQ(countErrorLines(log), 1) << log;
+        EXPECT_NE(log.find("broken_ske.json"), std::string::npos) << log;
+        EXPECT_NE(log.find(c.hint), std::string::npos) << log;
+    }
+}
+
+TEST(SkeletonFiles, MissingFilesFailWithOneLine) {
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(loadSkeletonData(fixtureFiles(), "nowhere_ske.json"));
+    EXPECT_FALSE(loadTextureAtlasData(fixtureFiles(), "nowhere_tex.json"));
+    std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(countErrorLines(log), 2) << log;
+    EXPECT_NE(log.find("nowhere_ske.json"), std::string::npos);
+    EXPECT_NE(log.find("nowhere_tex.json"), std::string::npos);
+}
+
+TEST(AtlasFiles, ReadsRectanglesAndUntrimmedFrames) {
+    std::optional<TextureAtlasData> atlas = loadTextureAtlasData(fixtureFiles(), "rig_tex.json");
+    ASSERT_TRUE(atlas);
+    EXPECT_EQ(atlas->name, "rig");
+    EXPECT_EQ(atlas->imagePath, "rig_tex.png");
+    EXPECT_FLOAT_EQ(atlas->width, 64);
+    ASSERT_EQ(atlas->subTextures.size(), 4u);
+
+    const SubTexture* arm = atlas->find("arm");
+    ASSERT_TRUE(arm);
+    EXPECT_EQ(arm->rect(), Rect(40, 0, 16, 8));
+    EXPECT_FLOAT_EQ(arm->frameX, -2);
+    EXPECT_FLOAT_EQ(arm->frameY, -1);
+    EXPECT_EQ(arm->frameSize(), Size(20, 10));
+
+    const SubTexture* body = atlas->find("body");
+    ASSERT_TRUE(body);
+    EXPECT_EQ(body->frameSize(), Size(40, 20));  // untrimmed: the frame is the rectangle
+    EXPECT_FLOAT_EQ(body->frameX, 0);
+    EXPECT_FALSE(body->rotated);
+    EXPECT_TRUE(atlas->find("parts/arm2"));
+    EXPECT_FALSE(atlas->find("ghost"));
+}
+
+TEST(AtlasFiles, BrokenAtlasFailsAndABadEntryIsSkipped) {
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(parseTextureAtlasData("{", "broken_tex.json"));
+    EXPECT_FALSE(parseTextureAtlasData(R"({"SubTexture": []})", "broken_tex.json"));
+    EXPECT_FALSE(parseTextureAtlasData(R"({"imagePath": "a.png"})", "broken_tex.json"));
+    std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(countErrorLines(log), 3) << log;
+    EXPECT_NE(log.find("imagePath"), std::string::npos);
+
+    testing::internal::CaptureStderr();
+    std::optional<TextureAtlasData> atlas = parseTextureAtlasData(
+        R"({"imagePath": "a.png", "SubTexture": [{"name": "flat", "width": 4}, {"name": "ok", "width": 2, "height": 2}]})",
+        "partly_tex.json");
+    log = testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(atlas);
+    EXPECT_EQ(atlas->subTextures.size(), 1u);
+    EXPECT_TRUE(atlas->find("ok"));
+    EXPECT_EQ(countErrorLines(log), 1) << log;
+    EXPECT_NE(log.find("flat"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace eng
