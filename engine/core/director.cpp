@@ -2,11 +2,7 @@
 
 #include <chrono>
 
-#if __has_include("engine/audio/headless_audio.h")
 #include "engine/audio/headless_audio.h"
-#define ENG_HAVE_HEADLESS_AUDIO 1
-#endif
-#include <cstdlib>
 #include "engine/core/node.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/core/renderer.h"
@@ -104,10 +100,7 @@ void Director::purgeCachedData() {
 }
 
 AudioEngine& Director::getAudio() {
-#ifdef ENG_HAVE_HEADLESS_AUDIO
     if (!audio_) audio_ = std::make_unique<HeadlessAudio>();
-#endif
-    if (!audio_) std::abort();  // TEMPORARY until the audio module lands
     return *audio_;
 }
 
