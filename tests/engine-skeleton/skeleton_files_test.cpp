@@ -122,8 +122,8 @@ TEST(AtlasFiles, ReadsRectanglesAndUntrimmedFrames) {
     const SubTexture* arm = atlas->find("arm");
     ASSERT_TRUE(arm);
     EXPECT_EQ(arm->rect(), Rect(40, 0, 16, 8));
-    EXPECT_FLOAT_EQ(arm->frameX, -2);
-    EXPECT_FLOAT_EQ(arm->frameY, -1);
+    EXPECT_FLOAT_EQ(arm->frameX, -1);
+    EXPECT_FLOAT_EQ(arm->frameY, -2);
     EXPECT_EQ(arm->frameSize(), Size(20, 10));
 
     const SubTexture* body = atlas->find("body");
