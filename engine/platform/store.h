@@ -19,13 +19,24 @@ public:
     /// An in-memory store that writes nothing (for tests and the default director).
     void openInMemory();
     const std::string& getPath() const { return path_; }
+    /// The backup file beside the store file: "<path>.bak" ("" in memory).
+    std::string getBackupPath() const;
 
+    /// The integer under key, or defaultValue when the key is absent or holds a boolean.
     int getIntegerForKey(const std::string& key, int defaultValue = 0) const;
+    /// Stores an integer; writes the file when the stored value changes.
     void setIntegerForKey(const std::string& key, int value);
+    /// The boolean under key, or defaultValue when the key is absent or holds an integer.
     bool getBoolForKey(const std::string& key, bool defaultValue = false) const;
+    /// Stores a boolean; writes the file when the stored value changes.
     void setBoolForKey(const std::string& key, bool value);
     /// True when the key holds a value of either type.
     bool hasKey(const std::string& key) const { return values_.count(key) != 0; }
+    /// Retries the write after an earlier one failed; true when the file holds every value.
+    bool flush();
+
+    /// Keys are non-empty printable ASCII without spaces; other keys are refused with a log line.
+    static bool isValidKey(const std::string& key);
 
     using Value = std::variant<int, bool>;
     /// Every stored value, ordered by key (for the state dump).
@@ -34,9 +45,12 @@ public:
 private:
     void set(const std::string& key, Value value);
     bool persist();
+    void recoverFromBackup(const std::string& problem);
 
     std::string path_;
     std::map<std::string, Value> values_;
+    std::string fileBytes_;  // what the store file holds, as read back or written; "" if none
+    bool dirty_ = false;     // the last write failed: memory holds values the file lacks
 };
 
 }  // namespace eng

@@ -1,0 +1,297 @@
+#include "engine/platform/store.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <zlib.h>
+
+#include <cerrno>
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <string_view>
+#include <vector>
+
+#include "engine/platform/file_utils.h"
+#include "engine/platform/log.h"
+
+namespace eng {
+namespace {
+
+constexpr const char* kTag = "store";
+constexpr std::string_view kHeader = "tessaluna-store 1";
+constexpr std::string_view kHeaderPrefix = "tessaluna-store ";
+
+using Values = std::map<std::string, KeyValueStore::Value>;
+
+uint32_t checksum(std::string_view bytes) {
+    uLong crc = crc32(0L, Z_NULL, 0);
+    return static_cast<uint32_t>(crc32(crc, reinterpret_cast<const Bytef*>(bytes.data()), static_cast<uInt>(bytes.size())));
+}
+
+std::string serialize(const Values& values) {
+    std::string out;
+    out.append(kHeader).push_back('\n');
+    for (const auto& [key, value] : values) {
+        if (const int* number = std::get_if<int>(&value)) {
+            out += "i " + key + ' ' + std::to_string(*number) + '\n';
+        } else {
+            out += "b " + key + (std::get<bool>(value) ? " true\n" : " false\n");
+        }
+    }
+    char end[48];
+    std::snprintf(end, sizeof end, "end %zu %08x\n", values.size(), checksum(out));
+    return out + end;
+}
+
+std::vector<std::string_view> splitFields(std::string_view line) {
+    std::vector<std::string_view> fields;
+    size_t start = 0;
+    while (true) {
+        size_t space = line.find(' ', start);
+        fields.push_back(line.substr(start, space - start));
+        if (space == std::string_view::npos) return fields;
+        start = space + 1;
+    }
+}
+
+template <typename T>
+bool parseNumber(std::string_view text, T& out, int base = 10) {
+    if (text.empty() || text[0] == '+') return false;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out, base);
+    return error == std::errc() && end == text.data() + text.size();
+}
+
+// Reads one "i key 12" or "b key true" line into values; "" or the reason it is bad.
+std::string parseEntry(std::string_view line, Values& values) {
+    std::vector<std::string_view> fields = splitFields(line);
+    if (fields.size() != 3) return "malformed line";
+    std::string key(fields[1]);
+    if (!KeyValueStore::isValidKey(key)) return "bad key";
+    if (values.count(key)) return "duplicate key \"" + key + "\"";
+    if (fields[0] == "i") {
+        int number = 0;
+        if (!parseNumber(fields[2], number)) return "bad integer for \"" + key + "\"";
+        values.emplace(std::move(key), number);
+    } else if (fields[0] == "b") {
+        if (fields[2] != "true" && fields[2] != "false") return "bad boolean for \"" + key + "\"";
+        values.emplace(std::move(key), fields[2] == "true");
+    } else {
+        return "unknown value type";
+    }
+    return {};
+}
+
+// Checks and reads a whole store file into values; "" or the reason it cannot be used.
+std::string parseStore(std::string_view text, Values& values) {
+    if (text.empty()) return "empty file";
+    if (text.substr(0, text.find('\n')) != kHeader) {
+        return text.substr(0, kHeaderPrefix.size()) == kHeaderPrefix ? "unsupported format version"
+                                                                    : "not a store file";
+    }
+    if (text.back() != '\n') return "no final line break, probably cut short";
+    size_t endLineStart = text.rfind('\n', text.size() - 2) + 1;
+    std::string_view body = text.substr(0, endLineStart);
+    std::vector<std::string_view> end = splitFields(text.substr(endLineStart, text.size() - endLineStart - 1));
+    size_t count = 0;
+    uint32_t crc = 0;
+    if (end.size() != 3 || end[0] != "end" || !parseNumber(end[1], count) || end[2].size() != 8 ||
+        !parseNumber(end[2], crc, 16)) {
+        return "no valid end line, probably cut short";
+    }
+    if (crc != checksum(body)) return "checksum mismatch";
+    size_t lineStart = kHeader.size() + 1;
+    for (int lineNumber = 2; lineStart < body.size(); ++lineNumber) {
+        size_t lineEnd = body.find('\n', lineStart);
+        std::string error = parseEntry(body.substr(lineStart, lineEnd - lineStart), values);
+        if (!error.empty()) return error + " on line " + std::to_string(lineNumber);
+        lineStart = lineEnd + 1;
+    }
+    if (values.size() != count) return "entry count mismatch";
+    return {};
+}
+
+enum class ReadStatus { Ok, Missing, Failed };
+struct FileRead {
+    ReadStatus status = ReadStatus::Missing;
+    std::string bytes;
+    std::string error;  // why it failed
+};
+
+FileRead readWholeFile(const std::string& path) {
+    FileRead result;
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        result.status = errno == ENOENT ? ReadStatus::Missing : ReadStatus::Failed;
+        result.error = std::strerror(errno);
+        return result;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        result.status = ReadStatus::Failed;
+        result.error = "not a regular file";
+        return result;
+    }
+    result.status = ReadStatus::Ok;
+    char buffer[4096];
+    while (true) {
+        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            result.status = ReadStatus::Failed;
+            result.error = std::strerror(errno);
+            break;
+        }
+        result.bytes.append(buffer, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    return result;
+}
+
+// Reads and checks a store file; "" or why it cannot be used.
+std::string loadStoreFile(const FileRead& file, Values& values) {
+    if (file.status == ReadStatus::Failed) return "unreadable: " + file.error;
+    std::string error = parseStore(file.bytes, values);
+    if (!error.empty()) values.clear();
+    return error;
+}
+
+bool pathExists(const std::string& path) {
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0;
+}
+
+// Renames a bad file to "<path>.corrupt" (or ".corrupt.2", ... when taken) so nothing
+// overwrites it; the new name, or "" when it could not be moved.
+std::string moveAside(const std::string& path) {
+    std::string target = path + ".corrupt";
+    for (int n = 2; pathExists(target) && n <= 100; ++n) target = path + ".corrupt." + std::to_string(n);
+    if (pathExists(target) || std::rename(path.c_str(), target.c_str()) != 0) return {};
+    return target;
+}
+
+std::string keptAsText(const std::string& path, const std::string& aside) {
+    return aside.empty() ? "it could not be moved aside (read-only directory?) and stays as " + path
+                         : "it is kept as " + aside;
+}
+
+std::string printableKey(const std::string& key) {
+    std::string out;
+    for (unsigned char c : key) {
+        if (c > 0x20 && c < 0x7f) {
+            out += static_cast<char>(c);
+        } else {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\x%02x", c);
+            out += escaped;
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+bool KeyValueStore::isValidKey(const std::string& key) {
+    if (key.empty()) return false;
+    for (unsigned char c : key) {
+        if (c <= 0x20 || c >= 0x7f) return false;
+    }
+    return true;
+}
+
+std::string KeyValueStore::getBackupPath() const { return path_.empty() ? std::string() : path_ + ".bak"; }
+
+void KeyValueStore::open(const std::string& path) {
+    openInMemory();
+    path_ = path;
+    FileRead main = readWholeFile(path_);
+    if (main.status == ReadStatus::Missing) {
+        if (pathExists(getBackupPath())) recoverFromBackup("is missing");
+        return;
+    }
+    std::string error = loadStoreFile(main, values_);
+    if (error.empty()) {
+        fileBytes_ = std::move(main.bytes);
+        return;
+    }
+    recoverFromBackup("is damaged (" + error + "); " + keptAsText(path_, moveAside(path_)));
+}
+
+// The main file is missing or was moved aside: take the backup if it is good and put it
+// back in place, else start empty. Says what happened in one line.
+void KeyValueStore::recoverFromBackup(const std::string& problem) {
+    std::string backupPath = getBackupPath();
+    FileRead backup = readWholeFile(backupPath);
+    if (backup.status == ReadStatus::Missing) {
+        ENG_LOG_ERROR(kTag, "%s %s; no backup, starting with default settings", path_.c_str(), problem.c_str());
+        return;
+    }
+    std::string error = loadStoreFile(backup, values_);
+    if (!error.empty()) {
+        std::string kept = keptAsText(backupPath, moveAside(backupPath));
+        ENG_LOG_ERROR(kTag, "%s %s; its backup %s is damaged too (%s), %s; starting with default settings",
+                      path_.c_str(), problem.c_str(), backupPath.c_str(), error.c_str(), kept.c_str());
+        return;
+    }
+    ENG_LOG_ERROR(kTag, "%s %s; using the settings of its backup %s", path_.c_str(), problem.c_str(),
+                  backupPath.c_str());
+    if (writeFileAtomically(path_, backup.bytes.data(), backup.bytes.size())) fileBytes_ = std::move(backup.bytes);
+}
+
+void KeyValueStore::openInMemory() {
+    path_.clear();
+    values_.clear();
+    fileBytes_.clear();
+    dirty_ = false;
+}
+
+int KeyValueStore::getIntegerForKey(const std::string& key, int defaultValue) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return defaultValue;
+    const int* number = std::get_if<int>(&it->second);
+    return number ? *number : defaultValue;
+}
+
+bool KeyValueStore::getBoolForKey(const std::string& key, bool defaultValue) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return defaultValue;
+    const bool* flag = std::get_if<bool>(&it->second);
+    return flag ? *flag : defaultValue;
+}
+
+void KeyValueStore::setIntegerForKey(const std::string& key, int value) { set(key, value); }
+void KeyValueStore::setBoolForKey(const std::string& key, bool value) { set(key, value); }
+
+void KeyValueStore::set(const std::string& key, Value value) {
+    if (!isValidKey(key)) {
+        ENG_LOG_ERROR(kTag, "ignored the value for key \"%s\": keys must be non-empty ASCII without spaces or control characters",
+                      printableKey(key).c_str());
+        return;
+    }
+    auto [it, inserted] = values_.try_emplace(key, value);
+    if (!inserted) {
+        if (it->second == value) return;
+        it->second = value;
+    }
+    persist();
+}
+
+bool KeyValueStore::flush() { return !dirty_ || persist(); }
+
+// Writes every value to the store file; the file it replaces becomes the backup.
+bool KeyValueStore::persist() {
+    if (path_.empty()) return true;
+    std::string bytes = serialize(values_);
+    if (!writeFileAtomically(path_, bytes.data(), bytes.size())) {
+        dirty_ = true;  // writeFileAtomically said why; the values stay in memory
+        return false;
+    }
+    if (!fileBytes_.empty()) writeFileAtomically(getBackupPath(), fileBytes_.data(), fileBytes_.size());
+    fileBytes_ = std::move(bytes);
+    dirty_ = false;
+    return true;
+}
+
+}  // namespace eng
