@@ -1,0 +1,47 @@
+#include "painting/mivo_draw_clear_manager.h"
+
+#include <array>
+
+#include "painting/footprint_spans.h"
+
+namespace {
+
+// Every (canvas, target) byte pair has one result, so the rule is a table built at compile
+// time with the same double arithmetic as the rule itself.
+constexpr std::array<uint8_t, 256 * 256> makeClearTable() {
+    std::array<uint8_t, 256 * 256> table{};
+    for (int canvas = 0; canvas < 256; ++canvas) {
+        for (int target = 0; target < 256; ++target) {
+            table[canvas * 256 + target] = uint8_t(int(0.6 * canvas + 0.4 * target));
+        }
+    }
+    return table;
+}
+
+constexpr std::array<uint8_t, 256 * 256> kClearTable = makeClearTable();
+
+inline void clearBytes(uint8_t* canvas, const uint8_t* target, size_t count) {
+    for (size_t i = 0; i < count; ++i) canvas[i] = kClearTable[size_t(canvas[i]) << 8 | target[i]];
+}
+
+}  // namespace
+
+void MivoDrawClearManager::drawClearData() {
+    if (!beginPaintPass()) return;
+    uint8_t* canvas = initImage->pixels.data();
+    const uint8_t* target = drawImage->pixels.data();
+    for (const DrawRect& rect : drawRects) {
+        forEachFootprintSpan(rect, radius, initImage->width, initImage->height, [&](int y, int x0, int x1) {
+            const size_t offset = spanOffset(y, x0);
+            clearBytes(canvas + offset, target + offset, size_t(x1 - x0 + 1) * 4);
+            markWritten(y, x0, x1);
+        });
+    }
+}
+
+void MivoDrawClearManager::drawClearImage(int x, int y) {
+    const int64_t offset = pixelOffset(x, y);
+    if (offset < 0) return;
+    clearBytes(initImage->pixels.data() + offset, drawImage->pixels.data() + offset, 4);
+    markWrittenAt(offset);
+}

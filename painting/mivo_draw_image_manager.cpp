@@ -1,0 +1,87 @@
+#include "painting/mivo_draw_image_manager.h"
+
+#include "engine/platform/log.h"
+
+eng::Image* MivoDrawImageManager::getInitImage() { return initImage; }
+void MivoDrawImageManager::setInitImage(eng::Image* image) { initImage = image; }
+eng::Image* MivoDrawImageManager::getDrawImage() { return drawImage; }
+void MivoDrawImageManager::setDrawImage(eng::Image* image) { drawImage = image; }
+bool MivoDrawImageManager::getIsAuto() { return isAuto; }
+void MivoDrawImageManager::setIsAuto(bool value) { isAuto = value; }
+int32_t MivoDrawImageManager::getRadius() { return radius; }
+void MivoDrawImageManager::setRadius(int32_t value) { radius = value; }
+DRAWTYPE MivoDrawImageManager::getDrawType() { return drawType; }
+void MivoDrawImageManager::setDrawType(DRAWTYPE type) { drawType = type; }
+
+eng::Image* MivoDrawImageManager::getInitImageIcon(const std::string& file) {
+    return findOrLoadIcon(initIcons, file).image.get();
+}
+
+eng::Image* MivoDrawImageManager::getDrawImageIcon(const std::string& file) {
+    return findOrLoadIcon(drawIcons, file).image.get();
+}
+
+DrawImageIcon& MivoDrawImageManager::findOrLoadIcon(std::vector<DrawImageIcon>& icons, const std::string& file) {
+    for (DrawImageIcon& icon : icons) {
+        if (icon.fileName == file) return icon;
+    }
+    // loadImage logs a file that cannot be read and yields an empty picture, which paints nothing.
+    icons.push_back({file, std::make_unique<eng::Image>(eng::loadImage(file)), nullptr, false});
+    return icons.back();
+}
+
+static bool hasWholeBuffer(const eng::Image& image) {
+    return !image.empty() && image.byteLength() == size_t(image.width) * size_t(image.height) * 4;
+}
+
+bool MivoDrawImageManager::beginPaintPass() {
+    changed = false;
+    writtenMinX = writtenMinY = INT_MAX;
+    writtenMaxX = writtenMaxY = INT_MIN;
+    if (!initImage || !drawImage || !hasWholeBuffer(*initImage)) return false;
+    if (drawImage->width == initImage->width && drawImage->height == initImage->height &&
+        hasWholeBuffer(*drawImage)) {
+        return true;
+    }
+    if (reportedCanvas != initImage || reportedTarget != drawImage) {
+        reportedCanvas = initImage;
+        reportedTarget = drawImage;
+        ENG_LOG_ERROR("painting", "target picture is %dx%d but the canvas is %dx%d; give both files the same size",
+                      drawImage->width, drawImage->height, initImage->width, initImage->height);
+    }
+    return false;
+}
+
+eng::PixelRect MivoDrawImageManager::getWrittenRect() const {
+    if (!changed || !initImage) return {};
+    return {writtenMinX, initImage->height - writtenMaxY, writtenMaxX - writtenMinX + 1,
+            writtenMaxY - writtenMinY + 1};
+}
+
+int64_t MivoDrawImageManager::pixelOffset(int x, int y) const {
+    if (!initImage || !drawImage || drawImage->byteLength() != initImage->byteLength()) return -1;
+    const int64_t offset = 4 * (int64_t(x) + int64_t(initImage->width) * (int64_t(initImage->height) - y));
+    if (offset < 0 || offset + 4 > int64_t(initImage->byteLength())) return -1;
+    return offset;
+}
+
+void MivoDrawImageManager::markWrittenAt(int64_t offset) {
+    const int64_t pixel = offset / 4;
+    const int width = initImage->width;
+    markWritten(initImage->height - int(pixel / width), int(pixel % width), int(pixel % width));
+}
+
+void MivoDrawImageManager::resetImageState() {
+    drawRects.clear();
+    initIcons.clear();
+    drawIcons.clear();
+    changed = false;
+    initImage = nullptr;
+    drawImage = nullptr;
+    isAuto = false;
+    radius = 0;
+    drawType = DRAW_COPY;
+    writtenMinX = writtenMinY = INT_MAX;
+    writtenMaxX = writtenMaxY = INT_MIN;
+    reportedCanvas = reportedTarget = nullptr;
+}

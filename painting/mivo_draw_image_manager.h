@@ -1,0 +1,97 @@
+// Base of the painting engine: the state of the stroke being painted, the two picture caches
+// (canvases and targets, each loaded once per file name) and the bookkeeping the painting
+// rules share: which pixels a stroke wrote, and where a pixel lives in the pictures.
+#pragma once
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "painting/draw_types.h"
+
+class MivoDrawImageManager {
+public:
+    // --- stroke parameters -------------------------------------------------------------------
+    /// The canvas of the current stroke: the picture that is changed.
+    virtual eng::Image* getInitImage();
+    virtual void setInitImage(eng::Image* image);
+    /// The target of the current stroke: only read.
+    virtual eng::Image* getDrawImage();
+    virtual void setDrawImage(eng::Image* image);
+    /// Whether a stroke fills the gap between the previous and the current touch point.
+    virtual bool getIsAuto();
+    virtual void setIsAuto(bool isAuto);
+    /// Brush radius in pixels.
+    virtual int32_t getRadius();
+    virtual void setRadius(int32_t radius);
+    /// Painting rule of the current stroke.
+    virtual DRAWTYPE getDrawType();
+    virtual void setDrawType(DRAWTYPE type);
+
+    // --- caches ------------------------------------------------------------------------------
+    /// The canvas loaded from file, loaded and cached on first use (empty when it cannot be loaded).
+    eng::Image* getInitImageIcon(const std::string& file);
+    /// The target loaded from file, loaded and cached on first use (empty when it cannot be loaded).
+    eng::Image* getDrawImageIcon(const std::string& file);
+
+    // --- inspection --------------------------------------------------------------------------
+    /// Footprints of the stroke being painted (empty between strokes).
+    const std::vector<DrawRect>& getDrawRects() const { return drawRects; }
+    /// Cached canvases and targets, in loading order.
+    const std::vector<DrawImageIcon>& getInitIcons() const { return initIcons; }
+    const std::vector<DrawImageIcon>& getDrawIcons() const { return drawIcons; }
+    /// Whether the last painting pass wrote at least one pixel.
+    bool isChanged() const { return changed; }
+
+protected:
+    MivoDrawImageManager() = default;
+    ~MivoDrawImageManager() = default;  // the engine is a never-freed singleton
+
+    /// The cache entry for file, loading it on first use.
+    DrawImageIcon& findOrLoadIcon(std::vector<DrawImageIcon>& icons, const std::string& file);
+
+    /// Starts a painting pass: nothing written yet. False when the two pictures cannot be
+    /// painted together (none, empty, or of different sizes); the pass then paints nothing.
+    bool beginPaintPass();
+    /// Records that row y, columns x0 .. x1 (sprite space) were written.
+    void markWritten(int y, int x0, int x1) {
+        changed = true;
+        writtenMinX = std::min(writtenMinX, x0);
+        writtenMaxX = std::max(writtenMaxX, x1);
+        writtenMinY = std::min(writtenMinY, y);
+        writtenMaxY = std::max(writtenMaxY, y);
+    }
+    /// Records that the pixel at a byte offset (from pixelOffset) was written.
+    void markWrittenAt(int64_t offset);
+    /// The area written by the last pass, in picture pixels (rows top-down); empty if none.
+    eng::PixelRect getWrittenRect() const;
+
+    /// Byte offset of sprite-space pixel (x, y) in both pictures, 4 * (x + W * (H - y)), or -1
+    /// when the pixel lies outside the canvas buffer (row 0 does) or the pictures differ in size.
+    int64_t pixelOffset(int x, int y) const;
+    /// Byte offset of the first pixel of a span clipped by forEachFootprintSpan.
+    size_t spanOffset(int y, int x0) const {
+        return 4 * (size_t(x0) + size_t(initImage->width) * size_t(initImage->height - y));
+    }
+
+    /// Empties the caches and the stroke state, as on first use.
+    void resetImageState();
+
+    std::vector<DrawRect> drawRects;
+    std::vector<DrawImageIcon> initIcons;
+    std::vector<DrawImageIcon> drawIcons;
+    bool changed = false;
+    eng::Image* initImage = nullptr;
+    eng::Image* drawImage = nullptr;
+    bool isAuto = false;
+    int32_t radius = 0;
+    DRAWTYPE drawType = DRAW_COPY;
+
+private:
+    int writtenMinX = INT_MAX, writtenMaxX = INT_MIN, writtenMinY = INT_MAX, writtenMaxY = INT_MIN;
+    // The last mismatched pair reported, so a drag over it logs once, not on every move.
+    const eng::Image* reportedCanvas = nullptr;
+    const eng::Image* reportedTarget = nullptr;
+};
