@@ -1,0 +1,28 @@
+// The parts of the asset package. Each part is one source file that draws and writes the assets
+// of one area of the game; add a file and a line in main.cpp for a new scene.
+#pragma once
+
+namespace assetgen {
+
+class Package;
+
+/// Bitmap fonts for labels and numbers (fonts.cpp).
+void generateFonts(Package& pkg);
+/// Splash, loading cover, top-bar buttons, hints, badges, balloons, list frame (common_assets.cpp).
+void generateCommonPictures(Package& pkg);
+/// Privacy and more-games badges of the front pages (front_pages.cpp).
+void generateFrontPages(Package& pkg);
+/// Particle files and their pictures (common_effects.cpp).
+void generateCommonEffects(Package& pkg);
+/// Sound effects and the background music (common_sounds.cpp).
+void generateCommonSounds(Package& pkg);
+/// The looping background music "sound/bg.mp3" (music.cpp).
+void writeBackgroundMusic(Package& pkg);
+/// The facial spa: background, face and its layers, tool bar (spa_assets.cpp, spa_tools.cpp).
+void generateSpaAssets(Package& pkg);
+/// The dragged spa tool pictures (spa_tools.cpp).
+void generateSpaTools(Package& pkg);
+/// Animated hair skeletons for every hair number (hair_assets.cpp).
+void generateHairAssets(Package& pkg);
+
+}  // namespace assetgen
