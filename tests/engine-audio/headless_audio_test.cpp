@@ -68,7 +68,9 @@ TEST(HeadlessAudioTest, CountsEffectsByFullPathFileNameOrRelativePath) {
     audio.playEffect("/assets/sound/click_btn.mp3", false, 1, 0, 1);
     audio.playEffect("/assets/sound/click_btn.mp3", false, 1, 0, 1);
     audio.playEffect("/assets/sound/xclick_btn.mp3", false, 1, 0, 1);
+    testing::internal::CaptureStderr();
     audio.playEffect("", false, 1, 0, 1);  // failed: not counted
+    testing::internal::GetCapturedStderr();
 
     EXPECT_EQ(audio.countEffectsPlayed("click_btn.mp3"), 2);
     EXPECT_EQ(audio.countEffectsPlayed("sound/click_btn.mp3"), 2);
