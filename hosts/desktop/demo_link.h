@@ -1,0 +1,34 @@
+// Small worlds the desktop program can run instead of the game: a built-in demo scene
+// (coloured squares to drag, a button that lights a lamp), and a viewer for one scene file.
+#pragma once
+
+#include <string>
+
+#include "hosts/desktop/game_link.h"
+
+namespace desktop {
+
+/// The built-in demo: "board" holds "square#1" and "square#2" (drag them), "button" (a tap
+/// toggles "lamp"'s visibility) and a "counter" whose tag counts the taps.
+class DemoLink final : public GameLink {
+public:
+    void launch() override;
+    std::vector<std::pair<std::string, eng::Node*>> roots() const override;
+
+private:
+    eng::Node* scene_ = nullptr;
+};
+
+/// Shows one scene file, fitted inside the window.
+class SceneViewerLink final : public GameLink {
+public:
+    explicit SceneViewerLink(std::string file) : file_(std::move(file)) {}
+    void launch() override;
+    std::vector<std::pair<std::string, eng::Node*>> roots() const override;
+
+private:
+    std::string file_;
+    eng::Node* scene_ = nullptr;
+};
+
+}  // namespace desktop

@@ -1,0 +1,13 @@
+// The link between the desktop program and the game itself.
+#pragma once
+
+#include <memory>
+
+#include "hosts/desktop/game_link.h"
+
+namespace desktop {
+
+/// The game: root layers, scene switcher, game record and the recorded host calls.
+std::unique_ptr<GameLink> makeGameLink();
+
+}  // namespace desktop

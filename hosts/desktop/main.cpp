@@ -1,0 +1,131 @@
+// The tessaluna program: the game in a desktop window (the mouse is the finger), or headless
+// on the virtual clock for tests and scripted play sessions.
+#include <SDL.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "engine/audio/sdl_mixer_audio.h"
+#include "engine/core/director.h"
+#include "engine/platform/log.h"
+#include "hosts/desktop/demo_link.h"
+#include "hosts/desktop/game_app_link.h"
+#include "hosts/desktop/options.h"
+#include "hosts/desktop/recording_audio.h"
+#include "hosts/desktop/script.h"
+#include "hosts/desktop/script_runner.h"
+#include "hosts/desktop/window_host.h"
+
+#ifndef TESSALUNA_DEFAULT_ASSETS
+#define TESSALUNA_DEFAULT_ASSETS "assets"
+#endif
+
+namespace {
+namespace fs = std::filesystem;
+using desktop::Options;
+
+constexpr int kBadUsage = 2;
+
+int usageError(const std::string& message) {
+    std::fprintf(stderr, "tessaluna: %s\n", message.c_str());
+    return kBadUsage;
+}
+
+std::string defaultDataDir() {
+    char* pref = SDL_GetPrefPath("Tessaluna", "tessaluna");
+    std::string dir = pref ? pref : "tessaluna-data";
+    SDL_free(pref);
+    return dir;
+}
+
+// Sets up the engine's asset root, data directory and store; "" or a message saying what is wrong.
+std::string prepareEngine(const Options& o) {
+    eng::Director& d = *eng::Director::getInstance();
+    d.setWinSize({float(o.width), float(o.height)});
+    d.getRandom().setSeed(o.seed);
+    std::error_code ec;
+    std::string assets = o.assetsDir.empty() ? TESSALUNA_DEFAULT_ASSETS : o.assetsDir;
+    if (!fs::is_directory(assets, ec)) {
+        if (!o.assetsDir.empty()) return "asset directory '" + assets + "' cannot be read";
+        ENG_LOG_WARN("tessaluna", "no asset package at %s; build the 'assets' target or pass --assets", assets.c_str());
+    }
+    d.getFileUtils().setAssetRoot(assets);
+    std::string data = o.dataDir.empty() ? defaultDataDir() : o.dataDir;
+    fs::create_directories(data, ec);
+    if (!fs::is_directory(data, ec)) return "data directory '" + data + "' cannot be created";
+    d.getFileUtils().setWritablePath(data);
+    d.getStore().open((fs::path(data) / "tessaluna.store").string());
+    return {};
+}
+
+std::unique_ptr<desktop::GameLink> makeLink(const Options& o) {
+    if (o.demo) return std::make_unique<desktop::DemoLink>();
+    if (!o.showScene.empty()) return std::make_unique<desktop::SceneViewerLink>(o.showScene);
+    return desktop::makeGameLink();
+}
+
+std::unique_ptr<eng::AudioEngine> openAudio(bool headless) {
+    if (headless) return nullptr;
+    return eng::SdlMixerAudio::open();  // null (logged) when there is no audio device
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string error;
+    auto parsed = desktop::parseOptions(argc, argv, &error);
+    if (!parsed) return usageError(error);
+    const Options& o = *parsed;
+    if (o.help) {
+        std::fputs(desktop::usageText(), stdout);
+        return 0;
+    }
+    eng::setLogLevel(o.verbose ? eng::LogLevel::Debug : eng::LogLevel::Error);
+
+    std::vector<desktop::Command> script;
+    if (!o.scriptFile.empty()) {
+        std::ifstream in(o.scriptFile);
+        if (!in) return usageError("cannot read script '" + o.scriptFile + "'");
+        std::stringstream text;
+        text << in.rdbuf();
+        auto commands = desktop::parseScript(text.str(), &error);
+        if (!commands) return usageError(o.scriptFile + ":" + error);
+        script = std::move(*commands);
+    }
+    if (std::string why = prepareEngine(o); !why.empty()) return usageError(why);
+
+    auto audio = std::make_unique<desktop::RecordingAudio>(openAudio(o.headless));
+    const eng::HeadlessAudio* sounds = &audio->record();
+    eng::Director::getInstance()->setAudio(std::move(audio));
+
+    std::unique_ptr<desktop::WindowHost> window;
+    if (!o.headless) {
+        window = std::make_unique<desktop::WindowHost>();
+        if (!window->open("Tessaluna")) return usageError("cannot open a window; try --headless");
+    } else {
+        eng::Director::getInstance()->setDrawEveryFrame(false);
+    }
+
+    auto link = makeLink(o);
+    link->launch();
+    int status = 0;
+    if (!o.scriptFile.empty()) {
+        auto step = [&] {
+            if (window) window->stepScripted(*link);
+            else eng::Director::getInstance()->tick();
+        };
+        desktop::ScriptRunner runner(*link, step, sounds, o.scriptFile);
+        status = runner.run(script);
+    } else if (o.headless) {
+        const int frames = o.frames >= 0 ? o.frames : 60;
+        for (int i = 0; i < frames; ++i) eng::Director::getInstance()->tick();
+        std::printf("frames: %llu\n", static_cast<unsigned long long>(eng::Director::getInstance()->getTotalFrames()));
+    } else {
+        window->play(*link);
+    }
+    window.reset();
+    eng::Director::destroyInstance();
+    return status;
+}

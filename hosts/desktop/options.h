@@ -1,0 +1,29 @@
+// Command-line options of the tessaluna program.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace desktop {
+
+struct Options {
+    int width = 540, height = 960;  // render size in points
+    std::string assetsDir;          // "" = the demo package the build produced
+    std::string dataDir;            // "" = the user's data directory (SDL preference path)
+    uint64_t seed = 1;
+    bool headless = false;
+    std::string scriptFile;
+    int frames = -1;                // headless run length without a script
+    std::string showScene;          // view one scene file instead of the game
+    bool demo = false;              // a small built-in scene instead of the game
+    bool verbose = false;
+    bool help = false;
+};
+
+/// Parses argv. On a bad flag returns nullopt and sets *error to one line saying what is wrong.
+std::optional<Options> parseOptions(int argc, char** argv, std::string* error);
+/// The --help text.
+const char* usageText();
+
+}  // namespace desktop

@@ -1,0 +1,105 @@
+#include "hosts/desktop/script.h"
+
+#include <cstdlib>
+#include <map>
+#include <set>
+#include <sstream>
+
+namespace desktop {
+namespace {
+
+// Word count per verb (min, max), and which argument positions must be numbers.
+struct Shape {
+    size_t minArgs, maxArgs;
+    std::set<size_t> numeric;
+};
+
+const std::map<std::string, Shape>& shapes() {
+    static const std::map<std::string, Shape> table = {
+        {"wait", {1, 1, {0}}},
+        {"press", {2, 2, {0, 1}}},
+        {"move", {2, 2, {0, 1}}},
+        {"release", {2, 2, {0, 1}}},
+        {"tap", {2, 2, {0, 1}}},
+        {"drag", {5, 5, {0, 1, 2, 3, 4}}},
+        {"tap-node", {1, 1, {}}},
+        {"press-node", {1, 1, {}}},
+        {"drag-node", {4, 4, {1, 2, 3}}},
+        {"key", {1, 1, {}}},
+        {"goto", {1, 1, {0}}},
+        {"set", {3, 3, {}}},
+        {"host", {1, 1, {}}},
+        {"shot", {1, 1, {}}},
+        {"dump", {1, 1, {}}},
+        {"expect", {3, 64, {}}},
+    };
+    return table;
+}
+
+const std::set<std::string> kOps = {"==", "!=", "<", "<=", ">", ">="};
+
+std::string checkVerbArguments(const Command& c) {
+    const auto& a = c.args;
+    if (c.verb == "key" && a[0] != "back") return "key knows only 'back'";
+    if (c.verb == "set" && a[0] != "data") return "set needs 'data FIELD VALUE'";
+    if (c.verb == "host" && a[0] != "video-ready" && a[0] != "video-closed") return "host needs video-ready or video-closed";
+    if (c.verb == "wait" || c.verb == "drag" || c.verb == "drag-node") {
+        double s = 0;
+        parseScriptNumber(a.back(), s);
+        if (s < 0) return "a time cannot be negative";
+    }
+    if (c.verb != "expect") return {};
+    // expect WHAT [ARG [PROP]] OP VALUE
+    static const std::map<std::string, size_t> subjectWords = {
+        {"scene", 1}, {"data", 2}, {"store", 2}, {"node", 3}, {"count", 2}, {"host", 2}, {"sound", 2}};
+    auto it = subjectWords.find(a[0]);
+    if (it == subjectWords.end()) return "expect needs scene, data, store, node, count, host or sound";
+    if (a.size() < it->second + 2) return "expect " + a[0] + " needs an operator and a value";
+    if (!kOps.count(a[it->second])) return "unknown operator '" + a[it->second] + "' (use == != < <= > >=)";
+    if (a[0] == "node") {
+        static const std::set<std::string> props = {"visible", "opacity", "x", "y", "scaleX", "scaleY", "rotation",
+                                                    "texture", "text", "actions", "exists"};
+        if (!props.count(a[2])) return "unknown node property '" + a[2] + "'";
+    }
+    return {};
+}
+}  // namespace
+
+bool parseScriptNumber(const std::string& word, double& out) {
+    if (word.empty()) return false;
+    char* end = nullptr;
+    out = std::strtod(word.c_str(), &end);
+    return end && *end == '\0';
+}
+
+std::optional<std::vector<Command>> parseScript(const std::string& text, std::string* error) {
+    std::vector<Command> commands;
+    std::istringstream lines(text);
+    std::string line;
+    for (int number = 1; std::getline(lines, line); ++number) {
+        std::string code = line.substr(0, line.find('#'));
+        std::istringstream words(code);
+        Command c;
+        c.line = number;
+        c.source = line;
+        if (!(words >> c.verb)) continue;
+        for (std::string w; words >> w;) c.args.push_back(w);
+        auto fail = [&](const std::string& why) {
+            *error = std::to_string(number) + ": " + why + ": " + line;
+            return std::nullopt;
+        };
+        auto shape = shapes().find(c.verb);
+        if (shape == shapes().end()) return fail("unknown command '" + c.verb + "'");
+        if (c.args.size() < shape->second.minArgs || c.args.size() > shape->second.maxArgs)
+            return fail("wrong number of words for '" + c.verb + "'");
+        for (size_t i : shape->second.numeric) {
+            double v = 0;
+            if (!parseScriptNumber(c.args[i], v)) return fail("'" + c.args[i] + "' is not a number");
+        }
+        if (std::string why = checkVerbArguments(c); !why.empty()) return fail(why);
+        commands.push_back(std::move(c));
+    }
+    return commands;
+}
+
+}  // namespace desktop

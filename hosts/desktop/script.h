@@ -1,0 +1,23 @@
+// The script language of headless and scripted runs (docs/script.md): one command a line,
+// '#' starts a comment. Parsing checks every line up front, so a malformed script runs nothing.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace desktop {
+
+struct Command {
+    int line = 0;
+    std::string verb;               // "wait", "tap", "expect", ...
+    std::vector<std::string> args;  // the words after the verb
+    std::string source;             // the line as written, for messages
+};
+
+/// Parses a whole script. On a malformed line returns nullopt with "LINE: why" in *error.
+std::optional<std::vector<Command>> parseScript(const std::string& text, std::string* error);
+/// Parses a number the way scripts write them; false when the word is not a number.
+bool parseScriptNumber(const std::string& word, double& out);
+
+}  // namespace desktop

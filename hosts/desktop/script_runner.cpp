@@ -1,0 +1,212 @@
+#include "hosts/desktop/script_runner.h"
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "engine/audio/headless_audio.h"
+#include "engine/core/director.h"
+#include "engine/core/node.h"
+#include "engine/render/software_renderer.h"
+#include "hosts/desktop/node_path.h"
+#include "hosts/desktop/state_dump.h"
+
+namespace desktop {
+namespace {
+constexpr double kFrameSeconds = 1.0 / 60.0;
+
+eng::Director& director() { return *eng::Director::getInstance(); }
+
+double number(const std::string& word) {
+    double v = 0;
+    parseScriptNumber(word, v);
+    return v;
+}
+
+int framesFor(double seconds) { return int(std::lround(seconds / kFrameSeconds)); }
+
+std::string joinFrom(const std::vector<std::string>& words, size_t first) {
+    std::string out;
+    for (size_t i = first; i < words.size(); ++i) out += (i > first ? " " : "") + words[i];
+    if (out.size() >= 2 && out.front() == '"' && out.back() == '"') out = out.substr(1, out.size() - 2);
+    return out;
+}
+
+bool compare(const std::string& actual, const std::string& op, const std::string& expected) {
+    double a = 0, e = 0;
+    if (parseScriptNumber(actual, a) && parseScriptNumber(expected, e)) {
+        if (op == "==") return std::fabs(a - e) <= 1e-4 * std::max(1.0, std::fabs(e));
+        if (op == "!=") return std::fabs(a - e) > 1e-4 * std::max(1.0, std::fabs(e));
+        if (op == "<") return a < e;
+        if (op == "<=") return a <= e + 1e-9;
+        if (op == ">") return a > e;
+        return a >= e - 1e-9;
+    }
+    if (op == "==") return actual == expected;
+    if (op == "!=") return actual != expected;
+    return false;  // ordering needs numbers
+}
+}  // namespace
+
+ScriptRunner::ScriptRunner(GameLink& link, std::function<void()> step, const eng::HeadlessAudio* sounds,
+                           std::string scriptName)
+    : link_(link), step_(std::move(step)), sounds_(sounds), scriptName_(std::move(scriptName)) {}
+
+int ScriptRunner::run(const std::vector<Command>& commands) {
+    for (const Command& c : commands)
+        if (!execute(c)) return 1;
+    return 0;
+}
+
+bool ScriptRunner::fail(const Command& c, const std::string& message) {
+    std::fprintf(stderr, "%s:%d: %s: %s\n", scriptName_.c_str(), c.line, c.source.c_str(), message.c_str());
+    return false;
+}
+
+void ScriptRunner::wait(double seconds) {
+    for (int i = framesFor(seconds); i > 0; --i) step_();
+}
+
+void ScriptRunner::press(eng::Vec2 p) {
+    if (touching_) release(touch_.getLocation());
+    touch_.begin(0, p);
+    touching_ = true;
+    director().dispatchTouch(eng::TouchPhase::Began, &touch_);
+}
+
+void ScriptRunner::move(eng::Vec2 p) {
+    if (!touching_) return press(p);
+    touch_.moveTo(p);
+    director().dispatchTouch(eng::TouchPhase::Moved, &touch_);
+}
+
+void ScriptRunner::release(eng::Vec2 p) {
+    if (!touching_) return;
+    touch_.moveTo(p);
+    touching_ = false;
+    director().dispatchTouch(eng::TouchPhase::Ended, &touch_);
+}
+
+void ScriptRunner::drag(eng::Vec2 from, eng::Vec2 to, double seconds) {
+    press(from);
+    const int n = std::max(1, framesFor(seconds));
+    for (int i = 1; i <= n; ++i) {
+        step_();
+        move(from + (to - from) * (float(i) / float(n)));
+    }
+    release(to);
+}
+
+bool ScriptRunner::nodeCentre(const Command& c, const std::string& path, eng::Vec2& out) {
+    std::string error;
+    eng::Node* node = findNode(link_.roots(), path, &error);
+    if (!error.empty()) return fail(c, error);
+    if (!node) return fail(c, "no node matches '" + path + "'");
+    out = node->getWorldBoundingBox().center();
+    return true;
+}
+
+bool ScriptRunner::shot(const std::string& file) {
+    eng::Size size = director().getWinSize();
+    eng::SoftwareRenderer renderer(int(size.width), int(size.height));
+    director().drawScene(renderer);
+    return eng::savePng(renderer.surface(), file);
+}
+
+bool ScriptRunner::dump(const std::string& file) {
+    std::ofstream out(file);
+    out << dumpState(link_, sounds_).dump(2) << "\n";
+    return bool(out);
+}
+
+bool ScriptRunner::execute(const Command& c) {
+    const auto& a = c.args;
+    const std::string& v = c.verb;
+    eng::Vec2 p;
+    if (v == "wait") wait(number(a[0]));
+    else if (v == "press") press({float(number(a[0])), float(number(a[1]))});
+    else if (v == "move") move({float(number(a[0])), float(number(a[1]))});
+    else if (v == "release") release({float(number(a[0])), float(number(a[1]))});
+    else if (v == "tap") {
+        press({float(number(a[0])), float(number(a[1]))});
+        step_();
+        release({float(number(a[0])), float(number(a[1]))});
+    } else if (v == "drag") {
+        drag({float(number(a[0])), float(number(a[1]))}, {float(number(a[2])), float(number(a[3]))}, number(a[4]));
+    } else if (v == "tap-node" || v == "press-node") {
+        if (!nodeCentre(c, a[0], p)) return false;
+        press(p);
+        if (v == "tap-node") {
+            step_();
+            release(p);
+        }
+    } else if (v == "drag-node") {
+        if (!nodeCentre(c, a[0], p)) return false;
+        drag(p, p + eng::Vec2{float(number(a[1])), float(number(a[2]))}, number(a[3]));
+    } else if (v == "key") {
+        director().dispatchKey(eng::KeyCode::Back, true);
+        director().dispatchKey(eng::KeyCode::Back, false);
+    } else if (v == "goto") {
+        if (!link_.gotoScene(int(number(a[0])))) return fail(c, "not available");
+    } else if (v == "set") {
+        std::string why;
+        if (!link_.setDataField(a[1], a[2], &why)) return fail(c, why);
+    } else if (v == "host") {
+        if (!link_.hostCallback(a[0])) return fail(c, "not available");
+    } else if (v == "shot") {
+        if (!shot(a[0])) return fail(c, "could not write the picture");
+    } else if (v == "dump") {
+        if (!dump(a[0])) return fail(c, "could not write the dump");
+    } else if (v == "expect") {
+        return expect(c);
+    }
+    return true;
+}
+
+bool ScriptRunner::expect(const Command& c) {
+    const auto& a = c.args;
+    const std::string& what = a[0];
+    size_t opIndex = what == "scene" ? 1 : what == "node" ? 3 : 2;
+    const std::string& op = a[opIndex];
+    const std::string expected = joinFrom(a, opIndex + 1);
+    std::string actual;
+    std::string error;
+    if (what == "scene") {
+        auto scene = link_.currentScene();
+        if (!scene) return fail(c, "not available");
+        actual = std::to_string(*scene);
+    } else if (what == "data") {
+        bool found = false;
+        for (const auto& [field, value] : link_.dataFields())
+            if (field == a[1]) actual = value, found = true;
+        if (!found) return fail(c, link_.dataFields().empty() ? "not available" : "no game record field '" + a[1] + "'");
+    } else if (what == "store") {
+        const auto& values = director().getStore().values();
+        auto it = values.find(a[1]);
+        if (it == values.end()) actual = "missing";
+        else if (std::holds_alternative<bool>(it->second)) actual = std::get<bool>(it->second) ? "true" : "false";
+        else actual = std::to_string(std::get<int>(it->second));
+    } else if (what == "node") {
+        eng::Node* node = findNode(link_.roots(), a[1], &error);
+        if (!error.empty()) return fail(c, error);
+        if (!node && a[2] != "exists") return fail(c, "no node matches '" + a[1] + "'");
+        actual = nodeProperty(node, a[2]);
+    } else if (what == "count") {
+        auto nodes = findNodes(link_.roots(), a[1], &error);
+        if (!error.empty()) return fail(c, error);
+        actual = std::to_string(nodes.size());
+    } else if (what == "host") {
+        if (!link_.hasHost()) return fail(c, "not available");
+        int n = 0;
+        for (const std::string& call : link_.hostCalls()) n += call == a[1] ? 1 : 0;
+        actual = std::to_string(n);
+    } else if (what == "sound") {
+        if (!sounds_) return fail(c, "not available");
+        actual = std::to_string(sounds_->countEffectsPlayed(a[1]));
+    }
+    if (compare(actual, op, expected)) return true;
+    return fail(c, "expected " + op + " " + expected + ", actual " + (actual.empty() ? "\"\"" : actual));
+}
+
+}  // namespace desktop

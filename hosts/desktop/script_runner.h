@@ -1,0 +1,48 @@
+// Runs a parsed script against the engine, one 1/60-s frame at a time.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/event.h"
+#include "hosts/desktop/game_link.h"
+#include "hosts/desktop/script.h"
+
+namespace eng {
+class HeadlessAudio;
+}
+
+namespace desktop {
+
+class ScriptRunner {
+public:
+    /// step runs one frame (and, in a window, presents it); sounds may be null.
+    ScriptRunner(GameLink& link, std::function<void()> step, const eng::HeadlessAudio* sounds, std::string scriptName);
+
+    /// Runs every command. Returns 0 when all ran and held, 1 on the first failed expect
+    /// (reported on stderr with the line, the expectation and the actual value).
+    int run(const std::vector<Command>& commands);
+
+private:
+    bool execute(const Command& c);
+    bool expect(const Command& c);
+    void wait(double seconds);
+    void press(eng::Vec2 p);
+    void move(eng::Vec2 p);
+    void release(eng::Vec2 p);
+    void drag(eng::Vec2 from, eng::Vec2 to, double seconds);
+    bool nodeCentre(const Command& c, const std::string& path, eng::Vec2& out);
+    bool shot(const std::string& file);
+    bool dump(const std::string& file);
+    bool fail(const Command& c, const std::string& message);
+
+    GameLink& link_;
+    std::function<void()> step_;
+    const eng::HeadlessAudio* sounds_;
+    std::string scriptName_;
+    eng::Touch touch_;
+    bool touching_ = false;
+};
+
+}  // namespace desktop

@@ -1,0 +1,141 @@
+#include "hosts/desktop/window_host.h"
+
+#include <SDL.h>
+
+#include "engine/core/director.h"
+#include "engine/platform/log.h"
+#include "engine/render/sdl_renderer.h"
+
+namespace desktop {
+
+struct WindowHost::Impl {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* sdl = nullptr;
+    std::unique_ptr<eng::SdlRenderer> renderer;
+    eng::Touch touch;
+    bool touching = false;
+    bool closed = false;
+};
+
+WindowHost::WindowHost() : impl_(std::make_unique<Impl>()) {}
+
+WindowHost::~WindowHost() {
+    eng::Director::getInstance()->setRenderer(nullptr);
+    impl_->renderer.reset();
+    if (impl_->sdl) SDL_DestroyRenderer(impl_->sdl);
+    if (impl_->window) SDL_DestroyWindow(impl_->window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool WindowHost::open(const char* title) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        ENG_LOG_ERROR("window", "no video device (%s); use --headless to run without a window", SDL_GetError());
+        return false;
+    }
+    const eng::Size size = eng::Director::getInstance()->getWinSize();
+    impl_->window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(size.width),
+                                     int(size.height), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!impl_->window) {
+        ENG_LOG_ERROR("window", "cannot open a window (%s); use --headless to run without one", SDL_GetError());
+        return false;
+    }
+    impl_->sdl = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!impl_->sdl) impl_->sdl = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_SOFTWARE);
+    if (!impl_->sdl) {
+        ENG_LOG_ERROR("window", "cannot create a renderer (%s)", SDL_GetError());
+        return false;
+    }
+    impl_->renderer = std::make_unique<eng::SdlRenderer>(impl_->sdl, size);
+    eng::Director::getInstance()->setRenderer(impl_->renderer.get());
+    eng::Director::getInstance()->setDrawEveryFrame(true);
+    return true;
+}
+
+bool WindowHost::pumpEvents(GameLink& link) {
+    eng::Director& d = *eng::Director::getInstance();
+    const eng::Size win = d.getWinSize();
+    auto toWorld = [&](float windowX, float windowY) {
+        float lx = 0, ly = 0;
+        SDL_RenderWindowToLogical(impl_->sdl, int(windowX), int(windowY), &lx, &ly);
+        return eng::Vec2{lx, win.height - ly};
+    };
+    auto touchAt = [&](eng::TouchPhase phase, eng::Vec2 p) {
+        if (phase == eng::TouchPhase::Began) {
+            if (impl_->touching) return;  // one finger at a time
+            impl_->touch.begin(0, p);
+            impl_->touching = true;
+        } else {
+            if (!impl_->touching) return;
+            impl_->touch.moveTo(p);
+            if (phase != eng::TouchPhase::Moved) impl_->touching = false;
+        }
+        d.dispatchTouch(phase, &impl_->touch);
+    };
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT: impl_->closed = true; break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
+                    touchAt(eng::TouchPhase::Began, toWorld(float(e.button.x), float(e.button.y)));
+                break;
+            case SDL_MOUSEMOTION:
+                if (e.motion.which != SDL_TOUCH_MOUSEID) touchAt(eng::TouchPhase::Moved, toWorld(float(e.motion.x), float(e.motion.y)));
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
+                    touchAt(eng::TouchPhase::Ended, toWorld(float(e.button.x), float(e.button.y)));
+                break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP: {
+                int w = 0, h = 0;
+                SDL_GetWindowSize(impl_->window, &w, &h);
+                eng::Vec2 p = toWorld(e.tfinger.x * float(w), e.tfinger.y * float(h));
+                touchAt(e.type == SDL_FINGERDOWN ? eng::TouchPhase::Began
+                        : e.type == SDL_FINGERUP ? eng::TouchPhase::Ended
+                                                 : eng::TouchPhase::Moved, p);
+                break;
+            }
+            case SDL_KEYDOWN:
+            case SDL_KEYUP: {
+                SDL_Keycode k = e.key.keysym.sym;
+                if (!e.key.repeat && (k == SDLK_ESCAPE || k == SDLK_BACKSPACE || k == SDLK_AC_BACK))
+                    d.dispatchKey(eng::KeyCode::Back, e.type == SDL_KEYDOWN);
+                break;
+            }
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) link.enterBackground();
+                if (e.window.event == SDL_WINDOWEVENT_RESTORED) link.enterForeground();
+                break;
+            case SDL_APP_WILLENTERBACKGROUND: link.enterBackground(); break;
+            case SDL_APP_DIDENTERFOREGROUND: link.enterForeground(); break;
+            default: break;
+        }
+    }
+    return !impl_->closed;
+}
+
+void WindowHost::play(GameLink& link) {
+    eng::Director& d = *eng::Director::getInstance();
+    d.setClock(eng::ClockKind::Real);
+    const Uint64 frequency = SDL_GetPerformanceFrequency();
+    while (pumpEvents(link)) {
+        const Uint64 start = SDL_GetPerformanceCounter();
+        d.tick();
+        if (!d.isAnimating()) SDL_Delay(50);
+        // Without vsync, keep to the frame interval instead of spinning.
+        const double spent = double(SDL_GetPerformanceCounter() - start) / double(frequency);
+        const double left = d.getAnimationInterval() - spent;
+        if (left > 0.002) SDL_Delay(Uint32(left * 1000));
+    }
+}
+
+bool WindowHost::stepScripted(GameLink& link) {
+    eng::Director::getInstance()->setClock(eng::ClockKind::Virtual);
+    if (!pumpEvents(link)) return false;
+    eng::Director::getInstance()->tick();
+    return true;
+}
+
+}  // namespace desktop
