@@ -1,0 +1,82 @@
+#include "engine/render/render_texture.h"
+
+#include "engine/core/director.h"
+#include "engine/media/sprite.h"
+#include "engine/media/texture.h"
+#include "engine/platform/log.h"
+#include "engine/render/software_renderer.h"
+
+namespace eng {
+
+RenderTexture::RenderTexture(int width, int height) : image_(Image::blank(width > 0 ? width : 1, height > 0 ? height : 1)) {}
+
+RenderTexture::~RenderTexture() = default;
+
+bool RenderTexture::init() {
+    renderer_ = std::make_unique<SoftwareRenderer>(&image_);
+    Texture2D* texture = Texture2D::createWithImage(image_);
+    sprite_ = Sprite::createWithTexture(texture);
+    if (!sprite_) return false;
+    setContentSize({float(image_.width), float(image_.height)});
+    setAnchorPoint({0.5f, 0.5f});
+    sprite_->setPosition(float(image_.width) / 2, float(image_.height) / 2);
+    addChild(sprite_);
+    return true;
+}
+
+Texture2D* RenderTexture::getTexture() const { return sprite_ ? sprite_->getTexture() : nullptr; }
+
+void RenderTexture::begin() {
+    capturing_ = true;
+    renderer_->beginFrame({float(image_.width), float(image_.height)}, {0, 0, 0, 0}, false);
+}
+
+void RenderTexture::beginWithClear(Color4B color) {
+    capturing_ = true;
+    renderer_->beginFrame({float(image_.width), float(image_.height)}, color, true);
+}
+
+void RenderTexture::visit(Node* node) {
+    if (!node) return;
+    if (!capturing_) {
+        ENG_LOG_ERROR("render-texture", "visit() outside begin()/end() draws nothing; call begin() first");
+        return;
+    }
+    DrawState parent;
+    if (Node* p = node->getParent()) parent.transform = p->getNodeToWorldTransform();
+    node->visit(*renderer_, parent);
+}
+
+void RenderTexture::end() {
+    if (!capturing_) return;
+    renderer_->endFrame();
+    capturing_ = false;
+    publish();
+}
+
+void RenderTexture::clear(Color4B color) {
+    renderer_->beginFrame({float(image_.width), float(image_.height)}, color, true);
+    renderer_->endFrame();
+    publish();
+}
+
+void RenderTexture::publish() {
+    if (Texture2D* texture = getTexture()) texture->replaceImage(image_);
+}
+
+void RenderTexture::saveToFile(const std::string& path, SaveCallback done) {
+    std::string full = path;
+    if (!path.empty() && path[0] != '/') {
+        const std::string& dir = Director::getInstance()->getFileUtils().getWritablePath();
+        full = dir.empty() ? path : dir + "/" + path;
+    }
+    retain();  // keep the picture alive until the save has run
+    Director::getInstance()->runAfterNextFrame([this, full, done = std::move(done)] {
+        bool ok = savePng(image_, full);
+        if (!ok) ENG_LOG_ERROR("render-texture", "could not save the capture to %s", full.c_str());
+        if (done) done(ok, full);
+        release();
+    });
+}
+
+}  // namespace eng
