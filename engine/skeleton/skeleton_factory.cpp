@@ -1,0 +1,64 @@
+#include "engine/skeleton/skeleton_factory.h"
+
+#include <filesystem>
+
+#include "engine/core/director.h"
+#include "engine/media/texture.h"
+#include "engine/media/texture_cache.h"
+#include "engine/platform/log.h"
+#include "engine/skeleton/armature_display.h"
+#include "engine/skeleton/atlas_json.h"
+#include "engine/skeleton/skeleton_json.h"
+
+namespace eng {
+namespace {
+
+constexpr const char* kTag = "skeleton";
+
+FileUtils& engineFiles() { return Director::getInstance()->getFileUtils(); }
+
+/// The atlas picture's path: imagePath taken relative to the folder the atlas file was found in.
+std::string picturePathBeside(const std::string& atlasFullPath, const std::string& imagePath) {
+    if (!imagePath.empty() && imagePath[0] == '/') return imagePath;
+    return (std::filesystem::path(atlasFullPath).parent_path() / imagePath).string();
+}
+
+}  // namespace
+
+bool SkeletonFactory::loadSkeleton(const std::string& file) {
+    skeleton_.reset();
+    std::optional<SkeletonData> data = loadSkeletonData(engineFiles(), file);
+    if (!data) return false;
+    skeleton_ = std::make_shared<const SkeletonData>(std::move(*data));
+    return true;
+}
+
+bool SkeletonFactory::loadAtlas(const std::string& file) {
+    atlas_.reset();
+    texture_ = {};
+    std::optional<TextureAtlasData> data = loadTextureAtlasData(engineFiles(), file);
+    if (!data) return false;
+    std::string picture = picturePathBeside(engineFiles().fullPathForFilename(file), data->imagePath);
+    if (!engineFiles().isFileExist(picture)) {
+        ENG_LOG_ERROR(kTag, "%s: its picture \"%s\" is not beside it (looked for %s); put the picture there",
+                      file.c_str(), data->imagePath.c_str(), picture.c_str());
+        return false;
+    }
+    Texture2D* texture = TextureCache::getInstance()->addImage(picture);
+    if (!texture) return false;  // the texture cache has said why
+    texture_ = texture;
+    atlas_ = std::make_shared<const TextureAtlasData>(std::move(*data));
+    return true;
+}
+
+void SkeletonFactory::clear() {
+    skeleton_.reset();
+    atlas_.reset();
+    texture_ = {};
+}
+
+ArmatureDisplay* SkeletonFactory::buildArmatureDisplay(int armatureIndex) const {
+    return ArmatureDisplay::create(skeleton_, atlas_, texture_.get(), armatureIndex);
+}
+
+}  // namespace eng
