@@ -72,41 +72,67 @@ inline uint32_t factorValue(uint32_t factor, const uint8_t* s, const uint8_t* d,
     }
 }
 
+// Pixels travel packed in a uint32_t as they lie in memory (R in the low byte, A in the high
+// byte), so the common blends work on two channels per multiply.
+constexpr uint32_t kLowLanes = 0x00FF00FFu;  // R and B, or G and A after a shift by 8
+constexpr uint32_t kRounding = 0x00800080u;
+
+inline uint32_t load(const uint8_t* p) {
+    uint32_t v;
+    std::memcpy(&v, p, 4);
+    return v;
+}
+inline void store(uint8_t* p, uint32_t v) { std::memcpy(p, &v, 4); }
+inline uint32_t channel(uint32_t pixel, int c) { return (pixel >> (8 * c)) & 0xFF; }
+inline uint32_t pack(uint32_t r, uint32_t g, uint32_t b, uint32_t a) { return r | g << 8 | b << 16 | a << 24; }
+
+/// Divides both 16-bit lanes by 255 (rounding already added), leaving bytes in the low halves.
+inline uint32_t divideLanes(uint32_t lanes) { return ((lanes + ((lanes >> 8) & kLowLanes)) >> 8) & kLowLanes; }
+
+/// (x * wx + y * wy) / 255 on all four channels, with wx + wy <= 255.
+inline uint32_t mixPixels(uint32_t x, uint32_t wx, uint32_t y, uint32_t wy) {
+    const uint32_t rb = (x & kLowLanes) * wx + (y & kLowLanes) * wy + kRounding;
+    const uint32_t ga = ((x >> 8) & kLowLanes) * wx + ((y >> 8) & kLowLanes) * wy + kRounding;
+    return divideLanes(rb) | divideLanes(ga) << 8;
+}
+
+/// Per-channel saturating add of two pixels.
+inline uint32_t addSaturated(uint32_t x, uint32_t y) {
+    auto lanes = [](uint32_t a, uint32_t b) {
+        uint32_t sum = (a & kLowLanes) + (b & kLowLanes);
+        uint32_t carry = sum & 0x01000100u;
+        return (sum | (carry - (carry >> 8))) & kLowLanes;
+    };
+    return lanes(x, y) | lanes(x >> 8, y >> 8) << 8;
+}
+
 // Colour follows GL: s * srcFactor + d * dstFactor on straight values. Alpha follows GL too,
 // except that a source weighted by its own alpha adds that alpha once (not squared), so the
 // usual alpha blend leaves coverage sa + da * (1 - sa) and an opaque surface stays opaque.
+// (With the source's alpha byte read as 255, alpha then takes the same formula as colour.)
 template <BlendKind kBlend>
-inline void blendPixel(uint8_t* d, const uint8_t* s, BlendFunc func) {
+inline void blendPixel(uint8_t* dst, uint32_t s, BlendFunc func) {
+    const uint32_t a = s >> 24;
     if constexpr (kBlend == BlendKind::Copy) {
-        std::memcpy(d, s, 4);
+        store(dst, s);
     } else if constexpr (kBlend == BlendKind::Alpha) {
-        uint32_t a = s[3];
         if (a == 0) return;
-        if (a == 255) {
-            std::memcpy(d, s, 4);
-            return;
-        }
-        uint32_t inv = 255 - a;
-        d[0] = uint8_t(mul255(s[0], a) + mul255(d[0], inv));
-        d[1] = uint8_t(mul255(s[1], a) + mul255(d[1], inv));
-        d[2] = uint8_t(mul255(s[2], a) + mul255(d[2], inv));
-        d[3] = uint8_t(a + mul255(d[3], inv));
+        if (a == 255) return store(dst, s);
+        store(dst, mixPixels(s | 0xFF000000u, a, load(dst), 255 - a));
     } else if constexpr (kBlend == BlendKind::Additive) {
-        uint32_t a = s[3];
         if (a == 0) return;
-        d[0] = uint8_t(std::min(255u, d[0] + mul255(s[0], a)));
-        d[1] = uint8_t(std::min(255u, d[1] + mul255(s[1], a)));
-        d[2] = uint8_t(std::min(255u, d[2] + mul255(s[2], a)));
-        d[3] = uint8_t(std::min(255u, d[3] + a));
+        store(dst, addSaturated(load(dst), mixPixels(s | 0xFF000000u, a, 0, 0)));
     } else {
-        uint8_t out[4];
+        uint8_t sb[4], d[4], out[4];
+        store(sb, s);
+        std::memcpy(d, dst, 4);
         for (int c = 0; c < 3; ++c) {
-            uint32_t v = mul255(s[c], factorValue(func.src, s, d, c)) + mul255(d[c], factorValue(func.dst, s, d, c));
+            uint32_t v = mul255(sb[c], factorValue(func.src, sb, d, c)) + mul255(d[c], factorValue(func.dst, sb, d, c));
             out[c] = uint8_t(std::min(255u, v));
         }
-        uint32_t srcA = func.src == kBlendSrcAlpha ? s[3] : mul255(s[3], factorValue(func.src, s, d, 3));
-        out[3] = uint8_t(std::min(255u, srcA + mul255(d[3], factorValue(func.dst, s, d, 3))));
-        std::memcpy(d, out, 4);
+        uint32_t srcA = func.src == kBlendSrcAlpha ? a : mul255(a, factorValue(func.src, sb, d, 3));
+        out[3] = uint8_t(std::min(255u, srcA + mul255(d[3], factorValue(func.dst, sb, d, 3))));
+        std::memcpy(dst, out, 4);
     }
 }
 
@@ -130,32 +156,40 @@ bool makeTextureView(const Texture2D* texture, TextureView& view) {
     return true;
 }
 
-/// u, v are in texels (0..width, 0..height), row 0 at the top.
-inline void sampleNearest(const TextureView& t, float u, float v, uint8_t out[4]) {
-    int x = static_cast<int>(std::clamp(u, 0.0f, t.maxU));
-    int y = static_cast<int>(std::clamp(v, 0.0f, t.maxV));
-    std::memcpy(out, t.pixels + (size_t(y) * t.width + x) * 4, 4);
+inline uint32_t texel(const TextureView& t, int x, int y) { return load(t.pixels + (size_t(y) * t.width + x) * 4); }
+
+/// u, v are in texels (0..width, 0..height), row 0 at the top; outside, the border repeats.
+inline uint32_t sampleNearest(const TextureView& t, float u, float v) {
+    return texel(t, static_cast<int>(std::clamp(u, 0.0f, t.maxU)), static_cast<int>(std::clamp(v, 0.0f, t.maxV)));
 }
 
-inline void sampleBilinear(const TextureView& t, float u, float v, uint8_t out[4]) {
-    float fx = std::clamp(u - 0.5f, -1.0f, float(t.width));
-    float fy = std::clamp(v - 0.5f, -1.0f, float(t.height));
-    float flx = std::floor(fx), fly = std::floor(fy);
-    uint32_t wx = static_cast<uint32_t>((fx - flx) * 256.0f);
-    uint32_t wy = static_cast<uint32_t>((fy - fly) * 256.0f);
-    int x0 = static_cast<int>(flx), y0 = static_cast<int>(fly);
-    int x1 = std::min(x0 + 1, t.width - 1), y1 = std::min(y0 + 1, t.height - 1);
+/// x + (y - x) * w / 256 on all four channels, w in 0..256.
+inline uint32_t lerpPixels(uint32_t x, uint32_t y, uint32_t w) {
+    const uint32_t rb = ((x & kLowLanes) * (256 - w) + (y & kLowLanes) * w + kRounding) >> 8;
+    const uint32_t ga = ((x >> 8) & kLowLanes) * (256 - w) + ((y >> 8) & kLowLanes) * w + kRounding;
+    return (rb & kLowLanes) | (ga & ~kLowLanes);
+}
+
+inline uint32_t sampleBilinear(const TextureView& t, float u, float v) {
+    // Shifted by one texel so that truncation is floor (and cheaper than std::floor).
+    const float fx = std::clamp(u + 0.5f, 0.0f, float(t.width) + 1.0f);
+    const float fy = std::clamp(v + 0.5f, 0.0f, float(t.height) + 1.0f);
+    const int ix = static_cast<int>(fx), iy = static_cast<int>(fy);
+    const uint32_t wx = static_cast<uint32_t>((fx - float(ix)) * 256.0f);
+    const uint32_t wy = static_cast<uint32_t>((fy - float(iy)) * 256.0f);
+    int x0 = ix - 1, y0 = iy - 1;
+    const int x1 = std::clamp(x0 + 1, 0, t.width - 1), y1 = std::clamp(y0 + 1, 0, t.height - 1);
     x0 = std::clamp(x0, 0, t.width - 1);
     y0 = std::clamp(y0, 0, t.height - 1);
-    const uint8_t* p00 = t.pixels + (size_t(y0) * t.width + x0) * 4;
-    const uint8_t* p10 = t.pixels + (size_t(y0) * t.width + x1) * 4;
-    const uint8_t* p01 = t.pixels + (size_t(y1) * t.width + x0) * 4;
-    const uint8_t* p11 = t.pixels + (size_t(y1) * t.width + x1) * 4;
-    for (int c = 0; c < 4; ++c) {
-        uint32_t top = p00[c] * (256 - wx) + p10[c] * wx;
-        uint32_t bottom = p01[c] * (256 - wx) + p11[c] * wx;
-        out[c] = uint8_t((top * (256 - wy) + bottom * wy + 32768) >> 16);
-    }
+    const uint32_t top = lerpPixels(texel(t, x0, y0), texel(t, x1, y0), wx);
+    const uint32_t bottom = lerpPixels(texel(t, x0, y1), texel(t, x1, y1), wx);
+    return lerpPixels(top, bottom, wy);
+}
+
+/// Texel times vertex colour, channel by channel.
+inline uint32_t tint(uint32_t texel, uint32_t color) {
+    return pack(mul255(channel(texel, 0), channel(color, 0)), mul255(channel(texel, 1), channel(color, 1)),
+                mul255(channel(texel, 2), channel(color, 2)), mul255(channel(texel, 3), channel(color, 3)));
 }
 
 // ---- Spans ----------------------------------------------------------------------------------
@@ -168,62 +202,76 @@ struct Gradient {
 
 enum Attribute { kU, kV, kR, kG, kB, kA, kAttributeCount };
 
+/// Where a pixel's vertex colour comes from.
+enum class ColorMode {
+    White,    // untinted and opaque: the texel as it is
+    Flat,     // one colour for the whole triangle
+    Gouraud,  // interpolated between the vertices
+};
+
 struct SpanContext {
     const TextureView* texture = nullptr;
     Gradient attr[kAttributeCount];
-    uint8_t flatColor[4] = {255, 255, 255, 255};  // when the three vertex colours agree
+    uint32_t flatColor = 0xFFFFFFFFu;  // when the three vertex colours agree
     BlendFunc blend;
 };
 
 using SpanFn = void (*)(const SpanContext&, uint8_t* row, int x0, int x1, float centreY);
 
 /// Shades and blends pixels x0..x1 (inclusive) of one row.
-template <bool kTextured, bool kBilinear, bool kGouraud, BlendKind kBlend>
+template <bool kTextured, bool kBilinear, ColorMode kColor, BlendKind kBlend>
 void fillSpan(const SpanContext& ctx, uint8_t* row, int x0, int x1, float centreY) {
     const float cx = float(x0) + 0.5f;
     const Gradient* g = ctx.attr;
     const float u0 = g[kU].at(cx, centreY), v0 = g[kV].at(cx, centreY);
     const float r0 = g[kR].at(cx, centreY), g0 = g[kG].at(cx, centreY);
     const float b0 = g[kB].at(cx, centreY), a0 = g[kA].at(cx, centreY);
-    uint8_t color[4];
-    std::memcpy(color, ctx.flatColor, 4);
     uint8_t* px = row + size_t(x0) * 4;
     for (int i = 0, n = x1 - x0; i <= n; ++i, px += 4) {
         const float fi = float(i);
-        if constexpr (kGouraud) {
-            color[0] = toByte(r0 + fi * g[kR].dx);
-            color[1] = toByte(g0 + fi * g[kG].dx);
-            color[2] = toByte(b0 + fi * g[kB].dx);
-            color[3] = toByte(a0 + fi * g[kA].dx);
+        uint32_t color = ctx.flatColor;
+        if constexpr (kColor == ColorMode::Gouraud) {
+            color = pack(toByte(r0 + fi * g[kR].dx), toByte(g0 + fi * g[kG].dx), toByte(b0 + fi * g[kB].dx),
+                         toByte(a0 + fi * g[kA].dx));
         }
-        uint8_t src[4];
+        uint32_t src = color;
         if constexpr (kTextured) {
             const float u = u0 + fi * g[kU].dx, v = v0 + fi * g[kV].dx;
-            if constexpr (kBilinear) sampleBilinear(*ctx.texture, u, v, src);
-            else sampleNearest(*ctx.texture, u, v, src);
-            for (int c = 0; c < 4; ++c) src[c] = uint8_t(mul255(src[c], color[c]));
-        } else {
-            std::memcpy(src, color, 4);
+            src = kBilinear ? sampleBilinear(*ctx.texture, u, v) : sampleNearest(*ctx.texture, u, v);
+            if constexpr (kColor != ColorMode::White) src = tint(src, color);
         }
         blendPixel<kBlend>(px, src, ctx.blend);
     }
 }
 
-template <bool kTextured, bool kBilinear, bool kGouraud>
+template <bool kTextured, bool kBilinear, ColorMode kColor>
 SpanFn pickBlend(BlendKind kind) {
     switch (kind) {
-        case BlendKind::Alpha: return &fillSpan<kTextured, kBilinear, kGouraud, BlendKind::Alpha>;
-        case BlendKind::Additive: return &fillSpan<kTextured, kBilinear, kGouraud, BlendKind::Additive>;
-        case BlendKind::Copy: return &fillSpan<kTextured, kBilinear, kGouraud, BlendKind::Copy>;
+        case BlendKind::Alpha: return &fillSpan<kTextured, kBilinear, kColor, BlendKind::Alpha>;
+        case BlendKind::Additive: return &fillSpan<kTextured, kBilinear, kColor, BlendKind::Additive>;
+        case BlendKind::Copy: return &fillSpan<kTextured, kBilinear, kColor, BlendKind::Copy>;
         case BlendKind::Generic: break;
     }
-    return &fillSpan<kTextured, kBilinear, kGouraud, BlendKind::Generic>;
+    return &fillSpan<kTextured, kBilinear, kColor, BlendKind::Generic>;
 }
 
-SpanFn pickSpan(bool textured, bool bilinear, bool gouraud, BlendKind kind) {
-    if (!textured) return gouraud ? pickBlend<false, false, true>(kind) : pickBlend<false, false, false>(kind);
-    if (bilinear) return gouraud ? pickBlend<true, true, true>(kind) : pickBlend<true, true, false>(kind);
-    return gouraud ? pickBlend<true, false, true>(kind) : pickBlend<true, false, false>(kind);
+template <bool kTextured, bool kBilinear>
+SpanFn pickColor(ColorMode color, BlendKind kind) {
+    switch (color) {
+        case ColorMode::White: return pickBlend<kTextured, kBilinear, ColorMode::White>(kind);
+        case ColorMode::Flat: return pickBlend<kTextured, kBilinear, ColorMode::Flat>(kind);
+        case ColorMode::Gouraud: break;
+    }
+    return pickBlend<kTextured, kBilinear, ColorMode::Gouraud>(kind);
+}
+
+SpanFn pickSpan(bool textured, bool bilinear, ColorMode color, BlendKind kind) {
+    if (!textured) {
+        // Without a texture the flat colour is the source itself.
+        return color == ColorMode::Gouraud ? pickBlend<false, false, ColorMode::Gouraud>(kind)
+                                           : pickBlend<false, false, ColorMode::Flat>(kind);
+    }
+    return bilinear ? pickColor<true, true>(color, kind) : pickColor<true, false>(color, kind);
 }
 
 // ---- Triangle setup -------------------------------------------------------------------------
@@ -337,12 +385,11 @@ void rasterizeTriangle(const DrawState& state, const Vertex& va, const Vertex& v
     ctx.texture = state.texture;
     ctx.blend = state.blend;
     for (int a = 0; a < kAttributeCount; ++a) ctx.attr[a] = makeGradient(v, a);
-    const bool gouraud = !(sameColor(va, vb) && sameColor(va, vc));
-    ctx.flatColor[0] = va.color.r;
-    ctx.flatColor[1] = va.color.g;
-    ctx.flatColor[2] = va.color.b;
-    ctx.flatColor[3] = va.color.a;
-    const SpanFn span = pickSpan(state.texture != nullptr, state.bilinear, gouraud, state.blendKind);
+    ctx.flatColor = pack(va.color.r, va.color.g, va.color.b, va.color.a);
+    const ColorMode color = !(sameColor(va, vb) && sameColor(va, vc)) ? ColorMode::Gouraud
+                            : ctx.flatColor == 0xFFFFFFFFu           ? ColorMode::White
+                                                                     : ColorMode::Flat;
+    const SpanFn span = pickSpan(state.texture != nullptr, state.bilinear, color, state.blendKind);
 
     const int64_t startX = minX * kSubpixel + kHalfPixel, startY = minY * kSubpixel + kHalfPixel;
     Edge edges[3] = {makeEdge(v[0], v[1], startX, startY), makeEdge(v[1], v[2], startX, startY),

@@ -10,6 +10,7 @@
 
 #include "engine/core/renderer.h"
 #include "engine/media/image.h"
+#include "engine/core/ref.h"
 #include "engine/media/texture.h"
 
 namespace eng {
@@ -55,11 +56,9 @@ inline eng::Image filled(int width, int height, Color4B color) {
     return image;
 }
 
-/// A texture of the picture, kept alive for the rest of the test program.
-inline eng::Texture2D* texture(const eng::Image& image) {
-    eng::Texture2D* t = eng::Texture2D::createWithImage(image);
-    if (t) t->retain();
-    return t;
+/// A texture of the picture, held by the handle (the pool lets go of it after the test).
+inline eng::RefPtr<eng::Texture2D> texture(const eng::Image& image) {
+    return eng::RefPtr<eng::Texture2D>(eng::Texture2D::createWithImage(image));
 }
 
 inline Color4B pixelAt(const eng::Image& image, int x, int y) {

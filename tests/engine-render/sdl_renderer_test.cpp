@@ -69,9 +69,9 @@ TEST_F(SdlRendererTest, QuadLandsWhereWorldPointsSay) {
 }
 
 TEST_F(SdlRendererTest, PictureIsScaledToTheWindowTheRightWayUp) {
-    eng::Texture2D* tex = texture(quadrantPicture());
+    auto tex = texture(quadrantPicture());
     begin(8);  // an 8-point picture on 16 pixels
-    fill(Rect(0, 0, 8, 8), kWhite, tex);
+    fill(Rect(0, 0, 8, 8), kWhite, tex.get());
     EXPECT_EQ(at(3, 3), kRed);
     EXPECT_EQ(at(12, 3), kGreen);
     EXPECT_EQ(at(3, 12), kBlue);
@@ -81,18 +81,18 @@ TEST_F(SdlRendererTest, PictureIsScaledToTheWindowTheRightWayUp) {
 TEST_F(SdlRendererTest, StandardBlendsMatchTheSoftwareBackend) {
     // Textured: SDL's software renderer turns untextured translucent rectangles into alpha-blended
     // fills whatever the blend mode, a quirk of its own that hardware renderers do not share.
-    eng::Texture2D* white = texture(filled(1, 1, kWhite));
+    auto white = texture(filled(1, 1, kWhite));
     begin(kPixels);
-    fill(Rect(0, 0, 8, 16), {255, 0, 0, 128}, white);
-    fill(Rect(8, 0, 8, 16), {255, 0, 0, 128}, white, BlendFunc::additive());
+    fill(Rect(0, 0, 8, 16), {255, 0, 0, 128}, white.get());
+    fill(Rect(8, 0, 8, 16), {255, 0, 0, 128}, white.get(), BlendFunc::additive());
     EXPECT_TRUE(colorNear(at(3, 8), {128, 0, 127, 255}, 2));
     EXPECT_TRUE(colorNear(at(12, 8), {128, 0, 255, 255}, 2));
 }
 
 TEST_F(SdlRendererTest, OnlyChangedTexturesAreUploadedAgain) {
-    eng::Texture2D* tex = texture(filled(4, 4, kRed));
+    auto tex = texture(filled(4, 4, kRed));
     begin(kPixels);
-    fill(Rect(0, 0, 16, 16), kWhite, tex);
+    fill(Rect(0, 0, 16, 16), kWhite, tex.get());
     EXPECT_EQ(at(8, 8), kRed);
     EXPECT_TRUE(tex->getDirtyRect().empty());
     const eng::TextureBackendData* uploaded = tex->getBackendData();
@@ -103,7 +103,7 @@ TEST_F(SdlRendererTest, OnlyChangedTexturesAreUploadedAgain) {
     tex->updateRegion(1, 1, 2, 2, green.pixels.data(), 2 * 4);
     ASSERT_FALSE(tex->getDirtyRect().empty());
     begin(kPixels);
-    fill(Rect(0, 0, 16, 16), kWhite, tex);
+    fill(Rect(0, 0, 16, 16), kWhite, tex.get());
     EXPECT_EQ(at(8, 8), kGreen);
     EXPECT_EQ(at(1, 1), kRed);
     EXPECT_TRUE(tex->getDirtyRect().empty());
@@ -114,32 +114,29 @@ TEST_F(SdlRendererTest, OnlyChangedTexturesAreUploadedAgain) {
     tex->updateRegion(0, 0, 4, 4, blue.pixels.data(), 4 * 4);
     tex->clearDirtyRect();
     begin(kPixels, kBlack);
-    fill(Rect(0, 0, 16, 16), kWhite, tex);
+    fill(Rect(0, 0, 16, 16), kWhite, tex.get());
     EXPECT_EQ(at(1, 1), kBlue);
 
     // A picture of another size gets a texture of its own size.
     tex->replaceImage(quadrantPicture());
     begin(kPixels);
-    fill(Rect(0, 0, 16, 16), kWhite, tex);
+    fill(Rect(0, 0, 16, 16), kWhite, tex.get());
     EXPECT_EQ(at(3, 3), kRed);
     EXPECT_EQ(at(12, 12), kWhite);
 }
 
 TEST_F(SdlRendererTest, TexturesMayBeFreedBeforeOrAfterTheBackend) {
-    eng::Texture2D* early = eng::Texture2D::createWithImage(filled(2, 2, kRed));
-    eng::Texture2D* late = eng::Texture2D::createWithImage(filled(2, 2, kGreen));
-    ASSERT_TRUE(early && late);
-    early->retain();
-    late->retain();
-    eng::AutoreleasePool::current().drain();  // now only this test holds them
+    auto early = texture(filled(2, 2, kRed));
+    auto late = texture(filled(2, 2, kGreen));
+    eng::AutoreleasePool::current().drain();  // now only the handles hold them
     begin(kPixels);
-    fill(Rect(0, 0, 8, 16), kWhite, early);
-    fill(Rect(8, 0, 8, 16), kWhite, late);
+    fill(Rect(0, 0, 8, 16), kWhite, early.get());
+    fill(Rect(8, 0, 8, 16), kWhite, late.get());
     EXPECT_EQ(at(3, 3), kRed);
     EXPECT_EQ(at(12, 3), kGreen);
-    early->release();  // frees its SDL texture through the live backend
+    early = {};  // frees its SDL texture through the live backend
     backend_.reset();
-    late->release();   // the backend is gone: SDL frees the texture with its renderer
+    late = {};  // the backend is gone: SDL frees the texture with its renderer
 }
 
 TEST_F(SdlRendererTest, ReadPixelsCapturesTheWholeWindow) {

@@ -151,14 +151,12 @@ TEST(SoftwareRendererCoverage, BadIndicesSkipOnlyTheirTriangle) {
 // ---- Textures -------------------------------------------------------------------------------
 
 // Top row red | green, bottom row blue | white.
-eng::Texture2D* quadrants() {
-    static eng::Texture2D* t = texture(picture(2, 2, {kRed, kGreen, kBlue, kWhite}));
-    return t;
-}
+eng::RefPtr<eng::Texture2D> quadrants() { return texture(picture(2, 2, {kRed, kGreen, kBlue, kWhite})); }
 
 TEST(SoftwareRendererTexture, TopRowOfThePictureLandsAtTheTop) {
+    auto tex = quadrants();
     Canvas canvas(8);
-    canvas.fill(Rect(0, 0, 8, 8), kWhite, BlendFunc::alpha(), quadrants());
+    canvas.fill(Rect(0, 0, 8, 8), kWhite, BlendFunc::alpha(), tex.get());
     EXPECT_EQ(canvas.at(1, 1), kRed);
     EXPECT_EQ(canvas.at(6, 1), kGreen);
     EXPECT_EQ(canvas.at(1, 6), kBlue);
@@ -173,7 +171,8 @@ TEST(SoftwareRendererTexture, RotatingTheVerticesRotatesThePicture) {
         const eng::Vec2 p = v.position - eng::Vec2(4, 4);
         v.position = eng::Vec2(-p.y, p.x) + eng::Vec2(4, 4);
     }
-    canvas.renderer.drawQuad(quadrants(), q.data(), BlendFunc::alpha());
+    auto tex = quadrants();
+    canvas.renderer.drawQuad(tex.get(), q.data(), BlendFunc::alpha());
     EXPECT_EQ(canvas.at(1, 1), kGreen);
     EXPECT_EQ(canvas.at(6, 1), kWhite);
     EXPECT_EQ(canvas.at(1, 6), kRed);
@@ -181,13 +180,13 @@ TEST(SoftwareRendererTexture, RotatingTheVerticesRotatesThePicture) {
 }
 
 TEST(SoftwareRendererTexture, VertexColourTintsAndFades) {
-    eng::Texture2D* grey = texture(filled(1, 1, {200, 100, 50, 255}));
+    auto grey = texture(filled(1, 1, {200, 100, 50, 255}));
     Canvas tinted(4, kBlack);
-    tinted.fill(Rect(0, 0, 4, 4), {255, 128, 0, 255}, BlendFunc::alpha(), grey);
+    tinted.fill(Rect(0, 0, 4, 4), {255, 128, 0, 255}, BlendFunc::alpha(), grey.get());
     EXPECT_TRUE(colorNear(tinted.at(2, 2), {200, 50, 0, 255}));
 
     Canvas faded(4, kBlack);
-    faded.fill(Rect(0, 0, 4, 4), {255, 255, 255, 128}, BlendFunc::alpha(), grey);
+    faded.fill(Rect(0, 0, 4, 4), {255, 255, 255, 128}, BlendFunc::alpha(), grey.get());
     EXPECT_TRUE(colorNear(faded.at(2, 2), {100, 50, 25, 255}));
 
     // Colours between vertices are interpolated: black on the left, white on the right.
@@ -202,13 +201,13 @@ TEST(SoftwareRendererTexture, VertexColourTintsAndFades) {
 }
 
 TEST(SoftwareRendererTexture, BilinearFilteringBlendsNeighbouringTexels) {
-    eng::Texture2D* ramp = texture(picture(2, 1, {kBlack, kWhite}));
+    auto ramp = texture(picture(2, 1, {kBlack, kWhite}));
     const int nearest[] = {0, 0, 255, 255};
     const int bilinear[] = {0, 64, 191, 255};  // centres a quarter and three quarters between texels
     for (auto filter : {eng::SampleFilter::Nearest, eng::SampleFilter::Bilinear}) {
         Canvas canvas(4);
         canvas.renderer.setSampleFilter(filter);
-        canvas.fill(Rect(0, 0, 4, 4), kWhite, BlendFunc::alpha(), ramp);
+        canvas.fill(Rect(0, 0, 4, 4), kWhite, BlendFunc::alpha(), ramp.get());
         const int* expected = filter == eng::SampleFilter::Nearest ? nearest : bilinear;
         for (int x = 0; x < 4; ++x) {
             const uint8_t e = uint8_t(expected[x]);
