@@ -43,7 +43,8 @@ bool MivoDrawImageManager::beginPaintPass() {
         hasWholeBuffer(*drawImage)) {
         return true;
     }
-    if (reportedCanvas != initImage || reportedTarget != drawImage) {
+    // An empty target was already reported when it failed to load.
+    if (!drawImage->empty() && (reportedCanvas != initImage || reportedTarget != drawImage)) {
         reportedCanvas = initImage;
         reportedTarget = drawImage;
         ENG_LOG_ERROR("painting", "target picture is %dx%d but the canvas is %dx%d; give both files the same size",
