@@ -7,6 +7,8 @@
 
 namespace eng {
 
+class FileUtils;
+
 struct Image {
     int width = 0;
     int height = 0;
@@ -23,9 +25,12 @@ struct Image {
 
 /// Decodes PNG or JPEG bytes (recognised by their signature). False, with a reason in *error, on failure.
 bool decodeImage(const std::vector<uint8_t>& bytes, Image& out, std::string* error = nullptr);
-/// Reads and decodes a picture file, resolving a relative path through the search paths.
+/// Reads and decodes a picture file: an absolute path or one that exists as given is read
+/// directly, any other name is looked up in the director's search paths.
 /// An unreadable or undecodable file logs one error line and yields an empty picture.
 Image loadImage(const std::string& path);
+/// Reads and decodes a picture found through the given search paths (same failure rules).
+Image loadImage(const FileUtils& files, const std::string& name);
 /// Encodes a picture as PNG bytes.
 bool encodePng(const Image& image, std::vector<uint8_t>& out);
 /// Writes a picture to a PNG file (atomically: temporary file, then rename).

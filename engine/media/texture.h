@@ -43,6 +43,8 @@ public:
 
     /// Replaces the whole picture (the size may change); marks everything dirty.
     void replaceImage(const Image& image);
+    /// The same, taking over the picture's pixels.
+    void replaceImage(Image&& image);
     /// Copies a rectangle of RGBA8 rows (stride in bytes) into the texture at (x, y), clipped
     /// to the texture, and marks that rectangle dirty.
     void updateRegion(int x, int y, int width, int height, const uint8_t* rgba, size_t stride);

@@ -1,0 +1,62 @@
+#include "engine/media/texture.h"
+
+#include <algorithm>
+#include <cstring>
+#include <new>
+
+namespace eng {
+namespace {
+
+PixelRect wholeImage(const Image& image) { return {0, 0, image.width, image.height}; }
+
+Texture2D* createFrom(Image&& image) {
+    if (image.empty()) return nullptr;
+    auto* texture = new (std::nothrow) Texture2D();
+    if (!texture) return nullptr;
+    texture->replaceImage(std::move(image));
+    texture->autorelease();
+    return texture;
+}
+
+}  // namespace
+
+PixelRect PixelRect::unionWith(const PixelRect& o) const {
+    if (o.empty()) return *this;
+    if (empty()) return o;
+    const int x0 = std::min(x, o.x), y0 = std::min(y, o.y);
+    const int x1 = std::max(x + width, o.x + o.width), y1 = std::max(y + height, o.y + o.height);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+Texture2D* Texture2D::createWithImage(const Image& image) {
+    if (image.empty()) return nullptr;
+    return createFrom(Image(image));
+}
+
+Texture2D* Texture2D::createWithImage(Image&& image) { return createFrom(std::move(image)); }
+
+void Texture2D::replaceImage(const Image& image) { replaceImage(Image(image)); }
+
+void Texture2D::replaceImage(Image&& image) {
+    image_ = std::move(image);
+    dirty_ = wholeImage(image_);
+    ++version_;
+}
+
+void Texture2D::updateRegion(int x, int y, int width, int height, const uint8_t* rgba, size_t stride) {
+    if (!rgba || image_.empty()) return;
+    // Clip to the texture, moving the source start by the part cut off at the top and left.
+    const int x0 = std::max(x, 0), y0 = std::max(y, 0);
+    const int x1 = std::min(x + width, image_.width), y1 = std::min(y + height, image_.height);
+    if (x0 >= x1 || y0 >= y1) return;
+    const uint8_t* source = rgba + size_t(y0 - y) * stride + size_t(x0 - x) * 4;
+    const size_t rowBytes = size_t(x1 - x0) * 4;
+    for (int row = y0; row < y1; ++row, source += stride) {
+        uint8_t* target = image_.at(x0, row);
+        if (target != source) std::memmove(target, source, rowBytes);
+    }
+    dirty_ = dirty_.unionWith({x0, y0, x1 - x0, y1 - y0});
+    ++version_;
+}
+
+}  // namespace eng

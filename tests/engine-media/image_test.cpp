@@ -1,0 +1,192 @@
+// Picture decoding and encoding: PNG in every colour type, JPEG, and bad bytes.
+#include <gtest/gtest.h>
+
+#include <png.h>
+#include <jpeglib.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/media/image.h"
+#include "engine/platform/file_utils.h"
+
+namespace eng {
+namespace {
+
+/// A picture whose every pixel differs from its neighbours, with varied alpha.
+Image pattern(int width, int height) {
+    Image image = Image::blank(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            uint8_t* p = image.at(x, y);
+            p[0] = uint8_t(x * 37 + y);
+            p[1] = uint8_t(y * 53 + x);
+            p[2] = uint8_t(x ^ y);
+            p[3] = uint8_t((x + y) * 29);
+        }
+    return image;
+}
+
+/// PNG bytes written by libpng's simplified writer in the given stored format.
+std::vector<uint8_t> pngInFormat(png_uint_32 format, int width, int height, const void* pixels,
+                                 const void* colormap = nullptr, int colormapEntries = 0) {
+    png_image desc{};
+    desc.version = PNG_IMAGE_VERSION;
+    desc.width = png_uint_32(width);
+    desc.height = png_uint_32(height);
+    desc.format = format;
+    desc.colormap_entries = png_uint_32(colormapEntries);
+    png_alloc_size_t size = 0;
+    EXPECT_TRUE(png_image_write_get_memory_size(desc, size, 0, pixels, 0, colormap));
+    std::vector<uint8_t> bytes(size);
+    EXPECT_TRUE(png_image_write_to_memory(&desc, bytes.data(), &size, 0, pixels, 0, colormap));
+    bytes.resize(size);
+    return bytes;
+}
+
+/// A small JPEG: left half red, right half blue.
+std::vector<uint8_t> jpegBytes(int width, int height) {
+    jpeg_compress_struct cinfo{};
+    jpeg_error_mgr err{};
+    cinfo.err = jpeg_std_error(&err);
+    jpeg_create_compress(&cinfo);
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&cinfo, &buffer, &size);
+    cinfo.image_width = JDIMENSION(width);
+    cinfo.image_height = JDIMENSION(height);
+    cinfo.input_components = 3;
+    cinfo.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&cinfo);
+    jpeg_set_quality(&cinfo, 95, TRUE);
+    jpeg_start_compress(&cinfo, TRUE);
+    std::vector<uint8_t> row(size_t(width) * 3);
+    for (int x = 0; x < width; ++x) {
+        row[x * 3 + 0] = x < width / 2 ? 255 : 0;
+        row[x * 3 + 2] = x < width / 2 ? 0 : 255;
+    }
+    while (cinfo.next_scanline < cinfo.image_height) {
+        JSAMPROW r = row.data();
+        jpeg_write_scanlines(&cinfo, &r, 1);
+    }
+    jpeg_finish_compress(&cinfo);
+    std::vector<uint8_t> bytes(buffer, buffer + size);
+    jpeg_destroy_compress(&cinfo);
+    std::free(buffer);
+    return bytes;
+}
+
+TEST(ImageTest, PngRoundTripKeepsEveryPixelAndAlpha) {
+    for (auto [w, h] : {std::pair{1, 1}, {3, 7}, {17, 5}, {64, 33}}) {
+        const Image original = pattern(w, h);
+        std::vector<uint8_t> bytes;
+        ASSERT_TRUE(encodePng(original, bytes));
+        Image decoded;
+        std::string error;
+        ASSERT_TRUE(decodeImage(bytes, decoded, &error)) << error;
+        EXPECT_EQ(decoded.width, w);
+        EXPECT_EQ(decoded.height, h);
+        EXPECT_EQ(decoded.pixels, original.pixels) << w << "x" << h;
+    }
+}
+
+TEST(ImageTest, EveryPngColourTypeBecomesRgba8) {
+    const uint8_t gray[] = {0, 128, 255, 64};
+    Image g;
+    ASSERT_TRUE(decodeImage(pngInFormat(PNG_FORMAT_GRAY, 2, 2, gray), g));
+    ASSERT_EQ(g.width, 2);
+    EXPECT_EQ(std::vector<uint8_t>(g.at(1, 0), g.at(1, 0) + 4), (std::vector<uint8_t>{128, 128, 128, 255}));
+
+    const uint8_t grayAlpha[] = {200, 10, 50, 255};
+    Image ga;
+    ASSERT_TRUE(decodeImage(pngInFormat(PNG_FORMAT_GA, 2, 1, grayAlpha), ga));
+    EXPECT_EQ(std::vector<uint8_t>(ga.at(0, 0), ga.at(0, 0) + 4), (std::vector<uint8_t>{200, 200, 200, 10}));
+
+    const uint8_t rgb[] = {1, 2, 3, 4, 5, 6};
+    Image c;
+    ASSERT_TRUE(decodeImage(pngInFormat(PNG_FORMAT_RGB, 2, 1, rgb), c));
+    EXPECT_EQ(c.pixels, (std::vector<uint8_t>{1, 2, 3, 255, 4, 5, 6, 255}));
+
+    // Palette with transparency: indices into an RGBA colour map (stored as PLTE + tRNS).
+    const uint8_t colormap[] = {255, 0, 0, 255, 0, 0, 255, 0};
+    const uint8_t indices[] = {0, 1, 1, 0};
+    Image p;
+    ASSERT_TRUE(decodeImage(pngInFormat(PNG_FORMAT_RGBA_COLORMAP, 2, 2, indices, colormap, 2), p));
+    EXPECT_EQ(std::vector<uint8_t>(p.at(0, 0), p.at(0, 0) + 4), (std::vector<uint8_t>{255, 0, 0, 255}));
+    EXPECT_EQ(p.at(1, 0)[3], 0);
+
+    // 16 bits a channel come down to 8.
+    const uint16_t deep[] = {65535, 0, 65535, 65535, 0, 0, 0, 0};
+    Image d;
+    ASSERT_TRUE(decodeImage(pngInFormat(PNG_FORMAT_LINEAR_RGB_ALPHA, 2, 1, deep), d));
+    EXPECT_EQ(std::vector<uint8_t>(d.at(0, 0), d.at(0, 0) + 4), (std::vector<uint8_t>{255, 0, 255, 255}));
+    EXPECT_EQ(d.at(1, 0)[3], 0);
+}
+
+TEST(ImageTest, JpegDecodesToOpaqueRgba) {
+    Image image;
+    std::string error;
+    ASSERT_TRUE(decodeImage(jpegBytes(32, 16), image, &error)) << error;
+    ASSERT_EQ(image.width, 32);
+    ASSERT_EQ(image.height, 16);
+    const uint8_t* left = image.at(4, 8);
+    const uint8_t* right = image.at(28, 8);
+    EXPECT_GT(left[0], 200);
+    EXPECT_LT(left[2], 60);
+    EXPECT_GT(right[2], 200);
+    EXPECT_LT(right[0], 60);
+    for (size_t i = 3; i < image.pixels.size(); i += 4) ASSERT_EQ(image.pixels[i], 255);
+}
+
+TEST(ImageTest, GarbageAndTruncatedBytesFailWithAReason) {
+    std::vector<uint8_t> png;
+    ASSERT_TRUE(encodePng(pattern(40, 40), png));
+    const std::vector<uint8_t> jpeg = jpegBytes(40, 40);
+    auto cut = [](const std::vector<uint8_t>& b, size_t n) { return std::vector<uint8_t>(b.begin(), b.begin() + n); };
+    std::vector<uint8_t> badCrc = png;
+    badCrc[png.size() / 2] ^= 0xFF;
+
+    const std::vector<std::pair<const char*, std::vector<uint8_t>>> cases = {
+        {"empty", {}},
+        {"text", {'h', 'e', 'l', 'l', 'o'}},
+        {"png signature only", cut(png, 8)},
+        {"png cut in the header", cut(png, 20)},
+        {"png cut in the pixels", cut(png, png.size() / 2)},
+        {"png without its end", cut(png, png.size() - 12)},
+        {"png with a damaged chunk", badCrc},
+        {"jpeg signature only", cut(jpeg, 3)},
+        {"jpeg cut in the header", cut(jpeg, 100)},
+        {"jpeg cut in the pixels", cut(jpeg, jpeg.size() / 2)},
+    };
+    for (const auto& [name, bytes] : cases) {
+        Image out = Image::blank(2, 2);
+        std::string error;
+        EXPECT_FALSE(decodeImage(bytes, out, &error)) << name;
+        EXPECT_FALSE(error.empty()) << name;
+        EXPECT_EQ(out.width, 2) << name << ": a failed decode leaves the target untouched";
+    }
+}
+
+TEST(ImageTest, SaveAndLoadThroughFilesAndSearchPaths) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::path(::testing::TempDir()) / "engine-media-image";
+    fs::create_directories(dir / "pics");
+    const Image original = pattern(5, 3);
+    ASSERT_TRUE(savePng(original, (dir / "pics" / "p.png").string()));
+    EXPECT_FALSE(fs::exists(dir / "pics" / "p.png.tmp"));
+
+    EXPECT_EQ(loadImage((dir / "pics" / "p.png").string()).pixels, original.pixels);
+    FileUtils files;
+    files.setAssetRoot(dir.string());
+    files.addSearchPath("pics");
+    EXPECT_EQ(loadImage(files, "p.png").pixels, original.pixels);
+    EXPECT_TRUE(loadImage(files, "missing.png").empty());
+    EXPECT_TRUE(loadImage((dir / "nothing.png").string()).empty());
+    EXPECT_FALSE(savePng(Image{}, (dir / "empty.png").string()));
+    EXPECT_TRUE(Image::blank(0, 4).empty());
+}
+
+}  // namespace
+}  // namespace eng
