@@ -92,6 +92,13 @@ std::vector<std::string> namesBuiltAtRunTime() {
     std::vector<std::string> names;
     for (int i = 1; i <= 4; ++i) names.push_back("common/qiu" + std::to_string(i) + ".png");
     for (int i = 1; i <= 3; ++i) names.push_back("sanhua" + std::to_string(i) + ".plist");
+    // The spa shows the hair skeleton of whatever hair number the dress-up list stored.
+    for (int n = 0; n <= 10; ++n) {
+        const std::string stem = "dragonbones/dressup/b_toufa" + std::to_string(n) + "/b_toufa" + std::to_string(n);
+        names.push_back(stem + "_ske.json");
+        names.push_back(stem + "_tex.json");
+        names.push_back(stem + "_tex.png");
+    }
     return names;
 }
 

@@ -36,24 +36,24 @@ struct TranslateKey {
 /// The keys of one bone within an animation; every key tweens linearly to the next.
 struct BoneTrack {
     std::string bone;
-    std::vector<RotateKey> rotate;
-    std::vector<TranslateKey> translate;
+    std::vector<RotateKey> rotate = {};
+    std::vector<TranslateKey> translate = {};
 };
 
 struct AnimationDef {
     std::string name;
     int duration = 0;   ///< frames
     int playTimes = 0;  ///< 0 = for ever
-    std::vector<BoneTrack> bones;
+    std::vector<BoneTrack> bones = {};
 };
 
 /// One armature with its animations.
 struct SkeletonDef {
     std::string armature;
     int frameRate = 24;
-    std::vector<BoneDef> bones;  ///< parents before children
-    std::vector<SlotDef> slots;  ///< in draw order, first drawn first
-    std::vector<AnimationDef> animations;
+    std::vector<BoneDef> bones = {};  ///< parents before children
+    std::vector<SlotDef> slots = {};  ///< in draw order, first drawn first
+    std::vector<AnimationDef> animations = {};
 };
 
 /// A named part picture for the atlas.

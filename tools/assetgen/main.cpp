@@ -19,6 +19,9 @@ constexpr Part kParts[] = {
     {"front pages", assetgen::generateFrontPages},
     {"effects", assetgen::generateCommonEffects},
     {"sounds", assetgen::generateCommonSounds},
+    {"spa tools", assetgen::generateSpaTools},
+    {"spa", assetgen::generateSpaAssets},
+    {"hair", assetgen::generateHairAssets},
 };
 
 }  // namespace

@@ -18,8 +18,10 @@ void generateCommonEffects(Package& pkg);
 void generateCommonSounds(Package& pkg);
 /// The looping background music "sound/bg.mp3" (music.cpp).
 void writeBackgroundMusic(Package& pkg);
-/// The facial spa: background, face and its layers, tool bar (spa_assets.cpp, spa_tools.cpp).
+/// The facial spa: room, tool bar and the face (spa_assets.cpp).
 void generateSpaAssets(Package& pkg);
+/// The girl's face close up and its layers, "1.csb" (spa_face.cpp).
+void generateSpaFace(Package& pkg);
 /// The dragged spa tool pictures (spa_tools.cpp).
 void generateSpaTools(Package& pkg);
 /// Animated hair skeletons for every hair number (hair_assets.cpp).
