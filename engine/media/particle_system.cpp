@@ -1,0 +1,321 @@
+#include "engine/media/particle_system.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "engine/core/director.h"
+#include "engine/media/texture.h"
+#include "engine/platform/log.h"
+#include "engine/platform/random.h"
+
+namespace eng {
+namespace {
+
+constexpr const char* kLogTag = "particles";
+// Emission sums many frame-sized fractions; a little slack keeps 60 frames of 50/60 at 50.
+constexpr double kEmissionSlack = 1e-6;
+// A particle drawn with no lifespan still lives one update, so its rates stay finite.
+constexpr float kShortestLife = 1e-4f;
+
+/// A particle file once loaded: the description (its embedded picture data dropped once
+/// decoded), the picture and the checked blend factors.
+struct ParticleAsset {
+    ParticleConfig config;
+    RefPtr<Texture2D> texture;
+    BlendFunc blend;
+};
+
+/// Loaded particle files by full path, and the names already reported as unusable.
+struct ParticleAssetCache {
+    std::unordered_map<std::string, ParticleAsset> assets;
+    std::unordered_set<std::string> reported;
+};
+
+ParticleAssetCache* gAssets = nullptr;
+
+ParticleAssetCache& assetCache() {
+    if (!gAssets) {
+        gAssets = new ParticleAssetCache();
+        Director* director = Director::getInstance();
+        director->addPurgeHook([] {
+            if (!gAssets) return;
+            std::erase_if(gAssets->assets, [](const auto& entry) {
+                const Texture2D* t = entry.second.texture.get();
+                return !t || t->getReferenceCount() == 1;  // no system shows it any more
+            });
+        });
+        director->addShutdownHook([] {
+            delete gAssets;
+            gAssets = nullptr;
+        });
+    }
+    return *gAssets;
+}
+
+bool isBlendFactor(int gl) {
+    return gl == kBlendZero || gl == kBlendOne || (gl >= int(kBlendSrcColor) && gl <= int(kBlendOneMinusDstColor));
+}
+
+/// The file's blend factors; an unknown GL number falls back to plain alpha blending.
+BlendFunc checkedBlend(const ParticleConfig& config, const std::string& name) {
+    if (isBlendFactor(config.blendFuncSource) && isBlendFactor(config.blendFuncDestination))
+        return {uint32_t(config.blendFuncSource), uint32_t(config.blendFuncDestination)};
+    ENG_LOG_ERROR(kLogTag, "'%s': blendFuncSource %d / blendFuncDestination %d are not GL blend factors "
+                  "(0, 1, 768-775); drawing with plain alpha blending",
+                  name.c_str(), config.blendFuncSource, config.blendFuncDestination);
+    return BlendFunc::alpha();
+}
+
+/// Caps the pool at what one draw call can index.
+void capPool(ParticleConfig& config, const std::string& name) {
+    if (config.maxParticles <= ParticleSystem::kMaxParticlesPerSystem) return;
+    ENG_LOG_ERROR(kLogTag, "'%s': maxParticles %d is more than one system draws; using %d",
+                  name.c_str(), config.maxParticles, ParticleSystem::kMaxParticlesPerSystem);
+    config.maxParticles = ParticleSystem::kMaxParticlesPerSystem;
+}
+
+/// Reads, checks and decodes a particle file; the reason in `why` when it cannot be used.
+std::optional<ParticleAsset> loadAsset(const std::string& name, const std::string& fullPath, std::string& why) {
+    FileUtils& files = Director::getInstance()->getFileUtils();
+    std::optional<std::string> text = files.readText(fullPath);
+    if (!text) {
+        why = "cannot be read";
+        return std::nullopt;
+    }
+    std::string error;
+    std::optional<ParticleConfig> config = parseParticleConfig(*text, &error);
+    if (!config) {
+        why = "is broken: " + error;
+        return std::nullopt;
+    }
+    capPool(*config, name);
+    ParticleAsset asset{*config, nullptr, checkedBlend(*config, name)};
+    asset.texture = Texture2D::createWithImage(loadParticleTexture(*config, fullPath, &files));
+    if (asset.texture) asset.texture->setPath(findParticleTextureFile(*config, fullPath, &files));
+    asset.config.textureImageData.clear();  // decoded once; every system of the file shares the texture
+    return asset;
+}
+
+/// The loaded file, or null (reported once per name) when it is missing or broken.
+const ParticleAsset* findAsset(const std::string& name) {
+    ParticleAssetCache& cache = assetCache();
+    const std::string fullPath = Director::getInstance()->getFileUtils().fullPathForFilename(name);
+    if (!fullPath.empty()) {
+        if (auto it = cache.assets.find(fullPath); it != cache.assets.end()) return &it->second;
+    }
+    std::string why = "not found in the asset search paths";
+    std::optional<ParticleAsset> asset;
+    if (!fullPath.empty()) asset = loadAsset(name, fullPath, why);
+    if (asset) return &cache.assets.emplace(fullPath, std::move(*asset)).first->second;
+    if (cache.reported.insert(name).second)
+        ENG_LOG_ERROR(kLogTag, "particle file '%s' %s; the system stays empty", name.c_str(), why.c_str());
+    return nullptr;
+}
+
+/// Uniform in -1..1 from the engine's seedable source, so scripted runs replay.
+float symmetric(Random& random) { return float(double(random.next()) / Random::kMax * 2.0 - 1.0); }
+
+Color4F spreadColor(Random& random, const ParticleColor& base, const ParticleColor& variance) {
+    auto channel = [&](float b, float v) { return std::clamp(b + v * symmetric(random), 0.0f, 1.0f); };
+    Color4F c;
+    c.r = channel(base.r, variance.r);
+    c.g = channel(base.g, variance.g);
+    c.b = channel(base.b, variance.b);
+    c.a = channel(base.a, variance.a);
+    return c;
+}
+
+Color4F colorRate(const Color4F& from, const Color4F& to, float seconds) {
+    return {(to.r - from.r) / seconds, (to.g - from.g) / seconds, (to.b - from.b) / seconds, (to.a - from.a) / seconds};
+}
+
+Vec2 direction(float radians) { return {std::cos(radians), std::sin(radians)}; }
+
+}  // namespace
+
+ParticleSystem* ParticleSystem::create(const std::string& plistFile) {
+    ParticleSystem* system = make<ParticleSystem>();
+    if (!system) return nullptr;
+    system->file_ = plistFile;
+    if (const ParticleAsset* asset = findAsset(plistFile))
+        system->setUp(asset->config, asset->texture.get(), asset->blend);
+    return system;
+}
+
+ParticleSystem* ParticleSystem::createWithConfig(const ParticleConfig& config, Texture2D* texture) {
+    ParticleSystem* system = make<ParticleSystem>();
+    if (!system) return nullptr;
+    ParticleConfig checked = config;
+    capPool(checked, "particle description in memory");
+    system->setUp(checked, texture, checkedBlend(checked, "particle description in memory"));
+    return system;
+}
+
+ParticleSystem::~ParticleSystem() = default;
+
+void ParticleSystem::setUp(const ParticleConfig& config, Texture2D* texture, BlendFunc blend) {
+    config_ = config;
+    texture_ = texture;
+    blend_ = blend;
+    capacity_ = size_t(std::max(config.maxParticles, 0));
+    particles_.reserve(capacity_);
+    vertices_.reserve(capacity_ * 4);
+    buildIndices();
+    loaded_ = true;
+    resetSystem();
+}
+
+void ParticleSystem::buildIndices() {
+    indices_.resize(capacity_ * 6);
+    for (size_t i = 0; i < capacity_; ++i) {
+        const auto corner = uint16_t(i * 4);  // bottom-left, bottom-right, top-left, top-right
+        const uint16_t quad[6] = {corner, uint16_t(corner + 1), uint16_t(corner + 2),
+                                  uint16_t(corner + 2), uint16_t(corner + 1), uint16_t(corner + 3)};
+        std::copy(quad, quad + 6, indices_.begin() + std::ptrdiff_t(i * 6));
+    }
+}
+
+void ParticleSystem::stopSystem() {
+    active_ = false;
+    pendingEmissions_ = 0;
+}
+
+void ParticleSystem::resetSystem() {
+    if (!loaded_) return;
+    active_ = true;
+    elapsed_ = 0;
+    pendingEmissions_ = 0;
+    particles_.clear();
+}
+
+void ParticleSystem::onEnter() {
+    Node::onEnter();
+    if (loaded_) scheduleUpdate();
+}
+
+void ParticleSystem::update(float dt) {
+    if (active_) emit(dt);
+    advanceParticles(dt);
+    if (!active_ && particles_.empty() && autoRemove_ && getParent()) {
+        // Leaving the parent may drop the last reference while this update still runs:
+        // keep the node alive until the end of the frame.
+        retain();
+        autorelease();
+        removeFromParent();
+    }
+}
+
+void ParticleSystem::emit(float dt) {
+    const bool forever = config_.duration < 0;
+    const float emitting = forever ? dt : std::clamp(config_.duration - elapsed_, 0.0f, dt);
+    elapsed_ += dt;
+    const float rate = config_.emissionRate();
+    if (rate > 0 && emitting > 0) {
+        pendingEmissions_ += double(emitting) * rate;
+        Random& random = Director::getInstance()->getRandom();
+        const Vec2 emitterWorld = positionType_ == PositionType::Free ? convertToWorldSpace({0, 0}) : Vec2{};
+        while (pendingEmissions_ + kEmissionSlack >= 1 && particles_.size() < capacity_) {
+            spawnParticle(random, emitterWorld);
+            pendingEmissions_ -= 1;
+        }
+        // A full pool drops what it cannot hold instead of bursting later.
+        if (particles_.size() >= capacity_) pendingEmissions_ = std::min(pendingEmissions_, 1.0);
+    }
+    if (!forever && elapsed_ >= config_.duration) stopSystem();
+}
+
+void ParticleSystem::spawnParticle(Random& random, Vec2 emitterWorld) {
+    const ParticleConfig& c = config_;
+    auto spread = [&](float base, float variance) { return base + variance * symmetric(random); };
+    Particle p{};
+    p.timeToLive = std::max(spread(c.lifespan, c.lifespanVariance), kShortestLife);
+    p.origin = emitterWorld;
+    p.position = {spread(0, c.sourcePositionVariance.x), spread(0, c.sourcePositionVariance.y)};
+
+    const float angle = degreesToRadians(spread(c.angle, c.angleVariance));
+    if (c.emitterType == ParticleEmitterType::Gravity) {
+        p.velocity = direction(angle) * spread(c.speed, c.speedVariance);
+        p.radialAccel = spread(c.radialAcceleration, c.radialAccelVariance);
+        p.tangentialAccel = spread(c.tangentialAcceleration, c.tangentialAccelVariance);
+    } else {
+        p.centre = p.position;
+        p.angle = angle;
+        p.radius = std::max(spread(c.maxRadius, c.maxRadiusVariance), 0.0f);
+        p.radiusSpeed = (c.minRadius - p.radius) / p.timeToLive;
+        p.angularSpeed = degreesToRadians(spread(c.rotatePerSecond, c.rotatePerSecondVariance));
+        p.position = p.centre + direction(p.angle) * p.radius;
+    }
+
+    p.color = spreadColor(random, c.startColor, c.startColorVariance);
+    p.colorSpeed = colorRate(p.color, spreadColor(random, c.finishColor, c.finishColorVariance), p.timeToLive);
+
+    p.size = std::max(spread(c.startSize, c.startSizeVariance), 0.0f);
+    if (c.finishSize != ParticleConfig::kKeepStartSize) {
+        const float finish = std::max(spread(c.finishSize, c.finishSizeVariance), 0.0f);
+        p.sizeSpeed = (finish - p.size) / p.timeToLive;
+    }
+
+    p.rotation = spread(c.rotationStart, c.rotationStartVariance);
+    p.rotationSpeed = (spread(c.rotationEnd, c.rotationEndVariance) - p.rotation) / p.timeToLive;
+    particles_.push_back(p);
+}
+
+void ParticleSystem::advanceParticles(float dt) {
+    const bool gravityMode = config_.emitterType == ParticleEmitterType::Gravity;
+    for (size_t i = 0; i < particles_.size();) {
+        Particle& p = particles_[i];
+        p.timeToLive -= dt;
+        if (p.timeToLive <= 0) {
+            p = particles_.back();  // order does not matter: keep the pool packed
+            particles_.pop_back();
+            continue;
+        }
+        if (gravityMode) {
+            // Radial acceleration pushes away from the emitter, tangential turns counter-clockwise.
+            const float distance = p.position.length();
+            const Vec2 outward = distance > 0 ? p.position / distance : Vec2{};
+            const Vec2 turning{-outward.y, outward.x};
+            const Vec2 acceleration = outward * p.radialAccel + turning * p.tangentialAccel + config_.gravity;
+            p.velocity += acceleration * dt;
+            p.position += p.velocity * dt;
+        } else {
+            p.angle += p.angularSpeed * dt;
+            p.radius = std::max(p.radius + p.radiusSpeed * dt, 0.0f);
+            p.position = p.centre + direction(p.angle) * p.radius;
+        }
+        p.color = {p.color.r + p.colorSpeed.r * dt, p.color.g + p.colorSpeed.g * dt, p.color.b + p.colorSpeed.b * dt,
+                   p.color.a + p.colorSpeed.a * dt};
+        p.size = std::max(p.size + p.sizeSpeed * dt, 0.0f);
+        p.rotation += p.rotationSpeed * dt;
+        ++i;
+    }
+}
+
+void ParticleSystem::draw(Renderer& renderer, const DrawState& state) {
+    if (!texture_ || particles_.empty()) return;
+    const AffineTransform& t = state.transform;
+    const bool free = positionType_ == PositionType::Free;
+    const float tintR = state.color.r / 255.0f, tintG = state.color.g / 255.0f, tintB = state.color.b / 255.0f;
+    const float opacity = state.opacity / 255.0f;
+    vertices_.clear();
+    for (const Particle& p : particles_) {
+        const Vec2 centre = free ? p.origin + t.applyVector(p.position) : t.apply(p.position);
+        // Half-extents of the quad, turned clockwise by the particle's rotation.
+        const float half = p.size / 2, turn = degreesToRadians(p.rotation);
+        const float hc = half * std::cos(turn), hs = half * std::sin(turn);
+        const Vec2 across = t.applyVector({hc, -hs}), up = t.applyVector({hs, hc});
+        const Color4B color =
+            Color4F{p.color.r * tintR, p.color.g * tintG, p.color.b * tintB, p.color.a * opacity}.toBytes();
+        vertices_.push_back({centre - across - up, color, {0, 1}});
+        vertices_.push_back({centre + across - up, color, {1, 1}});
+        vertices_.push_back({centre - across + up, color, {0, 0}});
+        vertices_.push_back({centre + across + up, color, {1, 0}});
+    }
+    renderer.drawTriangles(texture_.get(), vertices_.data(), vertices_.size(), indices_.data(),
+                           particles_.size() * 6, blend_);
+}
+
+}  // namespace eng
