@@ -1,0 +1,124 @@
+// The generated demo package reads cleanly with the engine's own readers, and the painting
+// canvases match their targets in size.
+#include <gtest/gtest.h>
+
+#include "engine/media/bmfont.h"
+#include "engine/media/image.h"
+#include "engine/media/particle_config.h"
+#include "engine/platform/file_utils.h"
+#include "engine/scene/scene_file.h"
+#include "engine/skeleton/atlas_json.h"
+#include "engine/skeleton/skeleton_json.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kAssetsDir = fs::path(TESSALUNA_BINARY_DIR) / "assets";
+
+std::string readText(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::vector<std::string> manifestWithExtension(const std::string& ext) {
+    std::vector<std::string> files;
+    std::ifstream in(kAssetsDir / "manifest.txt");
+    for (std::string line; std::getline(in, line);) {
+        if (fs::path(line).extension() == ext) files.push_back(line);
+    }
+    return files;
+}
+
+eng::Image decode(const std::string& name) {
+    std::ifstream in(kAssetsDir / name, std::ios::binary);
+    std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    eng::Image image;
+    std::string error;
+    EXPECT_TRUE(eng::decodeImage(bytes, image, &error)) << name << ": " << error;
+    return image;
+}
+
+class GeneratedPackage : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(fs::is_regular_file(kAssetsDir / "manifest.txt"))
+            << "no asset package in " << kAssetsDir << "; build the 'assets' target first";
+        files_.setAssetRoot(kAssetsDir.string());
+        for (const char* path : {"common", "sound", "particle"}) files_.addSearchPath(path);
+    }
+    eng::FileUtils files_;
+};
+
+TEST_F(GeneratedPackage, EverySceneFileParses) {
+    std::vector<std::string> scenes = manifestWithExtension(".csb");
+    EXPECT_FALSE(scenes.empty());
+    for (const std::string& name : scenes) {
+        std::string error;
+        EXPECT_TRUE(eng::parseSceneFile(readText(kAssetsDir / name), &error)) << name << ": " << error;
+    }
+}
+
+TEST_F(GeneratedPackage, EveryFontParsesWithItsPageAndDigits) {
+    for (const std::string& name : manifestWithExtension(".fnt")) {
+        std::string error;
+        auto font = eng::parseBMFont(readText(kAssetsDir / name), name, &error);
+        ASSERT_TRUE(font) << name << ": " << error;
+        EXPECT_GT(font->lineHeight, 0) << name;
+        for (char32_t digit = U'0'; digit <= U'9'; ++digit) EXPECT_TRUE(font->glyphs.count(digit)) << name;
+        for (const auto& [id, page] : font->pages) EXPECT_FALSE(decode(page).empty()) << name << " page " << page;
+    }
+}
+
+TEST_F(GeneratedPackage, EveryParticleFileParsesAndFindsItsPicture) {
+    for (const std::string& name : manifestWithExtension(".plist")) {
+        std::string error;
+        auto config = eng::parseParticleConfig(readText(kAssetsDir / name), &error);
+        ASSERT_TRUE(config) << name << ": " << error;
+        EXPECT_GT(config->emissionRate(), 0) << name;
+        EXPECT_FALSE(eng::loadParticleTexture(*config, files_.fullPathForFilename(name), &files_).empty()) << name;
+    }
+}
+
+TEST_F(GeneratedPackage, EveryHairSkeletonHasABoneTreeAndALoopingAnimation) {
+    for (const std::string& name : manifestWithExtension(".json")) {
+        const std::string text = readText(kAssetsDir / name);
+        if (name.ends_with("_tex.json")) {
+            auto atlas = eng::parseTextureAtlasData(text, name);
+            ASSERT_TRUE(atlas) << name;
+            EXPECT_FALSE(atlas->subTextures.empty()) << name;
+            continue;
+        }
+        auto skeleton = eng::parseSkeletonData(text, name);
+        ASSERT_TRUE(skeleton) << name;
+        ASSERT_EQ(skeleton->armatures.size(), 1u) << name;
+        const eng::Armature& armature = skeleton->armatures.front();
+        EXPECT_GE(armature.slots.size(), 4u) << name;
+        ASSERT_FALSE(armature.animations.empty()) << name;
+        EXPECT_GT(armature.durationSeconds(armature.animations.front()), 0) << name;
+    }
+}
+
+TEST_F(GeneratedPackage, PaintingCanvasesMatchTheirTargetsInSize) {
+    const std::pair<const char*, const char*> pairs[] = {
+        {"1/2/lian0.png", "1/2/ximiannai2.png"}, {"1/2/lian0.png", "1/2/mianmo4.png"},
+        {"1/2/lian0.png", "1/2/hufu5.png"},      {"1/2/yanshuang0.png", "1/2/yanshuang1.png"},
+        {"1/2/lian0.png", "2/2/bai0.png"},       {"1/2/lian0.png", "1/2/zhexia0.png"},
+    };
+    for (const auto& [canvas, target] : pairs) {
+        eng::Image a = decode(canvas), b = decode(target);
+        EXPECT_FALSE(a.empty()) << canvas;
+        EXPECT_EQ(a.width, b.width) << canvas << " vs " << target;
+        EXPECT_EQ(a.height, b.height) << canvas << " vs " << target;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,123 @@
+// The generated scene files hold the nodes the game looks up by name and tag.
+#include <gtest/gtest.h>
+
+#include "engine/scene/scene_file.h"
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kAssetsDir = fs::path(TESSALUNA_BINARY_DIR) / "assets";
+
+eng::SceneNodeDef loadRoot(const std::string& name) {
+    std::ifstream in(kAssetsDir / name);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string error;
+    auto scene = eng::parseSceneFile(text.str(), &error);
+    EXPECT_TRUE(scene) << name << ": " << error;
+    return scene ? scene->root : eng::SceneNodeDef{};
+}
+
+/// The node at a "/"-separated path of child names (first match at each level), or null.
+const eng::SceneNodeDef* find(const eng::SceneNodeDef& root, const std::string& path) {
+    const eng::SceneNodeDef* node = &root;
+    std::stringstream parts(path);
+    for (std::string name; std::getline(parts, name, '/');) {
+        const eng::SceneNodeDef* next = nullptr;
+        for (const eng::SceneNodeDef& child : node->children) {
+            if (child.name == name) {
+                next = &child;
+                break;
+            }
+        }
+        if (!next) return nullptr;
+        node = next;
+    }
+    return node;
+}
+
+TEST(SceneContract, NamedNodesExist) {
+    const std::map<std::string, std::vector<std::string>> required = {
+        {"1.csb", {"ren/ximiannai", "ren/yanshuang", "ren/lianshi", "ren/dou", "ren/hui1", "ren/hei1", "ren/hei2",
+                   "ren/zamei", "ren/mianmo", "ren/hufu", "ren/shuiguo_left", "ren/shuiguo_right", "ren/biyan",
+                   "ren/yan", "ren/toufa"}},
+        {"1_ui.csb", {"bg", "tool/tool1", "tool/tool2", "tool/tool3", "tool/tool4", "tool/tool5",
+                      "tool/tool2/xiaoduping/flag", "biao/biaozhen"}},
+        {"frame_list.csb", {"quyu", "bg"}},
+        {"yinsizhengce/yinsizhengce_shuping.csb", {"yinsizhengce"}},
+        {"moregames/moregames.csb", {"moregames"}},
+        {"moregames/moregames_btn.csb", {"moregames"}},
+    };
+    for (const auto& [file, paths] : required) {
+        eng::SceneNodeDef root = loadRoot(file);
+        for (const std::string& path : paths) EXPECT_TRUE(find(root, path)) << file << " lacks " << path;
+    }
+}
+
+TEST(SceneContract, SpaFaceStartsWithCanvasesAndHiddenLayers) {
+    eng::SceneNodeDef root = loadRoot("1.csb");
+    const eng::SceneNodeDef* ren = find(root, "ren");
+    ASSERT_TRUE(ren);
+    EXPECT_EQ(find(*ren, "ximiannai")->picture, "1/2/lian0.png");
+    EXPECT_EQ(find(*ren, "yanshuang")->picture, "1/2/yanshuang0.png");
+    EXPECT_EQ(find(*ren, "shuiguo_left")->opacity, 1);
+    EXPECT_EQ(find(*ren, "shuiguo_right")->opacity, 1);
+
+    bool drips = false;
+    for (const eng::SceneNodeDef& patch : find(*ren, "lianshi")->children) {
+        EXPECT_EQ(patch.opacity, 1);
+        drips = drips || patch.name == "lianshi";
+    }
+    EXPECT_TRUE(drips) << "no wet patch drips";
+
+    std::set<int> pimples, marks;
+    for (const eng::SceneNodeDef& spot : find(*ren, "dou")->children) {
+        (spot.name == "dou1" ? pimples : marks).insert(spot.tag);
+    }
+    EXPECT_FALSE(pimples.empty());
+    EXPECT_EQ(pimples, marks) << "every pimple needs the mark with its tag";
+}
+
+TEST(SceneContract, SpaBarHoldsEveryToolOnceOverItsShadow) {
+    const std::set<std::string> tools = {"ximiannai", "pentou", "maojin", "yanshuang", "qudoubi", "xiaoduping", "niezi",
+                                         "zenglianqi", "mianmo", "shuiguo1", "shuiguo2", "hufushuang", "haimian"};
+    eng::SceneNodeDef root = loadRoot("1_ui.csb");
+    const eng::SceneNodeDef* bar = find(root, "tool");
+    ASSERT_TRUE(bar);
+    std::multiset<std::string> found;
+    for (size_t page = 0; page < bar->children.size(); ++page) {
+        const eng::SceneNodeDef& group = bar->children[page];
+        EXPECT_EQ(group.name, "tool" + std::to_string(page + 1));
+        EXPECT_FLOAT_EQ(group.position.x, 768.0f * page) << group.name;
+        for (const eng::SceneNodeDef& node : group.children) {
+            if (node.name == "yingzi") continue;
+            found.insert(node.name);
+            bool shadowed = false;
+            for (const eng::SceneNodeDef& other : group.children) {
+                shadowed = shadowed || (other.name == "yingzi" && other.tag == node.tag);
+            }
+            EXPECT_TRUE(shadowed) << node.name << " has no shadow with tag " << node.tag;
+        }
+    }
+    EXPECT_EQ(bar->children.size(), 5u);
+    EXPECT_EQ(found, std::multiset<std::string>(tools.begin(), tools.end()));
+}
+
+TEST(SceneContract, PrivacyBadgeOffersTheLookWithTagTwo) {
+    eng::SceneNodeDef root = loadRoot("yinsizhengce/yinsizhengce_shuping.csb");
+    const eng::SceneNodeDef* badges = find(root, "yinsizhengce");
+    ASSERT_TRUE(badges);
+    bool tagTwo = false;
+    for (const eng::SceneNodeDef& badge : badges->children) tagTwo = tagTwo || badge.tag == 2;
+    EXPECT_TRUE(tagTwo);
+}
+
+}  // namespace
