@@ -9,6 +9,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "bench/allocation_counter.h"
 #include "bench/plain_painter.h"
 #include "engine/media/image.h"
 #include "engine/media/sprite.h"
@@ -70,16 +71,21 @@ void PaintStroke(benchmark::State& state, DRAWTYPE type, int radius) {
     MivoDrawManager* engine = MivoDrawManager::getInstance();
     engine->resetForTests();
     auto sprite = canvasSprite(shared.canvas);
-    int64_t i = 0;
-    for (auto _ : state) {
-        const eng::Vec2 from = strokeStart(i++);
+    auto paint = [&](int64_t i) {
+        const eng::Vec2 from = strokeStart(i);
         engine->onDrawBegan(from);
         engine->onDrawImage(sprite.get(), {from.x + kMove, from.y}, shared.canvasFile, shared.targetFile, type,
                             radius, true);
         engine->onDrawEnd();
-    }
+    };
+    paint(0);  // loads the pictures and gives the sprite its canvas texture, as a drag's first move does
+    int64_t i = 1;
+    const uint64_t allocationsBefore = bench::allocationCount();
+    for (auto _ : state) paint(i++);
+    const uint64_t allocations = bench::allocationCount() - allocationsBefore;
     benchmark::DoNotOptimize(sprite->getTexture()->getImage().pixels.data());
     state.SetItemsProcessed(state.iterations());
+    state.counters["allocations_per_stroke"] = double(allocations) / double(state.iterations());
     engine->resetForTests();
 }
 
