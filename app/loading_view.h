@@ -1,0 +1,12 @@
+// The loading cover of a scene switch: a full-window picture on the effect layer. It takes no
+// touches, so the button bar below keeps working while it is up.
+#pragma once
+
+#include "app/mivo_base_view.h"
+
+class LoadingView : public MivoBaseView {
+public:
+    static LoadingView* create() { return eng::make<LoadingView>(); }
+    /// Shows "loading.png" covering the window; 0.1 s later preloads the common sound effects.
+    void onRun() override;
+};

@@ -1,0 +1,11 @@
+// The logo splash of scene 1: the logo picture over the window, then the home screen.
+#pragma once
+
+#include "app/mivo_base_view.h"
+
+class LogoView : public MivoBaseView {
+public:
+    static LogoView* create() { return eng::make<LogoView>(); }
+    /// Shows "logo.png" covering the window and asks for the home scene 0.5 s later.
+    void onRun() override;
+};

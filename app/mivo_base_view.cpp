@@ -1,0 +1,96 @@
+#include "app/mivo_base_view.h"
+
+#include "app/mivo_screen_manager.h"
+#include "bridge/mivo_sound_manager.h"
+#include "engine/core/actions_interval.h"
+#include "engine/core/director.h"
+#include "engine/media/sprite.h"
+
+namespace {
+constexpr float kEffectTickInterval = 0.05f;
+constexpr int kTicksBetweenEffects = 10;  // 10 ticks of 0.05 s: one sound per 0.5 s
+const char* const kEffectTickKey = "updateEffect";
+const eng::Color3B kFlashGrey{166, 166, 166};
+constexpr float kFlashSeconds = 0.5f;
+
+/// The touch point in the space a node's bounding box lives in (its parent's, or the world).
+eng::Vec2 toBoxSpace(const eng::Node* node, eng::Vec2 worldPoint) {
+    const eng::Node* parent = node->getParent();
+    return parent ? parent->convertToNodeSpace(worldPoint) : worldPoint;
+}
+}  // namespace
+
+bool MivoBaseView::init() {
+    onRun();
+    return true;
+}
+
+void MivoBaseView::updateEffect(float) { ++effectTick; }
+
+bool MivoBaseView::isTouchable(eng::Node* node) const {
+    return node && node->isVisible() && node->getOpacity() != 0 &&
+           MivoScreenManager::getInstance()->getScreenNodeVisible(node);
+}
+
+bool MivoBaseView::getIsClickNode(eng::Node* node, eng::Vec2 touchPoint) const {
+    if (!isTouchable(node)) return false;
+    return node->getBoundingBox().containsPoint(toBoxSpace(node, touchPoint));
+}
+
+bool MivoBaseView::getIsClickNodeRect(eng::Node* node, eng::Vec2 touchPoint, float size) const {
+    if (!isTouchable(node)) return false;
+    const eng::Vec2 p = toBoxSpace(node, touchPoint);
+    const eng::Rect square(p.x - size / 2, p.y - size / 2, size, size);
+    return square.intersectsRect(node->getBoundingBox());
+}
+
+void MivoBaseView::addGrayLayer() {
+    eng::Sprite* grey = eng::Sprite::create("common/hui.png");
+    if (!grey) return;
+    const eng::Size win = eng::Director::getInstance()->getWinSize();
+    const eng::Size size = grey->getContentSize();
+    grey->setPosition(win.width / 2, win.height / 2);
+    if (size.width > 0 && size.height > 0) grey->setScale(win.width / size.width, win.height / size.height);
+    addChild(grey);
+}
+
+void MivoBaseView::changeGRAYNodeToWhite(eng::Node* node) {
+    if (!node) return;
+    auto flash = [](eng::Node* n) {
+        n->setColor(kFlashGrey);
+        n->runAction(eng::TintTo::create(kFlashSeconds, 255, 255, 255));
+    };
+    flash(node);
+    for (eng::Node* child : node->getChildren()) flash(child);
+}
+
+void MivoBaseView::onPlayEffect(const std::string& file) {
+    if (effectTick < kTicksBetweenEffects) return;
+    effectTick = 0;
+    MivoSoundManager::getInstance()->onPlayEffect(file);
+}
+
+void MivoBaseView::addTouchListener() {
+    if (touchWired_) return;  // views are not re-added, but a second entry must not double it
+    auto* listener = eng::EventListenerTouchOneByOne::create();
+    if (!listener) return;
+    listener->setSwallowTouches(true);
+    listener->onTouchBegan = [this](eng::Touch* t, eng::Event* e) { return onTouchBegan(t, e); };
+    listener->onTouchMoved = [this](eng::Touch* t, eng::Event* e) { onTouchMoved(t, e); };
+    listener->onTouchEnded = [this](eng::Touch* t, eng::Event* e) { onTouchEnded(t, e); };
+    listener->onTouchCancelled = [this](eng::Touch* t, eng::Event* e) { onTouchCancelled(t, e); };
+    // The dispatcher keeps the listener until the view is destroyed.
+    eng::Director::getInstance()->getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, this);
+    touchWired_ = true;
+}
+
+void MivoBaseView::onEnter() {
+    addTouchListener();
+    schedule([this](float dt) { updateEffect(dt); }, kEffectTickKey, kEffectTickInterval);
+    eng::Node::onEnter();
+}
+
+void MivoBaseView::onExit() {
+    unschedule(kEffectTickKey);
+    eng::Node::onExit();
+}

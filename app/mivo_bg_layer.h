@@ -1,0 +1,23 @@
+// The bottom root layer. It holds nothing by default and answers the platform back key: the
+// first press after launch asks the host for its common dialog, every later one for the exit
+// dialog. The back key never navigates between scenes.
+#pragma once
+
+#include "engine/core/event.h"
+#include "engine/core/node.h"
+
+class MivoBgLayer : public eng::Layer {
+public:
+    /// The layer, created on first use and kept for the whole process.
+    static MivoBgLayer* getInstance();
+    /// Tests only: drops the singleton's reference (the layer dies with its last owner).
+    static void destroyInstance();
+
+    /// Handles a released key (only the back key does anything).
+    void onKeyReleased(eng::KeyCode key, eng::Event* event);
+
+    void onEnter() override;
+
+private:
+    bool keyWired_ = false;
+};

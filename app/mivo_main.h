@@ -1,0 +1,11 @@
+// Puts the game together at launch: the asset search paths, the saved state, and the one root
+// scene with its five layers, bottom to top: background (back key), main (the current view),
+// buttons (the top bar), UI (dialogs) and effects (hints, particles, the loading cover).
+#pragma once
+
+class MivoMain {
+public:
+    /// Builds the root scene and makes it the running scene; the saved state is read before any
+    /// view exists, so every view sees the restored coins, progress and locks.
+    void onRun();
+};

@@ -1,0 +1,187 @@
+#include "app/mivo_screen_manager.h"
+
+#include <algorithm>
+
+#include "app/loading_view.h"
+#include "app/mivo_bg_layer.h"
+#include "app/mivo_button_layer.h"
+#include "app/mivo_main_layer.h"
+#include "app/mivo_ui_layer.h"
+#include "app/scene_views.h"
+#include "bridge/mivo_sdk_manager.h"
+#include "bridge/mivo_sound_manager.h"
+#include "engine/core/actions_instant.h"
+#include "engine/core/actions_interval.h"
+#include "engine/core/director.h"
+#include "engine/core/node.h"
+#include "state/mivo_data.h"
+#include "state/trophy_manager.h"
+#include "toolkit/mivo_effect_layer.h"
+
+namespace {
+MivoScreenManager* gScreenManager = nullptr;
+
+constexpr float kCanvasWidth = 768, kNarrowCanvasWidth = 680, kCanvasHeight = 1024;
+constexpr int kCoverZOrder = 200;
+
+eng::Size winSize() { return eng::Director::getInstance()->getWinSize(); }
+
+/// The view class each scene shows.
+const char* viewNameOf(int scene) {
+    switch (scene) {
+        case SCENE_LOGO: return "LogoView";
+        case SCENE_HOME: return "HomeView";
+        case SCENE_MAP: return "MapView";
+        case SCENE_MASK: return "MaskView";
+        case SCENE_MAKEUP: return "MakeUpView";
+        case SCENE_DRESS: return "DressView";
+        case SCENE_IOVE: return "IoveView";
+        case SCENE_SHOW: return "ShowView";
+        case SCENE_TROPHY: return "TrophyView";
+        default: return nullptr;
+    }
+}
+
+/// The advertisement calls and set-up that come before a scene's view is built.
+void prepareScene(int scene) {
+    switch (scene) {
+        case SCENE_HOME: {
+            MivoSDKManager::showBanner();
+            MivoData* data = MivoData::getInstance();
+            // The first home visit after launch starts the music; every later one shows an interstitial.
+            if (!data->getFirstHome()) {
+                MivoSoundManager::getInstance()->onPlayBgSound("sound/bg.mp3");
+            } else {
+                MivoSDKManager::showCBInterstial();
+            }
+            data->setFirstHome(true);
+            MivoEffectLayer::getInstance()->setIsScreenStar(true);
+            break;
+        }
+        case SCENE_MAP: MivoSDKManager::showBanner(); break;
+        case SCENE_MASK:
+        case SCENE_IOVE:
+        case SCENE_SHOW:
+            MivoSDKManager::showBanner();
+            MivoSDKManager::showCBInterstial();
+            break;
+        case SCENE_MAKEUP:
+        case SCENE_DRESS:
+            MivoSDKManager::showBanner();
+            MivoSDKManager::showAmobInterstial();
+            break;
+        default: break;
+    }
+}
+}  // namespace
+
+MivoScreenManager* MivoScreenManager::getInstance() {
+    if (!gScreenManager) gScreenManager = new MivoScreenManager();
+    return gScreenManager;
+}
+
+void MivoScreenManager::destroyInstance() {
+    delete gScreenManager;
+    gScreenManager = nullptr;
+}
+
+MivoScreenManager::MivoScreenManager() { installSceneViews(views_); }
+
+// --- scaling -------------------------------------------------------------------------------
+
+float MivoScreenManager::getScreenBigScale() const { return std::max(getScreenFullScaleX(), getScreenFullScaleY()); }
+float MivoScreenManager::getScreenSmallScale() const { return std::min(getScreenFullScaleX(), getScreenFullScaleY()); }
+float MivoScreenManager::getScreenFullScaleX() const { return winSize().width / kCanvasWidth; }
+float MivoScreenManager::getScreenFullScaleY() const { return winSize().height / kCanvasHeight; }
+
+float MivoScreenManager::getScreenBigScale680_1024() const {
+    return std::max(getScreenFullScaleX680_1024(), getScreenFullScaleY680_1024());
+}
+float MivoScreenManager::getScreenSmallScale680_1024() const {
+    return std::min(getScreenFullScaleX680_1024(), getScreenFullScaleY680_1024());
+}
+float MivoScreenManager::getScreenFullScaleX680_1024() const { return winSize().width / kNarrowCanvasWidth; }
+float MivoScreenManager::getScreenFullScaleY680_1024() const { return winSize().height / kCanvasHeight; }
+
+float MivoScreenManager::getScreenNodeScaleX(const eng::Node* node) const {
+    float scale = 1;
+    for (const eng::Node* n = node; n; n = n->getParent()) scale *= n->getScaleX();
+    return scale;
+}
+
+float MivoScreenManager::getScreenNodeScaleY(const eng::Node* node) const {
+    float scale = 1;
+    for (const eng::Node* n = node; n; n = n->getParent()) scale *= n->getScaleY();
+    return scale;
+}
+
+bool MivoScreenManager::getScreenNodeVisible(const eng::Node* node) const {
+    if (!node) return false;
+    for (const eng::Node* n = node->getParent(); n; n = n->getParent()) {
+        if (!n->isVisible()) return false;
+    }
+    return true;
+}
+
+bool MivoScreenManager::getOffsetMoveUp() const {
+    const eng::Size win = winSize();
+    return win.width > 0 && win.height / win.width >= 1.5f;
+}
+
+// --- scene switching -----------------------------------------------------------------------
+
+void MivoScreenManager::changeScene(int scene, bool withLoading) {
+    if (scene != SCENE_TROPHY && TrophyManager::getInstance()->getIsNewOpenTrophy()) return;
+    if (currentScene == SCENE_MAKEUP) views_.runHooks("leaveMakeUp", MivoMainLayer::getInstance()->getUINode());
+    currentScene = scene;
+    MivoSDKManager::hideBanner();
+    clearEffectLayer();
+    MivoSoundManager::getInstance()->onStopAllEffect();
+    MivoButtonLayer::getInstance()->showMapButton();
+
+    if (!withLoading) {
+        MivoMainLayer::getInstance()->removeAllChildren();
+        MivoBgLayer::getInstance()->removeAllChildren();
+        loadingCallBack();
+        return;
+    }
+    showLoadingCover();
+}
+
+void MivoScreenManager::clearEffectLayer() {
+    MivoEffectLayer* effects = MivoEffectLayer::getInstance();
+    effects->setIsScreenStar(false);
+    effects->removeClickHead();
+    effects->removeMoveHead();
+    effects->removeAllChildren();
+    effects->removeCricleHead();
+}
+
+void MivoScreenManager::showLoadingCover() {
+    LoadingView* cover = LoadingView::create();
+    if (!cover) return;
+    MivoEffectLayer::getInstance()->addChild(cover, kCoverZOrder);
+    cover->runAction(eng::Sequence::create({
+        eng::DelayTime::create(0.3f),
+        eng::CallFunc::create([] {
+            // Open dialogs go with the old screen.
+            MivoMainLayer::getInstance()->removeAllChildren();
+            MivoBgLayer::getInstance()->removeAllChildren();
+            MivoUiLayer::getInstance()->removeAllChildren();
+        }),
+        eng::DelayTime::create(0.3f),
+        eng::CallFunc::create([] { eng::Director::getInstance()->purgeCachedData(); }),
+        eng::DelayTime::create(0.5f),
+        eng::CallFunc::create([this] { loadingCallBack(); }),
+        eng::DelayTime::create(0.1f),
+        eng::RemoveSelf::create(),
+    }));
+}
+
+void MivoScreenManager::loadingCallBack() {
+    MivoButtonLayer::getInstance()->changeScene();
+    const char* viewName = viewNameOf(currentScene);
+    if (!viewName) return;
+    prepareScene(currentScene);
+    MivoMainLayer::getInstance()->addUINode(views_.create(viewName));
+}

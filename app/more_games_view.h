@@ -1,0 +1,21 @@
+// The more-games badge of the home screen: a swaying badge with a spark running round its
+// edge; a tap opens the host's more-games page.
+#pragma once
+
+#include "app/mivo_base_view.h"
+
+class MoreGamesView : public MivoBaseView {
+public:
+    static MoreGamesView* create() { return eng::make<MoreGamesView>(); }
+    /// Loads "moregames/moregames.csb" at the window's bottom-right corner.
+    void onRun() override;
+    /// Gives the "moregames" sprite its picture and sends a spark round its edge, a side a second.
+    void addAction();
+
+    bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
+    void onTouchEnded(eng::Touch* touch, eng::Event* event) override;
+
+protected:
+    /// The badge's "moregames" sprite, or null.
+    eng::Node* badge() const;
+};

@@ -1,0 +1,21 @@
+#include "app/scene_views.h"
+
+#include "app/logo_view.h"
+#include "app/mivo_view_factory.h"
+#include "app/placeholder_views.h"
+
+namespace {
+/// Views not built yet; each shows as an empty placeholder until its folder registers it.
+const char* const kPlaceholderViews[] = {
+    "HomeView",  "MapView",     "MaskView",        "MakeUpView",     "DressView", "IoveView",
+    "ShowView",  "TrophyView",  "StepEndView",     "PrintScreenView", "CollectionView",
+};
+}  // namespace
+
+void installSceneViews(MivoViewFactory& views) {
+    for (const char* name : kPlaceholderViews) {
+        views.setBuilder(name, [name]() -> MivoBaseView* { return PlaceholderView::create(name); });
+    }
+    views.setBuilder("TrophyOpenView", []() -> MivoBaseView* { return TrophyOpenPlaceholderView::create(); });
+    views.setBuilder("LogoView", []() -> MivoBaseView* { return LogoView::create(); });
+}

@@ -1,0 +1,9 @@
+// The one wiring list of the game's views: which builder each view name gets. Folders that
+// provide a real view add one line here (see MivoViewFactory for the names and hooks).
+#pragma once
+
+class MivoViewFactory;
+
+/// Registers every view the game opens by name: the real ones built so far and placeholders
+/// for the rest. The screen manager runs it once, when it is created.
+void installSceneViews(MivoViewFactory& views);

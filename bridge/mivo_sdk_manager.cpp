@@ -1,0 +1,85 @@
+#include "bridge/mivo_sdk_manager.h"
+
+#include "bridge/host_bridge.h"
+#include "bridge/mivo_sound_manager.h"
+#include "state/mivo_data.h"
+#include "state/mivo_lock_manager.h"
+
+namespace {
+HostBridge* gHost = nullptr;
+
+/// Calls into the host when there is one.
+template <class Call>
+void callHost(Call call) {
+    if (gHost) call(*gHost);
+}
+}  // namespace
+
+void MivoSDKManager::setHost(HostBridge* host) { gHost = host; }
+HostBridge* MivoSDKManager::getHost() { return gHost; }
+
+void MivoSDKManager::showBanner() {
+    MivoData::getInstance()->setBannerVisible(true);
+    callHost([](HostBridge& h) { h.showAdmobJNI(); });
+}
+
+void MivoSDKManager::hideBanner() {
+    MivoData::getInstance()->setBannerVisible(false);
+    callHost([](HostBridge& h) { h.hideAdmobJNI(); });
+}
+
+void MivoSDKManager::showCBInterstial() {
+    callHost([](HostBridge& h) { h.showChartBoostJNI(); });
+}
+
+void MivoSDKManager::showAmobInterstial() {
+    callHost([](HostBridge& h) { h.showAdmobInterstitialAdJNI(); });
+}
+
+void MivoSDKManager::showRewardVideo() {
+    MivoSoundManager::getInstance()->onStopBgSoundAD();
+    MivoData::getInstance()->setRewardVideoSuccess(false);
+    callHost([](HostBridge& h) { h.showRewardVideoJNI(); });
+}
+
+void MivoSDKManager::showExit() {
+    callHost([](HostBridge& h) { h.showExit(); });
+}
+
+void MivoSDKManager::showCommon() {
+    callHost([](HostBridge& h) { h.showCommon(); });
+}
+
+void MivoSDKManager::onCommon() {
+    callHost([](HostBridge& h) { h.onCommon(); });
+}
+
+void MivoSDKManager::onMore() {
+    callHost([](HostBridge& h) { h.onMore(); });
+}
+
+void MivoSDKManager::onYinSiZhengCe() {
+    callHost([](HostBridge& h) { h.onYinSiZhengCe(); });
+}
+
+std::string MivoSDKManager::getSDPictures() { return gHost ? gHost->getSDPictures() : std::string(); }
+
+void MivoSDKManager::savePrintScreen() {
+    callHost([](HostBridge& h) { h.savePrintScreen(); });
+}
+
+void MivoSDKManager::sendEmailPrintScreen() {
+    callHost([](HostBridge& h) { h.sendEmailPrintScreen(); });
+}
+
+bool MivoSDKManager::isRewardVideoLoader() { return MivoData::getInstance()->getRewardVideoSuccess(); }
+
+void MivoSDKManager::onRewardVideoSuccess() {
+    MivoData::getInstance()->setRewardVideoSuccess(true);
+    MivoLockManager::getInstance()->changeLockIcon();
+}
+
+void MivoSDKManager::onRewardVideoClose() {
+    MivoSoundManager::getInstance()->onPlayBgSoundAD();
+    MivoLockManager::getInstance()->onRewardVideoClose();
+}

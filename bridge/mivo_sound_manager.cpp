@@ -1,0 +1,74 @@
+#include "bridge/mivo_sound_manager.h"
+
+#include <algorithm>
+
+#include "engine/audio/audio_engine.h"
+#include "engine/core/director.h"
+
+namespace {
+MivoSoundManager* gSoundManager = nullptr;
+
+eng::AudioEngine& audio() { return eng::Director::getInstance()->getAudio(); }
+
+/// The file's full path; "" for a missing file, which the player reports.
+std::string resolve(const std::string& file) {
+    return eng::Director::getInstance()->getFileUtils().fullPathForFilename(file);
+}
+}  // namespace
+
+MivoSoundManager* MivoSoundManager::getInstance() {
+    if (!gSoundManager) gSoundManager = new MivoSoundManager();
+    return gSoundManager;
+}
+
+void MivoSoundManager::destroyInstance() {
+    delete gSoundManager;
+    gSoundManager = nullptr;
+}
+
+void MivoSoundManager::onPlayBgSound(const std::string& file) {
+    audio().playBackgroundMusic(resolve(file), true);
+    if (!flag_) audio().stopBackgroundMusic();
+}
+
+void MivoSoundManager::onStopSound() {
+    flag_ = false;
+    audio().stopAllEffects();
+    loopEffects_.clear();
+    audio().pauseBackgroundMusic();
+}
+
+void MivoSoundManager::onPlaySound() {
+    flag_ = true;
+    audio().resumeBackgroundMusic();
+}
+
+void MivoSoundManager::onStopBgSoundAD() {
+    if (flag_) audio().pauseBackgroundMusic();
+}
+
+void MivoSoundManager::onPlayBgSoundAD() {
+    if (flag_) audio().resumeBackgroundMusic();
+}
+
+void MivoSoundManager::onPlayEffect(const std::string& file) {
+    if (flag_) audio().playEffect(resolve(file), false, 1.0f, 0.0f, 1.0f);
+}
+
+void MivoSoundManager::onPreloadEffect(const std::string& file) { audio().preloadEffect(resolve(file)); }
+
+void MivoSoundManager::onStopAllEffect() { audio().stopAllEffects(); }
+
+void MivoSoundManager::onPlayLoopEffect(const std::string& file) {
+    if (!flag_) return;
+    unsigned id = audio().playEffect(resolve(file), true, 1.0f, 0.0f, 1.0f);
+    loopEffects_.push_back(LOOPEFFECT{file, id});
+}
+
+void MivoSoundManager::onStopLoopEffect(const std::string& file) {
+    auto it = std::find_if(loopEffects_.begin(), loopEffects_.end(),
+                           [&](const LOOPEFFECT& loop) { return loop.name == file; });
+    if (it == loopEffects_.end()) return;
+    audio().stopEffect(it->id);
+    loopEffects_.erase(it);
+}

@@ -1,0 +1,55 @@
+#include "state/map_manager.h"
+
+#include "state/mivo_local_manager.h"
+
+namespace {
+MapManager* gMapManager = nullptr;
+constexpr int kMapCount = 6;
+}  // namespace
+
+MapManager* MapManager::getInstance() {
+    if (!gMapManager) {
+        gMapManager = new MapManager();
+        gMapManager->onInitMap();
+    }
+    return gMapManager;
+}
+
+void MapManager::destroyInstance() {
+    delete gMapManager;
+    gMapManager = nullptr;
+}
+
+void MapManager::onInitMap() {
+    maps_.clear();
+    for (int id = 1; id <= kMapCount; ++id) maps_.push_back(MAP_TYPE{id, false, false});
+}
+
+MAP_TYPE* MapManager::find(int id) {
+    for (MAP_TYPE& map : maps_) {
+        if (map.id == id) return &map;
+    }
+    return nullptr;
+}
+
+MAP_TYPE MapManager::getMap(int id) const {
+    for (const MAP_TYPE& map : maps_) {
+        if (map.id == id) return map;
+    }
+    return MAP_TYPE{id, false, false};
+}
+
+void MapManager::onOpenMap(int id) {
+    MAP_TYPE* map = find(id);
+    if (!map || map->open) return;
+    setNewOpenMap(id);
+    map->open = true;
+    MivoLocalManager::getInstance()->onWriteLocal();
+}
+
+void MapManager::onOpenBuyMap(int id) {
+    MAP_TYPE* map = find(id);
+    if (!map || !map->open || map->buyOpen) return;
+    map->buyOpen = true;
+    MivoLocalManager::getInstance()->onWriteLocal();
+}

@@ -1,0 +1,72 @@
+// The in-memory record of the player's game: coins, the makeup and dress-up choices that carry
+// from one step to the next, the stored face pictures and the flags that tie the advertising
+// bridge to the unlock flow. Only the coins and the video-step counter are saved (see
+// MivoLocalManager); everything else starts from the defaults below at every launch.
+#pragma once
+
+namespace eng {
+class Node;
+class RenderTexture;
+}  // namespace eng
+
+// A plain field with a virtual getter and setter that only read and store it.
+#define MIVO_DATA_FIELD(Type, Name, initial)            \
+public:                                                 \
+    virtual Type get##Name() const { return Name##_; }  \
+    virtual void set##Name(Type value) { Name##_ = value; } \
+                                                        \
+private:                                                \
+    Type Name##_ = initial;
+
+class MivoData {
+public:
+    /// The game record, created on first use and kept for the whole process.
+    static MivoData* getInstance();
+    /// Tests only: forgets the record so the next getInstance starts from the defaults.
+    static void destroyInstance();
+
+    // Home visited since launch: the first visit starts the music, later ones show an interstitial.
+    MIVO_DATA_FIELD(bool, FirstHome, false)
+    // Back key pressed since launch: later presses ask the host for its exit dialog.
+    MIVO_DATA_FIELD(bool, IsCommon, false)
+    // Coins owned (saved as "coin").
+    MIVO_DATA_FIELD(int, CoinNum, 0)
+    // Makeup choices (item numbers of the makeup lists).
+    MIVO_DATA_FIELD(int, MeiMao1, 2)
+    MIVO_DATA_FIELD(int, YanXian, 2)
+    MIVO_DATA_FIELD(int, JieMao1, 1)
+    MIVO_DATA_FIELD(int, YanYing, 1)
+    MIVO_DATA_FIELD(int, SaiHong, 1)
+    MIVO_DATA_FIELD(int, KouHong, 2)
+    MIVO_DATA_FIELD(int, YanJing, 12)
+    // The two stored pictures of the made-up face (retained and released by the portrait code).
+    MIVO_DATA_FIELD(eng::RenderTexture*, SaveFace, nullptr)
+    MIVO_DATA_FIELD(eng::RenderTexture*, SaveFace2, nullptr)
+    // Dress-up choices (item numbers of the wardrobe lists).
+    MIVO_DATA_FIELD(int, TouFa, 1)
+    MIVO_DATA_FIELD(int, XiangLian, 0)
+    MIVO_DATA_FIELD(int, ErHuan, 0)
+    MIVO_DATA_FIELD(int, LianYiQun, 1)
+    MIVO_DATA_FIELD(int, Shoe, 1)
+    MIVO_DATA_FIELD(int, ShouChi, 0)
+    MIVO_DATA_FIELD(int, ShangYi, 0)
+    MIVO_DATA_FIELD(int, XiaYi, 0)
+    MIVO_DATA_FIELD(int, DressYanJing, 0)
+    MIVO_DATA_FIELD(int, WaZi, 0)
+    // Whether the banner was last requested shown (not what the host did).
+    MIVO_DATA_FIELD(bool, BannerVisible, false)
+    // A counter carried through the saved state ("rewardVideoStepNum"); nothing changes it.
+    MIVO_DATA_FIELD(int, RewardVideoStepNum, 0)
+    // The locked icon or node waiting for a rewarded video to close (not owned).
+    MIVO_DATA_FIELD(eng::Node*, OpenLock, nullptr)
+    // Whether the host has a rewarded video ready.
+    MIVO_DATA_FIELD(bool, RewardVideoSuccess, false)
+
+public:
+    virtual ~MivoData() = default;
+
+protected:
+    MivoData() = default;
+};
+
+#undef MIVO_DATA_FIELD

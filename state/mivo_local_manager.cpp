@@ -1,0 +1,67 @@
+#include "state/mivo_local_manager.h"
+
+#include <string>
+
+#include "engine/core/director.h"
+#include "state/collection_manager.h"
+#include "state/map_manager.h"
+#include "state/mivo_data.h"
+#include "state/trophy_manager.h"
+
+namespace {
+MivoLocalManager* gLocalManager = nullptr;
+
+eng::KeyValueStore& store() { return eng::Director::getInstance()->getStore(); }
+
+std::string key(const char* prefix, int id, const char* suffix) {
+    return prefix + std::to_string(id) + suffix;
+}
+}  // namespace
+
+MivoLocalManager* MivoLocalManager::getInstance() {
+    if (!gLocalManager) gLocalManager = new MivoLocalManager();
+    return gLocalManager;
+}
+
+void MivoLocalManager::destroyInstance() {
+    delete gLocalManager;
+    gLocalManager = nullptr;
+}
+
+void MivoLocalManager::onReadLocal() {
+    MivoData* data = MivoData::getInstance();
+    data->setCoinNum(store().getIntegerForKey("coin", 0));
+    data->setRewardVideoStepNum(store().getIntegerForKey("rewardVideoStepNum", 0));
+
+    for (MAP_TYPE& map : MapManager::getInstance()->getMaps()) {
+        map.open = map.id == 1 || store().getBoolForKey(key("map", map.id, "_open"), false);
+        map.buyOpen = true;
+    }
+    for (COLLECT_TYPE& card : CollectionManager::getInstance()->getCollects()) {
+        card.open = store().getBoolForKey(key("collection", card.id, "_open"), false);
+    }
+    for (TROPHY_TYPE& trophy : TrophyManager::getInstance()->getTrophies()) {
+        trophy.x = store().getIntegerForKey(key("trophy", trophy.type, "_x"), 0);
+        trophy.y = store().getIntegerForKey(key("trophy", trophy.type, "_y"), 0);
+        trophy.open = store().getBoolForKey(key("trophy", trophy.type, "_open"), false);
+    }
+}
+
+void MivoLocalManager::onWriteLocal() {
+    MivoData* data = MivoData::getInstance();
+    store().setIntegerForKey("coin", data->getCoinNum());
+    store().setIntegerForKey("rewardVideoStepNum", data->getRewardVideoStepNum());
+
+    for (const MAP_TYPE& map : MapManager::getInstance()->getMaps()) {
+        store().setBoolForKey(key("map", map.id, "_open"), map.open);
+        store().setBoolForKey(key("map", map.id, "_buy_open"), map.buyOpen);
+    }
+    for (const COLLECT_TYPE& card : CollectionManager::getInstance()->getCollects()) {
+        store().setBoolForKey(key("collection", card.id, "_open"), card.open);
+    }
+    for (const TROPHY_TYPE& trophy : TrophyManager::getInstance()->getTrophies()) {
+        store().setIntegerForKey(key("trophy", trophy.type, "_x"), trophy.x);
+        store().setIntegerForKey(key("trophy", trophy.type, "_y"), trophy.y);
+        store().setBoolForKey(key("trophy", trophy.type, "_open"), trophy.open);
+    }
+}

@@ -1,0 +1,182 @@
+#include "state/mivo_lock_manager.h"
+
+#include <algorithm>
+
+#include "app/mivo_ui_layer.h"
+#include "bridge/mivo_sdk_manager.h"
+#include "bridge/mivo_sound_manager.h"
+#include "engine/core/actions_instant.h"
+#include "engine/core/actions_interval.h"
+#include "engine/core/node.h"
+#include "engine/platform/log.h"
+#include "state/lock_view.h"
+#include "state/mivo_data.h"
+#include "state/mivo_local_manager.h"
+#include "state/mivo_lock_icon.h"
+#include "toolkit/mivo_effect_layer.h"
+
+namespace {
+MivoLockManager* gLockManager = nullptr;
+constexpr float kUnlockDelay = 0.2f;
+
+eng::Node* asNode(MivoLockIcon* icon) { return dynamic_cast<eng::Node*>(icon); }
+}  // namespace
+
+MivoLockManager* MivoLockManager::getInstance() {
+    if (!gLockManager) {
+        gLockManager = new MivoLockManager();
+        gLockManager->onInitLock();
+    }
+    return gLockManager;
+}
+
+void MivoLockManager::destroyInstance() {
+    delete gLockManager;
+    gLockManager = nullptr;
+}
+
+void MivoLockManager::onInitLock() {
+    locks_.clear();
+    // Prince lists and the numbered makeup lists: items 2, 4, 6.
+    for (int num = 2; num <= 6; num += 2) {
+        for (const char* name : {"icon_prince_toufa", "icon_prince_toushi", "icon_prince_shouchi"}) add(name, num);
+        for (int n = 1; n <= 4; ++n) {
+            for (const char* name : {"icon_jiemao", "icon_meimao", "icon_prince_jiemao", "icon_prince_meimao"}) {
+                add(name + std::to_string(n), num);
+            }
+        }
+    }
+    for (int num = 2; num <= 8; num += 2) {
+        for (const char* name : {"icon_qunzi", "icon_weiba", "icon_prince_yifu", "icon_prince_weiba"}) add(name, num);
+    }
+    // The wardrobe lists: items 2 to 10.
+    for (int num = 2; num <= 10; num += 2) {
+        for (const char* name : {"toufa", "xianglian", "erhuan", "yifu", "xie", "shangyi", "xiayi", "yanjing",
+                                 "shouchi", "wazi"}) {
+            add(name, num);
+        }
+    }
+    // The makeup lists: items 2 to 12.
+    for (int num = 2; num <= 12; num += 2) {
+        for (const char* name : {"meimao", "tongkong", "yanxian", "jiemao", "yanying", "saihong", "kouhong_icon"}) {
+            add(name, num);
+        }
+    }
+}
+
+bool MivoLockManager::isLocked(const std::string& name, int num) const {
+    return std::any_of(locks_.begin(), locks_.end(),
+                       [&](const LOCK_TYPE& lock) { return lock.iconName == name && lock.iconNum == num; });
+}
+
+void MivoLockManager::removeEntry(const std::string& name, int num) {
+    auto it = std::find_if(locks_.begin(), locks_.end(),
+                           [&](const LOCK_TYPE& lock) { return lock.iconName == name && lock.iconNum == num; });
+    if (it != locks_.end()) locks_.erase(it);
+}
+
+void MivoLockManager::addIconLock(MivoLockIcon* icon) {
+    eng::Node* node = asNode(icon);
+    if (!node || !isLocked(icon->getIconName(), icon->getIconNum())) return;
+    icon->setIsLock(true);
+    LockView* badge = LockView::create();
+    if (!badge) return;
+    badge->addLockPng();
+    const eng::Size size = node->getContentSize();
+    badge->setPosition(size.width * 0.5f, size.height * 0.4f);
+    node->addChild(badge);
+}
+
+void MivoLockManager::removeIconLock(MivoLockIcon* icon) {
+    if (!icon) return;
+    removeEntry(icon->getIconName(), icon->getIconNum());
+    icon->setIsLock(false);
+    if (eng::Node* node = asNode(icon)) node->removeChildByName("lock_ad_buy");
+}
+
+bool MivoLockManager::getNodeIsLock(eng::Node* node) const {
+    return node && isLocked(node->getName(), node->getTag());
+}
+
+void MivoLockManager::removeNodeLock(eng::Node* node) {
+    if (!node) return;
+    removeEntry(node->getName(), node->getTag());
+    node->removeChildByName("lock_ad_buy");
+}
+
+void MivoLockManager::onClickIconLock(MivoLockIcon* icon) {
+    if (eng::Node* node = asNode(icon)) onClickLock(node);
+}
+
+void MivoLockManager::onClickNodeLock(eng::Node* node) {
+    if (node) onClickLock(node);
+}
+
+void MivoLockManager::onClickLock(eng::Node* item) {
+    if (MivoSDKManager::isRewardVideoLoader()) {
+        // The video-loading dialog ("video_loading" on the UI layer) is not built yet; the video
+        // path runs without it.
+        ENG_LOG_DEBUG("lock", "video-loading dialog not built yet; asking the host for the video");
+        MivoData::getInstance()->setOpenLock(item);
+        MivoSDKManager::showRewardVideo();
+        return;
+    }
+    // The buy dialog is not built yet: it will run onUnlockByCoins(item) after a confirmed payment.
+    ENG_LOG_DEBUG("lock", "buy dialog not built yet; \"%s\" %d stays locked", item->getName().c_str(),
+                  item->getTag());
+}
+
+void MivoLockManager::unlockItem(eng::Node* item) {
+    if (auto* icon = dynamic_cast<MivoLockIcon*>(item)) {
+        removeIconLock(icon);
+    } else {
+        removeNodeLock(item);
+    }
+}
+
+void MivoLockManager::celebrateUnlock(eng::Node* item) {
+    MivoEffectLayer::getInstance()->addParticle("xiaoxing.plist", item);
+    MivoSoundManager::getInstance()->onPlayEffect("lingling.mp3");
+}
+
+void MivoLockManager::onUnlockByCoins(eng::Node* item) {
+    if (!item) return;
+    unlockItem(item);
+    celebrateUnlock(item);
+    MivoData::getInstance()->setOpenLock(nullptr);
+    MivoLocalManager::getInstance()->onWriteLocal();
+}
+
+void MivoLockManager::onRewardVideoClose() {
+    if (MivoUiLayer* ui = MivoUiLayer::getInstance()) ui->removeChildByName("video_loading");
+    eng::Node* item = MivoData::getInstance()->getOpenLock();
+    if (!item) return;
+    item->runAction(eng::Sequence::create({
+        eng::DelayTime::create(kUnlockDelay),
+        eng::CallFunc::create([this, item] {
+            unlockItem(item);
+            celebrateUnlock(item);
+            MivoData::getInstance()->setOpenLock(nullptr);
+            MivoLocalManager::getInstance()->onWriteLocal();
+            changeLockIcon();
+        }),
+    }));
+}
+
+void MivoLockManager::changeLockIcon() {
+    if (badges_.empty()) return;
+    badges_.front()->runAction(eng::Sequence::create({
+        eng::DelayTime::create(kUnlockDelay),
+        eng::CallFunc::create([this] {
+            // Re-picking changes only the badges' own children, never the live list.
+            for (LockView* badge : badges_) badge->changeLockPng();
+        }),
+    }));
+}
+
+void MivoLockManager::addLiveBadge(LockView* badge) { badges_.push_back(badge); }
+
+void MivoLockManager::removeLiveBadge(LockView* badge) {
+    auto it = std::find(badges_.begin(), badges_.end(), badge);
+    if (it != badges_.end()) badges_.erase(it);
+}

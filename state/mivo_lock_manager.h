@@ -1,0 +1,73 @@
+// The table of locked list items and tools, and the two ways to open one: watching a rewarded
+// video (when the host has one ready) or paying 10 coins. An item is locked exactly while the
+// table holds an entry with its name and number; the table is rebuilt at every launch.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace eng {
+class Node;
+}
+class LockView;
+class MivoLockIcon;
+
+/// One locked item: a list icon's name and item number, or a plain node's name and tag.
+struct LOCK_TYPE {
+    std::string iconName;
+    int iconNum = 0;
+};
+
+class MivoLockManager {
+public:
+    /// The manager, created with the full lock table on first use and never freed.
+    static MivoLockManager* getInstance();
+    /// Tests only: forgets the manager so the next getInstance rebuilds the table.
+    static void destroyInstance();
+
+    /// Marks a list icon locked and gives it a badge when the table holds its name and number.
+    /// Called by every list icon when its picture is set. `icon` must be a node.
+    void addIconLock(MivoLockIcon* icon);
+    /// Removes the icon's entry (the first match), clears its lock flag and drops its badge.
+    void removeIconLock(MivoLockIcon* icon);
+    /// Whether the table holds the node's name and tag (tools ask before they can be picked up).
+    bool getNodeIsLock(eng::Node* node) const;
+    /// Removes the node's entry (the first match) and its badge child "lock_ad_buy", if any.
+    void removeNodeLock(eng::Node* node);
+    /// A locked icon was tapped: offers the video when one is ready, else the coin purchase.
+    void onClickIconLock(MivoLockIcon* icon);
+    /// A locked tool or node was tapped (never null): the same choice as for an icon.
+    void onClickNodeLock(eng::Node* node);
+    /// Re-picks every live badge's symbol 0.2 s from now (video ready or not).
+    void changeLockIcon();
+    /// The host closed the rewarded video: drops the video-loading dialog and, 0.2 s later,
+    /// opens the item that was waiting for it.
+    void onRewardVideoClose();
+    /// The unlock a successful coin purchase runs for the item (icon or node).
+    void onUnlockByCoins(eng::Node* item);
+
+    /// The lock table, in insertion order.
+    const std::vector<LOCK_TYPE>& getLocks() const { return locks_; }
+    /// Badges currently on stage (they register themselves).
+    const std::vector<LockView*>& getLiveBadges() const { return badges_; }
+    void addLiveBadge(LockView* badge);
+    void removeLiveBadge(LockView* badge);
+
+    virtual ~MivoLockManager() = default;
+
+protected:
+    MivoLockManager() = default;
+
+private:
+    void onInitLock();
+    void add(const std::string& name, int num) { locks_.push_back(LOCK_TYPE{name, num}); }
+    bool isLocked(const std::string& name, int num) const;
+    void removeEntry(const std::string& name, int num);
+    void onClickLock(eng::Node* item);
+    /// Opens an icon or a node, whichever the item is.
+    void unlockItem(eng::Node* item);
+    void celebrateUnlock(eng::Node* item);
+
+    std::vector<LOCK_TYPE> locks_;
+    std::vector<LockView*> badges_;  // not owned
+};

@@ -1,0 +1,156 @@
+// A clean game per test: every game singleton and the director are rebuilt (resetGameForTests),
+// the window is 768 x 1024 unless a test changes it, the virtual clock runs 1/60 s a frame,
+// audio is the headless recorder, and the host is a RecordingHostBridge. Each test gets its own
+// asset root (a small package the fixture writes: pictures, empty sound files, scene files on
+// request) and its own data directory, which survives restart() like a phone's app data.
+//
+// Header-only on purpose: tests/support/*.cpp is linked into every test program, the engine-only
+// ones too, and those cannot link the game.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "app/game_reset.h"
+#include "app/tessaluna_app.h"
+#include "bridge/mivo_sdk_manager.h"
+#include "bridge/recording_host_bridge.h"
+#include "engine/audio/headless_audio.h"
+#include "engine/core/director.h"
+#include "engine/media/image.h"
+
+namespace tessaluna::testing {
+
+class GameTest : public ::testing::Test {
+protected:
+    static constexpr float kFrame = 1.0f / 60.0f;
+
+    void SetUp() override {
+        static std::atomic<int> counter{0};
+        root_ = std::filesystem::temp_directory_path() /
+                ("tessaluna-game-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
+        std::filesystem::create_directories(assetsDir());
+        std::filesystem::create_directories(dataDir());
+        writeCommonAssets();
+        startEngine();
+    }
+
+    void TearDown() override {
+        resetGameForTests();
+        std::filesystem::remove_all(root_);
+    }
+
+    // --- engine and game -------------------------------------------------------------------
+    static eng::Director& director() { return *eng::Director::getInstance(); }
+    /// The headless audio recorder of the director.
+    static eng::HeadlessAudio& audio() { return dynamic_cast<eng::HeadlessAudio&>(director().getAudio()); }
+    RecordingHostBridge& host() { return host_; }
+
+    /// The window size for the next launch (and the current engine).
+    void setWindow(float width, float height) {
+        window_ = {width, height};
+        director().setWinSize(window_);
+    }
+    /// The host's native init and launch.
+    void launch() {
+        TessalunaApp::nativeInit();
+        TessalunaApp::getInstance()->applicationDidFinishLaunching();
+    }
+    /// The process ends and starts again on the same data directory; the host's record and the
+    /// audio record start empty.
+    void restart() {
+        resetGameForTests();
+        host_.clear();
+        startEngine();
+        launch();
+    }
+
+    /// Runs n frames of 1/60 s.
+    static void frames(int n) {
+        for (int i = 0; i < n; ++i) director().mainLoop(kFrame);
+    }
+    /// Runs the frames that make up the given time (rounded to whole frames).
+    static void advance(double seconds) { frames(int(std::lround(seconds * 60.0))); }
+
+    // --- files -----------------------------------------------------------------------------
+    std::filesystem::path assetsDir() const { return root_ / "assets"; }
+    std::filesystem::path dataDir() const { return root_ / "data"; }
+    /// Writes a text asset (a scene file, say) under the asset root.
+    void writeAsset(const std::string& name, const std::string& text) const {
+        const std::filesystem::path path = assetsDir() / name;
+        std::filesystem::create_directories(path.parent_path());
+        std::ofstream(path, std::ios::binary) << text;
+    }
+    /// Writes a plain picture of the given size under the asset root.
+    void writePicture(const std::string& name, int width, int height) const {
+        const std::filesystem::path path = assetsDir() / name;
+        std::filesystem::create_directories(path.parent_path());
+        eng::Image image;
+        image.width = width;
+        image.height = height;
+        image.pixels.assign(size_t(width) * height * 4, 200);
+        ASSERT_TRUE(eng::savePng(image, path.string())) << path;
+    }
+
+private:
+    void startEngine() {
+        resetGameForTests();
+        director().setClock(eng::ClockKind::Virtual);
+        director().setWinSize(window_);
+        director().getFileUtils().setAssetRoot(assetsDir().string());
+        director().getFileUtils().setWritablePath(dataDir().string());
+        MivoSDKManager::setHost(&host_);
+    }
+
+    /// The pictures and sounds the spine shows and plays.
+    void writeCommonAssets() const {
+        for (const char* picture : {"logo.png", "loading.png", "xingxing.png", "tishi1_gongju.png",
+                                    "tishi2_gongju.png", "head.png", "lock_ad.png", "lock_coin.png"}) {
+            writePicture(picture, 64, 64);
+        }
+        writePicture("common/hui.png", 16, 16);
+        for (const char* button : {"collect", "next", "map", "set_on", "set_off", "home", "music_on", "music_off",
+                                   "save", "common"}) {
+            writePicture(std::string("common/mainbtn_") + button + ".png", 80, 80);
+        }
+        for (int i = 1; i <= 4; ++i) writePicture("common/qiu" + std::to_string(i) + ".png", 60, 90);
+        writePicture("moregames/moregame_yingyu.png", 100, 100);
+        for (const char* sound : {"bg", "click_btn", "lingling", "hecai", "shua", "tumo", "xiangji", "xingxing",
+                                  "doudou"}) {
+            writeAsset(std::string("sound/") + sound + ".mp3", "");
+        }
+        const std::string badge = R"({"format": "tessaluna-scene", "version": 1, "canvas": [680, 1024],
+            "root": {"type": "node", "name": "root", "size": [680, 1024], "children": [
+              {"type": "sprite", "name": "moregames", "picture": "moregames/moregame_yingyu.png",
+               "position": [POS]}]}})";
+        writeAsset("moregames/moregames_btn.csb", replaced(badge, "POS", "0, 0"));
+        writeAsset("moregames/moregames.csb", replaced(badge, "POS", "590, 110"));
+        writeAsset("moregames/anniu_gen.plist", kParticlePlist);
+        writeAsset("xiaoxing.plist", kParticlePlist);
+    }
+
+    static std::string replaced(std::string text, const std::string& what, const std::string& with) {
+        text.replace(text.find(what), what.size(), with);
+        return text;
+    }
+
+    static constexpr const char* kParticlePlist = R"(<?xml version="1.0" encoding="UTF-8"?>
+<plist version="1.0"><dict>
+<key>maxParticles</key><integer>4</integer>
+<key>duration</key><real>0.5</real>
+<key>particleLifespan</key><real>0.2</real>
+<key>emitterType</key><integer>0</integer>
+</dict></plist>)";
+
+    std::filesystem::path root_;
+    eng::Size window_{768, 1024};
+    RecordingHostBridge host_;
+};
+
+}  // namespace tessaluna::testing

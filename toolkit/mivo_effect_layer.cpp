@@ -1,0 +1,179 @@
+#include "toolkit/mivo_effect_layer.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "app/mivo_screen_manager.h"
+#include "engine/core/actions_instant.h"
+#include "engine/core/actions_interval.h"
+#include "engine/core/director.h"
+#include "engine/media/animation.h"
+#include "engine/media/particle_system.h"
+#include "engine/media/texture.h"
+#include "engine/media/sprite.h"
+#include "engine/media/sprite_frame.h"
+
+namespace {
+MivoEffectLayer* gEffectLayer = nullptr;
+
+constexpr int kHintZOrder = 101;
+constexpr int kTouchPriority = -2;  // before every view's listener
+constexpr float kUpdateInterval = 0.1f;
+const char* const kUpdateKey = "effectUpdate";
+constexpr int kStarsPerUpdate = 5;
+constexpr float kHandFrameSeconds = 0.3f;
+
+eng::Director& engine() { return *eng::Director::getInstance(); }
+MivoScreenManager& screen() { return *MivoScreenManager::getInstance(); }
+int randomInt() { return engine().getRandom().next(); }
+
+/// Where a node sits in world space (its position, seen from its parent).
+eng::Vec2 worldPositionOf(const eng::Node* node) {
+    const eng::Node* parent = node->getParent();
+    return parent ? parent->convertToWorldSpace(node->getPosition()) : node->getPosition();
+}
+}  // namespace
+
+MivoEffectLayer* MivoEffectLayer::getInstance() {
+    if (!gEffectLayer) {
+        gEffectLayer = eng::make<MivoEffectLayer>();
+        if (gEffectLayer) gEffectLayer->retain();
+    }
+    return gEffectLayer;
+}
+
+void MivoEffectLayer::destroyInstance() {
+    if (gEffectLayer) gEffectLayer->release();
+    gEffectLayer = nullptr;
+}
+
+// --- life on stage -------------------------------------------------------------------------
+
+void MivoEffectLayer::onEnter() {
+    eng::Layer::onEnter();
+    schedule([this](float dt) { update(dt); }, kUpdateKey, kUpdateInterval);
+    touchListener_ = eng::EventListenerTouchOneByOne::create();
+    if (!touchListener_) return;
+    touchListener_->setSwallowTouches(true);
+    touchListener_->onTouchBegan = [this](eng::Touch* t, eng::Event* e) { return onTouchBegan(t, e); };
+    touchListener_->onTouchMoved = [this](eng::Touch* t, eng::Event* e) { onTouchMoved(t, e); };
+    touchListener_->onTouchEnded = [this](eng::Touch* t, eng::Event* e) { onTouchEnded(t, e); };
+    touchListener_->onTouchCancelled = [this](eng::Touch* t, eng::Event* e) { onTouchCancelled(t, e); };
+    engine().getEventDispatcher().addEventListenerWithFixedPriority(touchListener_, kTouchPriority);
+}
+
+void MivoEffectLayer::onExit() {
+    if (touchListener_) engine().getEventDispatcher().removeEventListener(touchListener_);
+    touchListener_ = nullptr;
+    unschedule(kUpdateKey);
+    eng::Layer::onExit();
+}
+
+bool MivoEffectLayer::onTouchBegan(eng::Touch*, eng::Event*) { return getChildByName("drop_view") != nullptr; }
+
+void MivoEffectLayer::update(float) {
+    if (isScreenStar) addScreenStar();
+}
+
+// --- stars ---------------------------------------------------------------------------------
+
+void MivoEffectLayer::addScreenStar() {
+    const eng::Size win = engine().getWinSize();
+    const int width = std::max(1, int(win.width)), height = std::max(1, int(win.height));
+    const float big = screen().getScreenBigScale();
+    for (int i = 0; i < kStarsPerUpdate; ++i) {
+        eng::Sprite* star = eng::Sprite::create("xingxing.png");
+        if (!star) continue;
+        star->setScale(0);
+        const int x = randomInt() % width;
+        const int y = randomInt() % height;
+        star->setPosition(float(x), float(y));
+        const float k = float(randomInt() % 10) / 10.0f;
+        star->runAction(eng::Sequence::create({
+            eng::ScaleTo::create(0.3f, k * big),
+            eng::RotateTo::create(0.5f, 20),
+            eng::FadeTo::create(0.3f, 0),
+            eng::RemoveSelf::create(),
+        }));
+        addChild(star);
+    }
+}
+
+// --- hands ---------------------------------------------------------------------------------
+
+void MivoEffectLayer::addClickHead(eng::Node* target, int where) {
+    removeClickHead();
+    if (!target) return;
+    eng::Sprite* hand = eng::Sprite::create("tishi1_gongju.png");
+    if (!hand) return;
+    hand->setName("click_head");
+    hand->setScale(screen().getScreenSmallScale());
+    hand->setAnchorPoint({0.25f, 0.7f});
+
+    eng::Vec2 at = toLayer(worldPositionOf(target));
+    const eng::Size size = target->getContentSize();
+    const eng::Vec2 anchor = target->getAnchorPoint();
+    const float sx = screen().getScreenNodeScaleX(target), sy = screen().getScreenNodeScaleY(target);
+    if (where == HEAD_RIGHT) {
+        at.x += (size.width - size.width * anchor.x) * sx;
+    } else if (where == HEAD_CENTER) {
+        at.x += (0.5f * size.width - size.width * anchor.x) * sx;
+        at.y += (0.5f * size.height - size.height * anchor.y) * sy;
+    }
+    hand->setPosition(at);
+
+    std::vector<eng::SpriteFrame*> frames;
+    for (const char* picture : {"tishi1_gongju.png", "tishi2_gongju.png"}) {
+        if (eng::SpriteFrame* frame = eng::SpriteFrame::createWithFile(picture)) frames.push_back(frame);
+    }
+    if (!frames.empty()) {
+        hand->runAction(eng::RepeatForever::create(eng::Animate::create(eng::Animation::create(frames, kHandFrameSeconds))));
+    }
+    addChild(hand, kHintZOrder);
+}
+
+void MivoEffectLayer::removeClickHead() { removeChildByName("click_head"); }
+
+void MivoEffectLayer::addMoveHead(eng::Node* from, eng::Node* to) {
+    if (!from || !to) return;
+    addMoveHead(worldPositionOf(from), worldPositionOf(to));
+}
+
+void MivoEffectLayer::addMoveHead(eng::Node* from, eng::Vec2 to) {
+    if (!from) return;
+    addMoveHead(worldPositionOf(from), to);
+}
+
+void MivoEffectLayer::addMoveHead(eng::Vec2 from, eng::Vec2 to) {
+    removeMoveHead();
+    eng::Sprite* hand = eng::Sprite::create("head.png");
+    if (!hand) return;
+    hand->setName("move_head");
+    hand->setAnchorPoint({0.2f, 1.0f});
+    hand->setScale(screen().getScreenSmallScale());
+    const eng::Vec2 start = toLayer(from), end = toLayer(to);
+    hand->setPosition(start);
+    hand->runAction(eng::RepeatForever::create(eng::Sequence::create({
+        eng::MoveTo::create(1.0f, end),
+        eng::MoveTo::create(0.01f, start),
+    })));
+    addChild(hand, kHintZOrder);
+}
+
+void MivoEffectLayer::removeMoveHead() { removeChildByName("move_head"); }
+
+void MivoEffectLayer::removeCricleHead() { removeChildByName("circle_head"); }
+
+// --- particles -----------------------------------------------------------------------------
+
+void MivoEffectLayer::addParticle(const std::string& file, eng::Vec2 at) {
+    eng::ParticleSystem* particles = eng::ParticleSystem::create(file);
+    if (!particles) return;
+    particles->setPosition(toLayer(at));
+    particles->setScale(screen().getScreenSmallScale());
+    addChild(particles);
+}
+
+void MivoEffectLayer::addParticle(const std::string& file, eng::Node* at) {
+    if (at) addParticle(file, worldPositionOf(at));
+}

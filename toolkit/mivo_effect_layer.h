@@ -1,0 +1,63 @@
+// The top root layer: everything that floats above every view - the copy that follows the
+// finger during a drag ("drop_view"), the hint hands, particle bursts, the home screen's
+// twinkling stars and the loading cover. While a dragged copy is on it, it swallows every
+// new touch, so a second finger reaches nothing.
+#pragma once
+
+#include <string>
+
+#include "engine/core/event.h"
+#include "engine/core/node.h"
+
+/// Where the tapping hand points on its target.
+enum HEADPOSITION : int {
+    HEAD_RIGHT = 4,   // the right edge, at the height of the node's position
+    HEAD_CENTER = 6,  // the visual centre
+};
+
+class MivoEffectLayer : public eng::Layer {
+public:
+    /// The layer, created on first use (stars off) and kept for the whole process.
+    static MivoEffectLayer* getInstance();
+    /// Tests only: drops the singleton's reference (the layer dies with its last owner).
+    static void destroyInstance();
+
+    /// Whether stars keep appearing (five every 0.1 s).
+    virtual bool getIsScreenStar() const { return isScreenStar; }
+    virtual void setIsScreenStar(bool on) { isScreenStar = on; }
+
+    /// Shows the tapping hand ("click_head") on target, replacing any earlier one. `where` is a
+    /// HEADPOSITION; other values point at the target's position.
+    void addClickHead(eng::Node* target, int where);
+    void removeClickHead();
+    /// Shows the dragging hand ("move_head") moving from one place to another again and again,
+    /// replacing any earlier one. Points are world points; nodes stand for their positions.
+    void addMoveHead(eng::Node* from, eng::Node* to);
+    void addMoveHead(eng::Node* from, eng::Vec2 to);
+    void addMoveHead(eng::Vec2 from, eng::Vec2 to);
+    void removeMoveHead();
+    /// Removes the circling hint ("circle_head") if one is shown.
+    void removeCricleHead();
+    /// A particle burst from the file at a world point (or at a node's position), scaled to the
+    /// window; the file decides how long it lives.
+    void addParticle(const std::string& file, eng::Vec2 at);
+    void addParticle(const std::string& file, eng::Node* at);
+    /// Five stars at random places that grow, turn, fade and leave within 1.1 s.
+    void addScreenStar();
+
+    void update(float dt) override;
+    void onEnter() override;
+    void onExit() override;
+    /// Takes (and so swallows) a touch exactly while a dragged copy is on the layer.
+    bool onTouchBegan(eng::Touch* touch, eng::Event* event);
+    void onTouchMoved(eng::Touch* touch, eng::Event* event) {}
+    void onTouchEnded(eng::Touch* touch, eng::Event* event) {}
+    void onTouchCancelled(eng::Touch* touch, eng::Event* event) {}
+
+private:
+    /// A world point in the layer's space.
+    eng::Vec2 toLayer(eng::Vec2 world) const { return convertToNodeSpace(world); }
+
+    bool isScreenStar = false;
+    eng::EventListenerTouchOneByOne* touchListener_ = nullptr;  // registered while on stage
+};

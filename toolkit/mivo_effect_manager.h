@@ -1,0 +1,30 @@
+// Three one-shot effects used all over the game: a pop, a squash and a celebration burst.
+#pragma once
+
+#include <functional>
+
+namespace eng {
+class Node;
+}
+
+class MivoEffectManager {
+public:
+    /// The manager (stateless), created on first use and never freed.
+    static MivoEffectManager* getInstance();
+    /// Tests only: forgets the manager.
+    static void destroyInstance();
+
+    /// Pop: the node grows to 1.2 times its scale and back (0.2 s each, back-out easing). A
+    /// callback given runs 0.4 s later, when the pop is over.
+    void playBigToSmall(eng::Node* node, std::function<void()> callback);
+    /// Squash: the node narrows to 0.8 of its x scale and back (0.2 s each, back-out easing).
+    void playFineToWide(eng::Node* node);
+    /// Celebration: one of the bursts "sanhua1.plist" to "sanhua3.plist" at the node's
+    /// position, picked at random, and the sound "lingling.mp3".
+    void addDressUpPar(eng::Node* node);
+
+    virtual ~MivoEffectManager() = default;
+
+protected:
+    MivoEffectManager() = default;
+};
