@@ -1,0 +1,101 @@
+#include "toolkit/move_tool_view.h"
+
+#include <string>
+
+#include "app/mivo_screen_manager.h"
+#include "engine/core/actions_interval.h"
+#include "engine/core/director.h"
+#include "engine/media/sprite.h"
+
+namespace {
+constexpr float kPageWidth = 768;  // design units
+constexpr float kPageSlideSeconds = 0.2f;
+constexpr float kSwipeFraction = 1.0f / 7;  // of the window width
+constexpr float kDotSpacing = 1.5f;         // dot widths from one dot to the next
+constexpr float kDotHeight = 0.75f;         // dot heights above the window's bottom
+const char* const kCurrentDot = "common/page_c.png";
+const char* const kOtherDot = "common/page_n.png";
+
+/// Where the strip rests when it shows page n.
+float restingX(int page) { return (1 - page) * kPageWidth; }
+}  // namespace
+
+bool MoveToolView::onTouchBegan(eng::Touch* touch, eng::Event* event) {
+    if (ToolView::onTouchBegan(touch, event)) return true;
+    eng::Node* background = UINode ? UINode->getChildByName("bg") : nullptr;
+    if (!getIsClickNode(background, touch->getLocation())) return false;
+    setClickNode(background);
+    return true;
+}
+
+float MoveToolView::followX(float dx) const {
+    const float scaleX = UINode && UINode->getScaleX() != 0 ? UINode->getScaleX() : 1;
+    eng::Node* container = getToolContainer();
+    eng::Node* page = container ? container->getChildByName("tool" + std::to_string(currentPage)) : nullptr;
+    const float pageX = page ? page->getPositionX() : -restingX(currentPage);
+    return dx / scaleX - pageX;
+}
+
+void MoveToolView::onTouchMoved(eng::Touch* touch, eng::Event* event) {
+    const bool wasPicked = getClickNode() != nullptr;
+    ToolView::onTouchMoved(touch, event);
+    if (getClickNode()) {  // no drag: the strip follows the finger
+        if (eng::Node* container = getToolContainer()) container->setPositionX(followX(touch->getLocation().x - touchStart.x));
+    } else if (wasPicked) {  // a drag has just started: the strip goes back to its page
+        onInitPage(true);
+    }
+}
+
+void MoveToolView::onTouchEnded(eng::Touch* touch, eng::Event* event) {
+    ToolView::onTouchEnded(touch, event);
+    if (!getClickNode()) return;  // the touch was a drag
+    const float dx = touch->getLocation().x - touchStart.x;
+    const float threshold = eng::Director::getInstance()->getWinSize().width * kSwipeFraction;
+    if (currentPage > 1 && dx > 0 && dx > threshold) {
+        --currentPage;
+    } else if (currentPage < maxPage && dx < 0 && -dx > threshold) {
+        ++currentPage;
+    }
+    onInitPage(true);
+}
+
+void MoveToolView::slideStrip(bool animated) {
+    eng::Node* container = getToolContainer();
+    if (!container) return;
+    const eng::Vec2 target(restingX(currentPage), 0);
+    if (animated) {
+        container->runAction(eng::MoveTo::create(kPageSlideSeconds, target));
+        return;
+    }
+    // Start-up: the bar opens by sliding from its last page to the current one.
+    container->setPositionX(restingX(maxPage));
+    container->runAction(eng::MoveTo::create(maxPage * kPageSlideSeconds, target));
+}
+
+void MoveToolView::rebuildDots() {
+    if (!pageDots) {
+        pageDots = eng::Node::create();
+        if (!pageDots) return;
+        addChild(pageDots);
+    }
+    pageDots->removeAllChildren();
+    const float winWidth = eng::Director::getInstance()->getWinSize().width;
+    const float scale = MivoScreenManager::getInstance()->getScreenSmallScale();
+    for (int i = 1; i <= maxPage; ++i) {
+        eng::Sprite* dot = eng::Sprite::create(i == currentPage ? kCurrentDot : kOtherDot);
+        if (!dot) continue;
+        pageDots->addChild(dot);
+        dot->setScale(scale);
+        const eng::Size size = dot->getContentSize();
+        const float step = kDotSpacing * size.width * dot->getScaleX();
+        dot->setPosition(step * (i - 1) + (winWidth - step * maxPage) / 2, kDotHeight * size.height * dot->getScaleY());
+    }
+}
+
+void MoveToolView::onInitPage(bool animated) {
+    slideStrip(animated);
+    rebuildDots();
+    if (lastPage == currentPage) return;
+    lastPage = currentPage;
+    onDecodePage();
+}
