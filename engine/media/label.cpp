@@ -1,0 +1,104 @@
+#include "engine/media/label.h"
+
+#include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "engine/core/director.h"
+#include "engine/media/texture.h"
+#include "engine/media/texture_cache.h"
+#include "engine/platform/log.h"
+
+namespace eng {
+namespace {
+
+/// Parsed fonts by full path, shared by every label; a font that does not load is reported
+/// once per name.
+class FontCache {
+public:
+    static FontCache& instance() {
+        if (!gCache) {
+            gCache = new FontCache();
+            Director::getInstance()->addShutdownHook([] { destroy(); });
+        }
+        return *gCache;
+    }
+    static void destroy() {
+        delete gCache;
+        gCache = nullptr;
+    }
+
+    std::shared_ptr<const BMFontData> get(const std::string& name) {
+        const FileUtils& files = Director::getInstance()->getFileUtils();
+        const std::string path = name.empty() ? std::string() : files.fullPathForFilename(name);
+        if (auto it = fonts_.find(path); !path.empty() && it != fonts_.end()) return it->second;
+        std::string error;
+        std::optional<BMFontData> font = name.empty() ? std::nullopt : loadBMFont(files, name, &error);
+        if (!font) {
+            if (name.empty()) error = "a label was given no font file";
+            if (reported_.insert(name).second) ENG_LOG_ERROR("label", "%s; its labels draw nothing", error.c_str());
+            return nullptr;
+        }
+        auto shared = std::make_shared<const BMFontData>(std::move(*font));
+        fonts_[path] = shared;
+        return shared;
+    }
+
+private:
+    static inline FontCache* gCache = nullptr;
+    std::unordered_map<std::string, std::shared_ptr<const BMFontData>> fonts_;
+    std::unordered_set<std::string> reported_;
+};
+
+}  // namespace
+
+Label::Label() { setAnchorPoint({0.5f, 0.5f}); }
+
+Label::~Label() = default;
+
+void Label::purgeFontCache() { FontCache::destroy(); }
+
+Label* Label::createWithBMFont(const std::string& fntFile, const std::string& text) {
+    Label* label = make<Label>();
+    if (!label) return nullptr;
+    label->setFont(fntFile);
+    label->setString(text);
+    return label;
+}
+
+void Label::setFont(const std::string& fntFile) {
+    fontFile_ = fntFile;
+    font_ = FontCache::instance().get(fntFile);
+    pages_.clear();
+    if (!font_) return;
+    int lastPage = -1;
+    for (const auto& [id, file] : font_->pages) lastPage = std::max(lastPage, id);
+    pages_.resize(size_t(lastPage + 1));
+    for (const auto& [id, file] : font_->pages)
+        if (id >= 0) pages_[size_t(id)] = TextureCache::getInstance()->addImage(file);
+}
+
+void Label::setString(const std::string& text) {
+    text_ = text;
+    layout_ = font_ ? layoutText(*font_, std::string_view(text_)) : BMFontLayout{};
+    setContentSize(layout_.size);
+}
+
+void Label::draw(Renderer& renderer, const DrawState& state) {
+    const Color4B color{state.color.r, state.color.g, state.color.b, state.opacity};
+    const AffineTransform& t = state.transform;
+    for (const BMFontQuad& q : layout_.quads) {
+        if (q.source.size.width <= 0 || q.source.size.height <= 0) continue;  // spaces
+        if (q.page < 0 || size_t(q.page) >= pages_.size() || !pages_[size_t(q.page)]) continue;
+        const Texture2D* texture = pages_[size_t(q.page)].get();
+        const float tw = float(texture->getPixelsWide()), th = float(texture->getPixelsHigh());
+        const float u0 = q.source.getMinX() / tw, u1 = q.source.getMaxX() / tw;
+        const float v0 = q.source.getMinY() / th, v1 = q.source.getMaxY() / th;  // v0 = top
+        const float x0 = q.dest.getMinX(), x1 = q.dest.getMaxX(), y0 = q.dest.getMinY(), y1 = q.dest.getMaxY();
+        const Vertex quad[4] = {{t.apply({x0, y0}), color, {u0, v1}}, {t.apply({x1, y0}), color, {u1, v1}},
+                                {t.apply({x0, y1}), color, {u0, v0}}, {t.apply({x1, y1}), color, {u1, v0}}};
+        renderer.drawQuad(texture, quad, blend_);
+    }
+}
+
+}  // namespace eng

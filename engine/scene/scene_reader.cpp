@@ -1,0 +1,68 @@
+#include "engine/scene/scene_reader.h"
+
+#include "engine/core/director.h"
+#include "engine/core/node.h"
+#include "engine/platform/log.h"
+#include "engine/scene/scene_builder.h"
+#include "engine/scene/scene_file.h"
+
+namespace eng {
+namespace {
+SceneReader* gReader = nullptr;
+}
+
+SceneReader* SceneReader::getInstance() {
+    if (!gReader) {
+        gReader = new SceneReader();
+        Director::getInstance()->addShutdownHook([] { SceneReader::destroyInstance(); });
+    }
+    return gReader;
+}
+
+void SceneReader::destroyInstance() {
+    delete gReader;
+    gReader = nullptr;
+}
+
+void SceneReader::reportOnce(const std::string& file, const std::string& problem) {
+    if (reported_.insert(file).second)
+        ENG_LOG_ERROR("scene", "scene file '%s': %s; it loads as an empty node", file.c_str(), problem.c_str());
+}
+
+std::shared_ptr<const SceneFileData> SceneReader::load(const std::string& file) {
+    const FileUtils& files = Director::getInstance()->getFileUtils();
+    const std::string path = files.fullPathForFilename(file);
+    if (path.empty()) {
+        reportOnce(file, "not found in the asset search paths");
+        return nullptr;
+    }
+    if (auto it = cache_.find(path); it != cache_.end()) return it->second;
+    std::shared_ptr<const SceneFileData> data;
+    if (std::optional<std::string> text = files.readText(path); !text) {
+        reportOnce(file, "could not be read");
+    } else {
+        std::string problem;
+        if (std::optional<SceneFileData> parsed = parseSceneFile(*text, &problem)) {
+            parsed->file = file;
+            data = std::make_shared<const SceneFileData>(std::move(*parsed));
+        } else {
+            reportOnce(file, problem);
+        }
+    }
+    cache_[path] = data;
+    return data;
+}
+
+Node* SceneReader::createNode(const std::string& file) {
+    std::shared_ptr<const SceneFileData> data = load(file);
+    Node* node = data ? buildSceneNode(data->root) : nullptr;
+    return node ? node : Node::create();
+}
+
+TimelineAction* SceneReader::createTimeline(const std::string& file, bool loop) {
+    std::shared_ptr<const SceneFileData> data = load(file);
+    if (!data || !data->hasTimeline()) return nullptr;
+    return TimelineAction::create(std::move(data), loop);
+}
+
+}  // namespace eng

@@ -1,0 +1,44 @@
+// Loads scene files (docs/scene-format.md) into fresh node trees, and their timelines into
+// actions. Parsed files are cached by their full path; nodes are built anew on every call. A
+// file that is missing or not in our format is reported once, naming the file, and yields an
+// empty node.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "engine/scene/timeline_action.h"
+
+namespace eng {
+
+class Node;
+struct SceneFileData;  // parsed file (scene_file.h)
+
+class SceneReader {
+public:
+    /// The engine's scene reader (destroyed with the director).
+    static SceneReader* getInstance();
+    static void destroyInstance();
+
+    /// A new node tree from the file (autoreleased); an empty node when it cannot be read.
+    Node* createNode(const std::string& file);
+    /// The file's timeline as an action starting at frame 0, or null when it has none
+    /// (or cannot be read). Run it on the root of a tree from createNode of the same file.
+    TimelineAction* createTimeline(const std::string& file, bool loop);
+    /// The parsed file, or null (reported once) when it cannot be read.
+    std::shared_ptr<const SceneFileData> load(const std::string& file);
+    /// Forgets every parsed file.
+    void clearCache() { cache_.clear(); }
+
+private:
+    SceneReader() = default;
+    /// Logs a problem with a file once per file name.
+    void reportOnce(const std::string& file, const std::string& problem);
+
+    std::unordered_map<std::string, std::shared_ptr<const SceneFileData>> cache_;  // by full path; null = unreadable
+    std::unordered_set<std::string> reported_;
+};
+
+}  // namespace eng
