@@ -27,10 +27,11 @@
 
 namespace tessaluna::testing {
 
+/// One frame of the virtual clock.
+inline constexpr float kFrame = 1.0f / 60.0f;
+
 class GameTest : public ::testing::Test {
 protected:
-    static constexpr float kFrame = 1.0f / 60.0f;
-
     void SetUp() override {
         static std::atomic<int> counter{0};
         root_ = std::filesystem::temp_directory_path() /
@@ -131,8 +132,10 @@ private:
                "position": [POS]}]}})";
         writeAsset("moregames/moregames_btn.csb", replaced(badge, "POS", "0, 0"));
         writeAsset("moregames/moregames.csb", replaced(badge, "POS", "590, 110"));
+        writePicture("moregames/par.png", 8, 8);
+        writePicture("particle/par.png", 8, 8);
         writeAsset("moregames/anniu_gen.plist", kParticlePlist);
-        writeAsset("xiaoxing.plist", kParticlePlist);
+        writeAsset("particle/xiaoxing.plist", kParticlePlist);
     }
 
     static std::string replaced(std::string text, const std::string& what, const std::string& with) {
@@ -146,6 +149,7 @@ private:
 <key>duration</key><real>0.5</real>
 <key>particleLifespan</key><real>0.2</real>
 <key>emitterType</key><integer>0</integer>
+<key>textureFileName</key><string>par.png</string>
 </dict></plist>)";
 
     std::filesystem::path root_;

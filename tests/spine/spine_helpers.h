@@ -1,0 +1,61 @@
+// Small helpers shared by the spine tests: where things are on screen, and when they happen.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/loading_view.h"
+#include "app/mivo_main_layer.h"
+#include "app/mivo_screen_manager.h"
+#include "engine/core/director.h"
+#include "support/game_fixture.h"
+#include "toolkit/mivo_effect_layer.h"
+
+namespace tessaluna::testing {
+
+/// Half a frame and a bit: how far apart two times measured in frames may be.
+constexpr double kFrameTolerance = 1.5 / 60.0;
+
+/// Runs frames until cond holds; the seconds that took, or -1 when it did not happen in time.
+inline double secondsUntil(const std::function<bool()>& cond, double limitSeconds) {
+    for (int frame = 0; frame <= int(limitSeconds * 60); ++frame) {
+        if (cond()) return frame / 60.0;
+        eng::Director::getInstance()->mainLoop(kFrame);
+    }
+    return -1;
+}
+
+/// The name of the view the main layer shows ("" when it shows none).
+inline std::string currentViewName() {
+    const auto& children = MivoMainLayer::getInstance()->getChildren();
+    return children.empty() ? std::string() : children.front()->getName();
+}
+
+/// Whether the loading cover is up on the effect layer.
+inline bool coverShown() {
+    for (eng::Node* child : MivoEffectLayer::getInstance()->getChildren()) {
+        if (dynamic_cast<LoadingView*>(child)) return true;
+    }
+    return false;
+}
+
+/// The calls among `methods`, in the order they were made.
+inline std::vector<std::string> callsAmong(const std::vector<std::string>& calls,
+                                           const std::vector<std::string>& methods) {
+    std::vector<std::string> out;
+    for (const std::string& call : calls) {
+        for (const std::string& method : methods) {
+            if (call == method) out.push_back(call);
+        }
+    }
+    return out;
+}
+
+/// Switches scene with the cover and waits until the cover is gone.
+inline void switchTo(int scene) {
+    MivoScreenManager::getInstance()->changeScene(scene, true);
+    for (int i = 0; i < 80; ++i) eng::Director::getInstance()->mainLoop(kFrame);
+}
+
+}  // namespace tessaluna::testing
