@@ -10,7 +10,7 @@
 namespace {
 constexpr float kPageWidth = 768;  // design units
 constexpr float kPageSlideSeconds = 0.2f;
-constexpr float kSwipeFraction = 1.0f / 7;  // of the window width
+constexpr float kSwipeDivisor = 7;  // a page turns on a swipe longer than 1/7 of the window width
 constexpr float kDotSpacing = 1.5f;         // dot widths from one dot to the next
 constexpr float kDotHeight = 0.75f;         // dot heights above the window's bottom
 const char* const kCurrentDot = "common/page_c.png";
@@ -50,7 +50,7 @@ void MoveToolView::onTouchEnded(eng::Touch* touch, eng::Event* event) {
     ToolView::onTouchEnded(touch, event);
     if (!getClickNode()) return;  // the touch was a drag
     const float dx = touch->getLocation().x - touchStart.x;
-    const float threshold = eng::Director::getInstance()->getWinSize().width * kSwipeFraction;
+    const float threshold = eng::Director::getInstance()->getWinSize().width / kSwipeDivisor;
     if (currentPage > 1 && dx > 0 && dx > threshold) {
         --currentPage;
     } else if (currentPage < maxPage && dx < 0 && -dx > threshold) {
