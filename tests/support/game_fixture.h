@@ -99,6 +99,9 @@ protected:
         ASSERT_TRUE(eng::savePng(image, path.string())) << path;
     }
 
+    /// Writes a small particle file (its picture is "par.png" beside it; "particle/" has one).
+    void writeParticle(const std::string& name) const { writeAsset(name, kParticlePlist); }
+
 private:
     void startEngine() {
         resetGameForTests();
