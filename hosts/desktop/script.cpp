@@ -1,5 +1,6 @@
 #include "hosts/desktop/script.h"
 
+#include <cctype>
 #include <cstdlib>
 #include <map>
 #include <set>
@@ -63,6 +64,12 @@ std::string checkVerbArguments(const Command& c) {
     }
     return {};
 }
+// A comment starts with '#' at the start of a word; inside a word it marks a tag (step#3).
+size_t commentStart(const std::string& line) {
+    for (size_t i = 0; i < line.size(); ++i)
+        if (line[i] == '#' && (i == 0 || std::isspace(static_cast<unsigned char>(line[i - 1])))) return i;
+    return std::string::npos;
+}
 }  // namespace
 
 bool parseScriptNumber(const std::string& word, double& out) {
@@ -77,7 +84,7 @@ std::optional<std::vector<Command>> parseScript(const std::string& text, std::st
     std::istringstream lines(text);
     std::string line;
     for (int number = 1; std::getline(lines, line); ++number) {
-        std::string code = line.substr(0, line.find('#'));
+        std::string code = line.substr(0, commentStart(line));
         std::istringstream words(code);
         Command c;
         c.line = number;

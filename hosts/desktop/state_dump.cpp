@@ -5,10 +5,7 @@
 #include "engine/audio/headless_audio.h"
 #include "engine/core/director.h"
 #include "engine/core/node.h"
-#if __has_include("engine/media/label.h")
 #include "engine/media/label.h"
-#define HAVE_LABEL 1
-#endif
 #include "engine/media/sprite.h"
 
 namespace desktop {
@@ -24,12 +21,8 @@ std::string textureOf(const eng::Node* node) {
 }
 
 std::string textOf(const eng::Node* node) {
-#ifdef HAVE_LABEL
     auto* label = dynamic_cast<const eng::Label*>(node);
     return label ? label->getString() : std::string();
-#else
-    return {};
-#endif
 }
 
 std::string number(double v) {
