@@ -1,0 +1,94 @@
+// The spa's paged tool bar: five pages of tools that clean, wet, dry, de-spot, pluck, mask and
+// cream the girl's face. Dragging a tool over the face paints the face canvases, fades or
+// wets layers, hides spots, plucks stray hairs or lays a cucumber slice on an eye; once both
+// slices lie, a short clock runs before they may come off. The bar's parent is the spa view
+// (MaskView), which owns the face layers the tools act on.
+#pragma once
+
+#include <string>
+
+#include "toolkit/move_tool_view.h"
+
+class MaskView;
+
+class MaskToolView : public MoveToolView {
+public:
+    /// The live spa tool bar (set when a bar is built, cleared when it is destroyed), or null.
+    static MaskToolView* MaskToolViewInstance;
+
+    /// A new spa tool bar; null when it cannot be built.
+    static MaskToolView* create();
+    ~MaskToolView() override;
+
+    /// Loads the bar, lays out its first page and hides the clock.
+    void onRun() override;
+    /// Flies the dragged picture back and shows its tool again.
+    void onDropEndCallBack(eng::Touch* touch) override;
+    /// Picks a tool up: its picture follows the finger, with its particles and sounds.
+    bool onToolDropBegan(eng::Touch* touch) override;
+    /// What the dragged tool does to the face under its tip.
+    void onToolDropMoved(eng::Touch* touch) override;
+    /// Ends the tool's work, runs the slice clock when both slices lie, and returns the tool.
+    void onToolDropEnded(eng::Touch* touch) override;
+    /// A tap hops the tapped tool (the disinfectant hops its cap); a locked tool offers its unlock.
+    void onToolClick(eng::Touch* touch) override;
+    /// The spa needs nothing when the page changes.
+    void onDecodePage() override {}
+    /// Forgets the painting on every spa canvas, so the next visit starts clean.
+    void onExit() override;
+
+    /// Shuts (true) or opens the girl's eyes through the spa view.
+    virtual void onCloseEye(bool close);
+
+    /// Whether a slice lies on the left (right) eye.
+    bool getLeftSlicePlaced() const { return leftSlicePlaced; }
+    void setLeftSlicePlaced(bool placed) { leftSlicePlaced = placed; }
+    bool getRightSlicePlaced() const { return rightSlicePlaced; }
+    void setRightSlicePlaced(bool placed) { rightSlicePlaced = placed; }
+
+    /// The point a dragged tool works with: the dragged picture's upper-left corner moved
+    /// `inset` units inwards, measured from the finger.
+    eng::Vec2 getToolTip(eng::Touch* touch, float inset) const;
+
+private:
+    /// The spa view this bar belongs to, or null.
+    MaskView* getMaskView() const;
+    /// A face layer of the spa view by name, or null.
+    eng::Node* getFacePart(const std::string& name) const;
+    /// A node of the bar's own file by name, or null.
+    eng::Node* getBarPart(const std::string& name) const;
+
+    /// Extra set-up when a tool is picked up.
+    void onToolPicked(const std::string& name, eng::Touch* touch);
+    void addToolParticle(const std::string& file, int z, float fx, float fy);
+
+    // One handler per tool for every move of its drag.
+    void onCleanserMoved(eng::Touch* touch);
+    void onSprayerMoved(eng::Touch* touch);
+    void onTowelMoved(eng::Touch* touch);
+    void onEyeCreamMoved(eng::Touch* touch);
+    void onPimplePenMoved(eng::Touch* touch);
+    void onDisinfectantMoved(eng::Touch* touch);
+    void onTweezersMoved(eng::Touch* touch);
+    void onFaceMaskMoved(eng::Touch* touch);
+    void onSkinCreamMoved(eng::Touch* touch);
+    /// Lays a slice on an eye without one; true when it did (the drag is then over).
+    bool onSliceMoved(eng::Touch* touch);
+    bool placeSlice(const char* sliceName, eng::Vec2 at, bool& placedFlag);
+
+    /// Paints one stroke of a face canvas at a point.
+    void paintFace(const char* layer, eng::Vec2 at, const char* canvas, const char* brush, int radius);
+    /// Makes a wet patch drip: a drop that runs down and fades, again and again.
+    void addDrip(eng::Node* patch);
+
+    /// The end of the drag's work, tool by tool; false when the drag is already finished.
+    bool finishToolWork(const std::string& name);
+    /// Runs the 1.5-s clock when both slices lie and may not come off yet; restarts a running one.
+    void runSliceClock();
+    /// Takes the dragged picture off the screen at once and ends the drag.
+    void dropDraggedPictureNow();
+
+    bool leftSlicePlaced = false;
+    bool rightSlicePlaced = false;
+    bool clockTicking_ = false;  // the clock's loop sound is playing
+};

@@ -1,0 +1,73 @@
+// The facial spa: the girl's face close up, her blinking eyes, her hair, the two cucumber
+// slices that rest on her eyes during the mask, and the peeling-off of the mask. The spa tool
+// bar (MaskToolView), a child of this view, holds the logic of every tool.
+//
+// Opacity marks the state of the face layers: 1 absent (invisible, still touchable), 2 just
+// appeared, 254 being wiped, 255 present.
+#pragma once
+
+#include <string>
+
+#include "app/mivo_base_view.h"
+#include "engine/core/math.h"
+
+class MaskToolView;
+class MivoViewFactory;
+
+class MaskView : public MivoBaseView {
+public:
+    /// A new spa view with its face, hair and tool bar; null when it cannot be built.
+    static MaskView* create();
+
+    /// Loads the room, the girl and the tool bar and puts the face into its start state.
+    void onRun() override;
+    /// Preloads the spa's sound effects.
+    virtual void onInitSound();
+    /// Puts the face layers into their start state: wet patches, marks and slices absent.
+    virtual void onInit();
+    /// Starts the blink loop: eyes open for 2 s, shut for 0.1 s, for as long as the view lives.
+    virtual void onEye();
+    /// Builds the hair from the hair style in the game record.
+    virtual void addTouFa();
+    /// Shows the closed eyes (true) or the open ones, and keeps them that way through blinks.
+    virtual void onCloseEye(bool close);
+
+    /// Lifts a cucumber slice off when it is placed, tapped and its time has come.
+    bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
+    /// Once both slices are off, peels the mask: the face canvas fades and comes back clean.
+    void onTouchEnded(eng::Touch* touch, eng::Event* event) override;
+
+    /// Whether a tool holds the girl's eyes shut.
+    bool getEyesClosed() const { return eyesClosed; }
+    /// Whether the slices have had their time and come off when tapped.
+    bool getSlicesRemovable() const { return slicesRemovable; }
+    void setSlicesRemovable(bool removable) { slicesRemovable = removable; }
+    /// Where the slices lie when they are not on the eyes.
+    eng::Vec2 getLeftSliceHome() const { return leftSliceHome; }
+    eng::Vec2 getRightSliceHome() const { return rightSliceHome; }
+
+    /// The girl ("ren" of the face file), or null.
+    eng::Node* getRen() const;
+    /// A face layer below the girl by name, or null.
+    eng::Node* getFacePart(const std::string& name) const;
+    /// The spa tool bar, or null when it could not be built.
+    MaskToolView* getToolView() const { return toolView_; }
+
+    /// Registers the spa view with the scene switcher's view builders.
+    static void registerView(MivoViewFactory& factory);
+
+private:
+    /// Lifts one slice when it qualifies; true when it did.
+    bool liftSlice(eng::Node* slice, eng::Vec2 home, eng::Vec2 touchPoint, bool left);
+    /// Fades the face canvas out and brings it back as the bare face.
+    void peelMask();
+
+    bool eyesClosed = false;
+    bool slicesRemovable = false;
+    eng::Vec2 leftSliceHome;
+    eng::Vec2 rightSliceHome;
+
+    MaskToolView* toolView_ = nullptr;  // child
+    eng::Node* closedEyes_ = nullptr;   // "biyan", below the girl
+    eng::Node* openEyes_ = nullptr;     // "yan", optional
+};
