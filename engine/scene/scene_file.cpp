@@ -155,7 +155,8 @@ bool readKeys(const json& keys, const std::string& where, std::string& error, bo
 bool readTimeline(const json& timeline, const std::string& where, std::string& error, NodeTimeline& out) {
     FieldReader f(objectOr(timeline), where, error);
     if (!timeline.is_object()) return f.fail("'timeline' must be an object of property key lists");
-    auto pairValue = [](const FieldReader& r, const json& v, Vec2& out) { return r.toPair(v, "value", out, true); };
+    auto pairValue = [](const FieldReader& r, const json& v, Vec2& out) { return r.toPair(v, "value", out, false); };
+    auto scaleValue = [](const FieldReader& r, const json& v, Vec2& out) { return r.toPair(v, "value", out, true); };
     auto numberValue = [](const FieldReader& r, const json& v, float& out) {
         if (!v.is_number()) return r.fail("'value' must be a number");
         out = v.get<float>();
@@ -180,7 +181,7 @@ bool readTimeline(const json& timeline, const std::string& where, std::string& e
         const std::string at = where + " timeline '" + property + "'";
         bool ok = true;
         if (property == "position") ok = readKeys(keys, at, error, false, out.position, pairValue);
-        else if (property == "scale") ok = readKeys(keys, at, error, false, out.scale, pairValue);
+        else if (property == "scale") ok = readKeys(keys, at, error, false, out.scale, scaleValue);
         else if (property == "rotation") ok = readKeys(keys, at, error, false, out.rotation, numberValue);
         else if (property == "opacity") ok = readKeys(keys, at, error, false, out.opacity, opacityValue);
         else if (property == "visible") ok = readKeys(keys, at, error, true, out.visible, boolValue);

@@ -47,7 +47,7 @@ public:
     // --- geometry ----------------------------------------------------------------------------
     /// The visible rectangle's size; also the node's content size.
     Size getViewSize() const { return viewSize_; }
-    void setViewSize(Size size);
+    virtual void setViewSize(Size size);
     /// The node holding the scrolled content; its content size is the content's size.
     Node* getContainer() const { return container_; }
     void setContainerSize(Size size);

@@ -19,6 +19,12 @@ void TableView::setDelegate(TableViewDelegate* delegate) {
     ScrollView::setDelegate(delegate);
 }
 
+void TableView::setViewSize(Size size) {
+    ScrollView::setViewSize(size);
+    layout();
+    moveContent(clampOffset(getContentOffset()));
+}
+
 void TableView::setDirection(Direction direction) {
     ScrollView::setDirection(direction == Direction::Horizontal ? Direction::Horizontal : Direction::Vertical);
     layout();

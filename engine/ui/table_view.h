@@ -65,6 +65,8 @@ public:
     void setDelegate(TableViewDelegate* delegate);
     TableViewDelegate* getTableDelegate() const { return tableDelegate_; }
 
+    /// Resizes the view and lays the cells out again (the offset is brought into range).
+    void setViewSize(Size size) override;
     /// Lays the cells out again along the new direction and shows index 0.
     void setDirection(Direction direction) override;
     void setVerticalFillOrder(VerticalFillOrder order);

@@ -33,10 +33,10 @@ protected:
         Node* root = SceneReader::getInstance()->createNode(file);
         stage()->addChild(root);
         timeline = SceneReader::getInstance()->createTimeline(file, loop);
-        root->runAction(timeline);
+        root->runAction(timeline.get());
         return root;
     }
-    TimelineAction* timeline = nullptr;
+    RefPtr<TimelineAction> timeline;  // kept to read it after it has finished
 };
 
 TEST_F(TimelineTest, ReportsItsDurationInSeconds) {
@@ -122,7 +122,7 @@ TEST_F(TimelineTest, ALoopStartsAgainAtFrameZero) {
 TEST_F(TimelineTest, AOneShotNodeRemovesItselfOnTheFrameItsTimelineEnds) {
     // Played the way the game plays one-shot animations: the timeline, and beside it a wait of
     // the timeline's length followed by removal.
-    Node* root = play("star.csb", false);
+    RefPtr<Node> root = play("star.csb", false);  // kept to look at it once removed
     root->runAction(Sequence::create({DelayTime::create(timeline->getDuration()), RemoveSelf::create()}));
     frames(59);
     EXPECT_EQ(root->getParent(), stage());
@@ -160,8 +160,8 @@ TEST_F(TimelineTest, FindsItsNodesByPlaceAndNameEvenWhenTheTreeGrew) {
 TEST_F(TimelineTest, RunOnAnotherTreeItAnimatesOnlyWhatItFinds) {
     Node* stranger = Node::create();
     stage()->addChild(stranger);
-    TimelineAction* t = SceneReader::getInstance()->createTimeline("star.csb", false);
-    stranger->runAction(t);
+    RefPtr<TimelineAction> t = SceneReader::getInstance()->createTimeline("star.csb", false);
+    stranger->runAction(t.get());
     frames(60);
     EXPECT_EQ(t->getBoundNodeCount(), 0u);
     EXPECT_EQ(stranger->getNumberOfRunningActions(), 0u);
