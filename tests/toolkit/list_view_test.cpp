@@ -141,6 +141,24 @@ TEST_F(ListTest, ASidewaysPullOfMoreThanSixtyDragsAnIconOutOfADroppableList) {
     }
 }
 
+TEST_F(ListTest, APullFromEmptyListSpaceDragsNothingEvenAfterADrag) {
+    TestList* list = showList(true);
+    const eng::Vec2 start = centreOf(icon(list, 1));
+    press(start);
+    drag(start + eng::Vec2(-100, 0));
+    lift();
+    advance(0.35);
+    ASSERT_EQ(icon(list, 1)->clicks, 1);
+
+    // Below the last of the four icons the table is empty.
+    const eng::Vec2 empty = centreOf(icon(list, 3)) - eng::Vec2(0, 150 * kScale);
+    press(empty);
+    drag(empty + eng::Vec2(-100, 0));
+    EXPECT_EQ(dropViewOnLayer(), nullptr);
+    lift();
+    EXPECT_EQ(icon(list, 1)->clicks, 1);
+}
+
 TEST_F(ListTest, HidingSlidesTheListRightByTheFramesScaledWidthAfterATenthOfASecond) {
     TestList* list = showList(false);
     eng::Node* frame = list->getUINode();
