@@ -99,6 +99,10 @@ std::vector<std::string> namesBuiltAtRunTime() {
         names.push_back(stem + "_tex.json");
         names.push_back(stem + "_tex.png");
     }
+    // A makeup tool's flag shows the colour number stored for it.
+    for (const char* flag : {"meibi_j", "yanxian_j", "jiemao_j", "yanying_j", "saihong_j", "kouhong_j"}) {
+        for (int n = 1; n <= 12; ++n) names.push_back("2/3/" + std::string(flag) + std::to_string(n) + ".png");
+    }
     return names;
 }
 

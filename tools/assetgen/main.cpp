@@ -22,6 +22,7 @@ constexpr Part kParts[] = {
     {"spa tools", assetgen::generateSpaTools},
     {"spa", assetgen::generateSpaAssets},
     {"hair", assetgen::generateHairAssets},
+    {"makeup flags", assetgen::generateMakeupFlags},
 };
 
 }  // namespace

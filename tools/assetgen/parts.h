@@ -26,5 +26,7 @@ void generateSpaFace(Package& pkg);
 void generateSpaTools(Package& pkg);
 /// Animated hair skeletons for every hair number (hair_assets.cpp).
 void generateHairAssets(Package& pkg);
+/// The makeup tools' colour flags, twelve per painting tool (makeup_flags.cpp).
+void generateMakeupFlags(Package& pkg);
 
 }  // namespace assetgen
