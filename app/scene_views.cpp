@@ -4,12 +4,13 @@
 #include "app/mivo_view_factory.h"
 #include "app/placeholder_views.h"
 #include "steps/spa/mask_view.h"
+#include "steps/spa/mask_view.h"
 
 namespace {
 /// Views not built yet; each shows as an empty placeholder until its folder registers it.
 const char* const kPlaceholderViews[] = {
-    "HomeView",  "MapView",     "MaskView",        "MakeUpView",     "DressView", "IoveView",
-    "ShowView",  "TrophyView",  "StepEndView",     "PrintScreenView", "CollectionView",
+    "HomeView", "MapView",    "MakeUpView",  "DressView",       "IoveView",
+    "ShowView", "TrophyView", "StepEndView", "PrintScreenView", "CollectionView",
 };
 }  // namespace
 
@@ -19,5 +20,6 @@ void installSceneViews(MivoViewFactory& views) {
     }
     views.setBuilder("TrophyOpenView", []() -> MivoBaseView* { return TrophyOpenPlaceholderView::create(); });
     views.setBuilder("LogoView", []() -> MivoBaseView* { return LogoView::create(); });
+    MaskView::registerView(views);
     MaskView::registerView(views);
 }

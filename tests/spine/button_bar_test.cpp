@@ -24,6 +24,7 @@ class ButtonBarTest : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();  // 768 x 1024: small scale 1, 80-point buttons, so a button step is 90
+        usePlaceholderViews();
         launch();
         advance(3.0);
         go(SCENE_MASK);

@@ -26,6 +26,7 @@ protected:
     void SetUp() override {
         GameTest::SetUp();
         setWindow(384, 768);  // small scale 0.5, big scale 0.75
+        usePlaceholderViews();
         launch();
         advance(3.0);
         switchTo(SCENE_MAP);  // no stars here

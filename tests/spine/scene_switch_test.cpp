@@ -18,6 +18,7 @@ class SceneSwitchTest : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
+        usePlaceholderViews();
         launch();
         advance(3.0);
         switchTo(SCENE_MAP);

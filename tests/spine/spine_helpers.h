@@ -8,6 +8,7 @@
 #include "app/loading_view.h"
 #include "app/mivo_main_layer.h"
 #include "app/mivo_screen_manager.h"
+#include "app/placeholder_views.h"
 #include "engine/core/director.h"
 #include "support/game_fixture.h"
 #include "toolkit/mivo_effect_layer.h"
@@ -50,6 +51,16 @@ inline std::vector<std::string> callsAmong(const std::vector<std::string>& calls
         }
     }
     return out;
+}
+
+/// Shows every scene but the logo as a placeholder named after its view, so the spine's flow is
+/// tested apart from the real screens other folders plug in.
+inline void usePlaceholderViews() {
+    for (const char* name : {"HomeView", "MapView", "MaskView", "MakeUpView", "DressView", "IoveView", "ShowView",
+                             "TrophyView"}) {
+        MivoScreenManager::getInstance()->getViewFactory().setBuilder(
+            name, [name]() -> MivoBaseView* { return PlaceholderView::create(name); });
+    }
 }
 
 /// Switches scene with the cover and waits until the cover is gone.
