@@ -1,0 +1,100 @@
+// The facial spa through the real program: spray the dirt off, foam a cheek, lay both cucumber
+// slices, let the clock run, lift them, and see the face come back clean.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <sstream>
+
+#include "engine/media/image.h"
+#include "program_runner.h"
+
+namespace e2e {
+namespace {
+
+// Window 540 x 960: the spa's design canvas shows at 540 / 768, and so do the dragged tools.
+constexpr double kScale = 540.0 / 768.0;
+// A dragged tool works at its picture's upper-left corner, 20 design units in: the finger sits
+// this far right of and below the point the tool works on.
+constexpr double kReach = (150.0 / 2 - 20) * kScale;
+// The left cheek, where the cleanser foams (window points, y up).
+constexpr double kCheekX = 218, kCheekY = 330;
+// Between the brows, where the sprayer washes the dirt film off.
+constexpr double kBrowX = 270, kBrowY = 457;
+// The eyes, where the slices lie.
+constexpr double kLeftEyeX = 214, kRightEyeX = 326, kEyeY = 401;
+
+/// Mean difference per colour channel of two pictures over a square around a window point.
+double meanDifference(const eng::Image& a, const eng::Image& b, double x, double yUp, int half) {
+    double sum = 0;
+    int n = 0;
+    for (int dy = -half; dy <= half; ++dy) {
+        for (int dx = -half; dx <= half; ++dx) {
+            const int px = int(x) + dx, py = a.height - 1 - (int(yUp) + dy);
+            const uint8_t* p = a.at(px, py);
+            const uint8_t* q = b.at(px, py);
+            for (int c = 0; c < 3; ++c) sum += std::abs(int(p[c]) - int(q[c]));
+            n += 3;
+        }
+    }
+    return sum / n;
+}
+
+/// Picks a tool of the shown page up and pulls it out of the bar.
+void pickUp(std::ostringstream& s, const std::string& path, double x) {
+    s << "press-node " << path << "\nmove " << x << " 120\nmove " << x << " 160\nwait 0.5\n";
+}
+
+std::string spaScript(const std::filesystem::path& dir) {
+    std::ostringstream s;
+    s << "wait 3.5\nexpect scene == 2\ngoto 4\nwait 2.5\nexpect scene == 4\n"
+      << "expect node ren/hui1 opacity == 255\n";
+    // Fifteen sprays take the dirt film off; a sixteenth finds nothing left.
+    pickUp(s, "tool/tool1/pentou", 270);
+    for (int i = 0; i < 16; ++i) s << "move " << kBrowX + kReach + i % 2 << " " << kBrowY - kReach << "\nwait 0.02\n";
+    s << "release " << kBrowX + kReach << " " << kBrowY - kReach << "\nwait 0.5\n"
+      << "expect node ren/hui1 opacity == 0\n"
+      << "shot " << (dir / "clean.png").string() << "\n";
+    // The cleanser foams the cheek.
+    pickUp(s, "tool/tool1/ximiannai", 135);
+    for (int i = 0; i < 10; ++i) s << "move " << kCheekX + kReach + i - 4 << " " << kCheekY - kReach + i % 3 << "\nwait 0.02\n";
+    s << "release " << kCheekX + kReach << " " << kCheekY - kReach << "\nwait 0.5\n"
+      << "shot " << (dir / "foam.png").string() << "\n";
+    // Three swipes to the slices' page.
+    for (int i = 0; i < 3; ++i) s << "drag 500 155 300 155 0.3\nwait 0.4\n";
+    // The slices go on the eyes (they follow the finger itself).
+    pickUp(s, "tool/tool4/shuiguo1", 135);
+    s << "move " << kLeftEyeX << " " << kEyeY << "\nrelease " << kLeftEyeX << " " << kEyeY << "\nwait 0.2\n"
+      << "expect node ren/shuiguo_left opacity == 255\n";
+    pickUp(s, "tool/tool4/shuiguo2", 270);
+    s << "move " << kRightEyeX << " " << kEyeY << "\nrelease " << kRightEyeX << " " << kEyeY << "\n"
+      << "expect node ren/shuiguo_right opacity == 255\n"
+      // Too early: the clock has just started.
+      << "tap " << kLeftEyeX << " " << kEyeY << "\nwait 0.2\nexpect node ren/shuiguo_left opacity == 255\n"
+      << "wait 1.8\nexpect node @effect/click_head exists == true\n"
+      // Off they come; the second lift peels the mask.
+      << "tap " << kLeftEyeX << " " << kEyeY << "\nwait 0.7\nexpect node ren/shuiguo_left opacity == 1\n"
+      << "expect node ren/ximiannai texture != 1/2/lian0.png\n"
+      << "tap " << kRightEyeX << " " << kEyeY << "\nwait 1\nexpect node ren/shuiguo_right opacity == 1\n"
+      << "expect node ren/ximiannai texture == 1/2/lian0.png\nexpect node ren/ximiannai opacity == 255\n"
+      << "shot " << (dir / "peeled.png").string() << "\n";
+    return s.str();
+}
+
+TEST(SpaStepTest, FoamComesOnTheDirtComesOffAndTheMaskPeelsAwayWithTheSlices) {
+    const auto dir = freshDir("SpaStepTest");
+    const auto script = writeScript(dir, "spa.txt", spaScript(dir));
+    RunResult r = runProgram({"--headless", "--data-dir", (dir / "data").string(), "--script", script.string()});
+    ASSERT_EQ(r.status, 0) << r.output;
+
+    const eng::Image clean = eng::loadImage((dir / "clean.png").string());
+    const eng::Image foam = eng::loadImage((dir / "foam.png").string());
+    const eng::Image peeled = eng::loadImage((dir / "peeled.png").string());
+    ASSERT_EQ(clean.width, 540);
+    ASSERT_EQ(foam.width, 540);
+    ASSERT_EQ(peeled.width, 540);
+    EXPECT_GT(meanDifference(clean, foam, kCheekX, kCheekY, 12), 15) << "no foam on the cheek";
+    EXPECT_LT(meanDifference(clean, peeled, kCheekX, kCheekY, 12), 2) << "the cheek is not clean again";
+}
+
+}  // namespace
+}  // namespace e2e
