@@ -99,8 +99,11 @@ protected:
         ASSERT_TRUE(eng::savePng(image, path.string())) << path;
     }
 
-    /// Writes a small particle file (its picture is "par.png" beside it; "particle/" has one).
-    void writeParticle(const std::string& name) const { writeAsset(name, kParticlePlist); }
+    /// Writes a small particle file emitting for `seconds` (-1: for ever); its picture is
+    /// "par.png" beside it ("particle/" and "moregames/" have one).
+    void writeParticle(const std::string& name, double seconds = 0.5) const {
+        writeAsset(name, replaced(kParticlePlist, "DURATION", std::to_string(seconds)));
+    }
 
 private:
     void startEngine() {
@@ -137,8 +140,8 @@ private:
         writeAsset("moregames/moregames.csb", replaced(badge, "POS", "590, 110"));
         writePicture("moregames/par.png", 8, 8);
         writePicture("particle/par.png", 8, 8);
-        writeAsset("moregames/anniu_gen.plist", kParticlePlist);
-        writeAsset("particle/xiaoxing.plist", kParticlePlist);
+        writeParticle("moregames/anniu_gen.plist", -1);  // the badge's spark never ends
+        writeParticle("particle/xiaoxing.plist");
     }
 
     static std::string replaced(std::string text, const std::string& what, const std::string& with) {
@@ -149,7 +152,7 @@ private:
     static constexpr const char* kParticlePlist = R"(<?xml version="1.0" encoding="UTF-8"?>
 <plist version="1.0"><dict>
 <key>maxParticles</key><integer>4</integer>
-<key>duration</key><real>0.5</real>
+<key>duration</key><real>DURATION</real>
 <key>particleLifespan</key><real>0.2</real>
 <key>emitterType</key><integer>0</integer>
 <key>textureFileName</key><string>par.png</string>
