@@ -4,7 +4,6 @@
 #include "app/mivo_view_factory.h"
 #include "app/placeholder_views.h"
 #include "steps/spa/mask_view.h"
-#include "steps/spa/mask_view.h"
 
 namespace {
 /// Views not built yet; each shows as an empty placeholder until its folder registers it.
@@ -20,6 +19,5 @@ void installSceneViews(MivoViewFactory& views) {
     }
     views.setBuilder("TrophyOpenView", []() -> MivoBaseView* { return TrophyOpenPlaceholderView::create(); });
     views.setBuilder("LogoView", []() -> MivoBaseView* { return LogoView::create(); });
-    MaskView::registerView(views);
     MaskView::registerView(views);
 }

@@ -77,7 +77,7 @@ private:
     const Armature* armature_;
     std::vector<SlotView> slots_;
 
-    const Animation* animation_ = nullptr;
+    const SkeletonAnimation* animation_ = nullptr;
     int playTimes_ = -1;
     float elapsed_ = 0;
     PlayPosition position_;

@@ -29,7 +29,7 @@ Value sample(const Timeline<Value>& timeline, float frame, Value fallback) {
 /// The file's y-down matrix seen in the engine's y-up space (conjugated by the y mirror).
 AffineTransform flipY(const AffineTransform& m) { return {m.a, -m.b, -m.c, m.d, m.tx, -m.ty}; }
 
-void animateBones(const Armature& armature, const Animation* animation, float frame, Pose& out) {
+void animateBones(const Armature& armature, const SkeletonAnimation* animation, float frame, Pose& out) {
     out.boneLocals.resize(armature.bones.size());
     for (size_t i = 0; i < armature.bones.size(); ++i) out.boneLocals[i] = armature.bones[i].transform;
     if (!animation) return;
@@ -56,7 +56,7 @@ void composeBones(const Armature& armature, Pose& out) {
     }
 }
 
-void poseSlots(const Armature& armature, const Animation* animation, float frame, Pose& out) {
+void poseSlots(const Armature& armature, const SkeletonAnimation* animation, float frame, Pose& out) {
     out.slots.resize(armature.slots.size());
     for (size_t i = 0; i < armature.slots.size(); ++i) {
         out.slots[i].displayIndex = armature.slots[i].displayIndex;
@@ -84,11 +84,11 @@ void poseSlots(const Armature& armature, const Animation* animation, float frame
 
 }  // namespace
 
-int resolvePlayTimes(const Animation& animation, int playTimes) {
+int resolvePlayTimes(const SkeletonAnimation& animation, int playTimes) {
     return playTimes < 0 ? animation.playTimes : playTimes;
 }
 
-PlayPosition playPosition(const Armature& armature, const Animation& animation, float elapsedSeconds,
+PlayPosition playPosition(const Armature& armature, const SkeletonAnimation& animation, float elapsedSeconds,
                           int playTimes) {
     int loops = resolvePlayTimes(animation, playTimes);
     float duration = armature.durationSeconds(animation);
@@ -103,7 +103,7 @@ AffineTransform centredDisplayTransform(const SlotPose& slot, Size frameSize) {
     return slot.transform * AffineTransform::translation(offset.x, offset.y);
 }
 
-void evaluatePose(const Armature& armature, const Animation* animation, float timeSeconds, int playTimes,
+void evaluatePose(const Armature& armature, const SkeletonAnimation* animation, float timeSeconds, int playTimes,
                   Pose& out) {
     float frame = 0;
     if (animation) frame = playPosition(armature, *animation, timeSeconds, playTimes).seconds * armature.frameRate;
@@ -112,7 +112,7 @@ void evaluatePose(const Armature& armature, const Animation* animation, float ti
     poseSlots(armature, animation, frame, out);
 }
 
-Pose evaluatePose(const Armature& armature, const Animation* animation, float timeSeconds, int playTimes) {
+Pose evaluatePose(const Armature& armature, const SkeletonAnimation* animation, float timeSeconds, int playTimes) {
     Pose pose;
     evaluatePose(armature, animation, timeSeconds, playTimes, pose);
     return pose;

@@ -17,9 +17,9 @@ struct PlayPosition {
 };
 
 /// The loop count a play request means: below 0 takes the animation's stored count; 0 is for ever.
-int resolvePlayTimes(const Animation& animation, int playTimes);
+int resolvePlayTimes(const SkeletonAnimation& animation, int playTimes);
 /// The position after `elapsedSeconds` of playing `playTimes` loops (resolved as above).
-PlayPosition playPosition(const Armature& armature, const Animation& animation, float elapsedSeconds,
+PlayPosition playPosition(const Armature& armature, const SkeletonAnimation& animation, float elapsedSeconds,
                           int playTimes);
 
 struct SlotPose {
@@ -42,9 +42,9 @@ struct Pose {
 
 /// Poses the armature `timeSeconds` after `animation` started playing `playTimes` loops
 /// (below 0: its stored count). A null animation gives the set-up pose.
-Pose evaluatePose(const Armature& armature, const Animation* animation, float timeSeconds, int playTimes);
+Pose evaluatePose(const Armature& armature, const SkeletonAnimation* animation, float timeSeconds, int playTimes);
 /// The same into an existing pose, reusing its storage (no allocation once sized).
-void evaluatePose(const Armature& armature, const Animation* animation, float timeSeconds, int playTimes,
+void evaluatePose(const Armature& armature, const SkeletonAnimation* animation, float timeSeconds, int playTimes,
                   Pose& out);
 
 }  // namespace eng

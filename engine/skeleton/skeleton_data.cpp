@@ -24,7 +24,7 @@ int Armature::findBone(const std::string& name) const { return indexByName(bones
 int Armature::findSlot(const std::string& name) const { return indexByName(slots, name); }
 int Armature::findAnimation(const std::string& name) const { return indexByName(animations, name); }
 
-float Armature::durationSeconds(const Animation& animation) const {
+float Armature::durationSeconds(const SkeletonAnimation& animation) const {
     return frameRate > 0 ? animation.duration / frameRate : 0;
 }
 

@@ -76,7 +76,7 @@ struct SlotTimeline {
     Timeline<SlotColor> color; // replaces the set-up colour
 };
 
-struct Animation {
+struct SkeletonAnimation {
     std::string name;
     float duration = 0;  // frames
     int playTimes = 1;   // 0 plays for ever
@@ -89,14 +89,14 @@ struct Armature {
     float frameRate = 24;  // frames per second, already resolved from the skeleton's default
     std::vector<BoneData> bones;
     std::vector<SlotData> slots;  // in draw order, first drawn first
-    std::vector<Animation> animations;
+    std::vector<SkeletonAnimation> animations;
 
     /// Index of the named bone / slot / animation, or -1.
     int findBone(const std::string& name) const;
     int findSlot(const std::string& name) const;
     int findAnimation(const std::string& name) const;
     /// Length of an animation in seconds at this armature's frame rate.
-    float durationSeconds(const Animation& animation) const;
+    float durationSeconds(const SkeletonAnimation& animation) const;
 };
 
 struct SkeletonData {

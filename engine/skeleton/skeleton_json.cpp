@@ -157,7 +157,7 @@ private:
         const Json* animations = array(in, "animation");
         if (!animations) return;
         for (const Json& a : *animations) {
-            Animation animation;
+            SkeletonAnimation animation;
             animation.name = text(a, "name");
             animation.duration = std::max(0.0f, number(a, "duration", 0));
             animation.playTimes = std::max(0, integer(a, "playTimes", 1));
@@ -171,7 +171,7 @@ private:
         return {number(f, "x", fallback), number(f, "y", fallback)};
     }
 
-    static void readBoneTimelines(const Json& a, const Armature& armature, Animation& animation) {
+    static void readBoneTimelines(const Json& a, const Armature& armature, SkeletonAnimation& animation) {
         const Json* bones = array(a, "bone");
         if (!bones) return;
         for (const Json& b : *bones) {
@@ -192,7 +192,7 @@ private:
         }
     }
 
-    static void readSlotTimelines(const Json& a, const Armature& armature, Animation& animation) {
+    static void readSlotTimelines(const Json& a, const Armature& armature, SkeletonAnimation& animation) {
         const Json* slots = array(a, "slot");
         if (!slots) return;
         for (const Json& s : *slots) {

@@ -13,7 +13,7 @@ namespace {
 
 constexpr int kRoot = 0, kArm = 1, kHand = 2;
 
-const Animation* animation(const char* name) {
+const SkeletonAnimation* animation(const char* name) {
     int index = rigArmature().findAnimation(name);
     return index >= 0 ? &rigArmature().animations[index] : nullptr;
 }
@@ -67,7 +67,7 @@ TEST(Pose, ScaleMultipliesTheSetUpScale) {
 
 TEST(Pose, PlayOnceStopsOnTheLastFrame) {
     const Armature& rig = rigArmature();
-    const Animation& swing = *animation("swing");
+    const SkeletonAnimation& swing = *animation("swing");
     PlayPosition during = playPosition(rig, swing, 0.5f, 1);
     EXPECT_FLOAT_EQ(during.seconds, 0.5f);
     EXPECT_FALSE(during.finished);
@@ -82,7 +82,7 @@ TEST(Pose, PlayOnceStopsOnTheLastFrame) {
 
 TEST(Pose, StoredZeroLoopsForEver) {
     const Armature& rig = rigArmature();
-    const Animation& spin = *animation("spin");  // 4 frames = 0.4 s, 0 -> 40 degrees
+    const SkeletonAnimation& spin = *animation("spin");  // 4 frames = 0.4 s, 0 -> 40 degrees
     for (float seconds : {0.2f, 1.0f, 100.2f}) {
         SCOPED_TRACE(seconds);
         PlayPosition at = playPosition(rig, spin, seconds, -1);
@@ -95,7 +95,7 @@ TEST(Pose, StoredZeroLoopsForEver) {
 
 TEST(Pose, NegativePlayTimesUsesTheStoredCount) {
     const Armature& rig = rigArmature();
-    const Animation& thrice = *animation("thrice");  // 0.5 s a loop; x holds 0 until the last frame
+    const SkeletonAnimation& thrice = *animation("thrice");  // 0.5 s a loop; x holds 0 until the last frame
     EXPECT_EQ(resolvePlayTimes(thrice, -1), 3);
     EXPECT_EQ(resolvePlayTimes(thrice, 1), 1);
 
@@ -109,7 +109,7 @@ TEST(Pose, NegativePlayTimesUsesTheStoredCount) {
 }
 
 TEST(Pose, DisplayFramesSwitchWhatASlotShows) {
-    const Animation* swing = animation("swing");
+    const SkeletonAnimation* swing = animation("swing");
     Pose early = evaluatePose(rigArmature(), swing, 0.3f, -1);
     ASSERT_TRUE(early.slots[kArm].display);
     EXPECT_EQ(early.slots[kArm].display->name, "arm");
