@@ -10,6 +10,7 @@
 #include "engine/core/node.h"
 #include "engine/core/renderer.h"
 #include "engine/media/particle_config.h"
+#include "engine/media/texture.h"
 
 namespace eng {
 
