@@ -4,17 +4,22 @@
 
 #include "engine/audio/audio_engine.h"
 #include "engine/core/director.h"
+#include "engine/platform/log.h"
 
 namespace {
 MivoSoundManager* gSoundManager = nullptr;
 
 eng::AudioEngine& audio() { return eng::Director::getInstance()->getAudio(); }
 
-/// The file's full path; "" for a missing file, which the player reports.
-std::string resolve(const std::string& file) {
-    return eng::Director::getInstance()->getFileUtils().fullPathForFilename(file);
-}
 }  // namespace
+
+std::string MivoSoundManager::resolve(const std::string& file) {
+    std::string full = eng::Director::getInstance()->getFileUtils().fullPathForFilename(file);
+    if (!full.empty()) return full;
+    if (reportedMissing_.insert(file).second)
+        ENG_LOG_ERROR("sound", "'%s' is not in the asset search paths; check the asset package", file.c_str());
+    return file;  // the player still sees which sound was asked for
+}
 
 MivoSoundManager* MivoSoundManager::getInstance() {
     if (!gSoundManager) gSoundManager = new MivoSoundManager();

@@ -3,6 +3,7 @@
 // switch. While the switch is off no effect plays and the music is paused.
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,9 @@ protected:
     MivoSoundManager() = default;
 
 private:
+    /// The full path of a sound; a missing one is reported once and passed on by its name.
+    std::string resolve(const std::string& file);
     bool flag_ = true;
     std::vector<LOOPEFFECT> loopEffects_;
+    std::set<std::string> reportedMissing_;  // sounds already reported as missing
 };

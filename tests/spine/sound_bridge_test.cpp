@@ -65,13 +65,14 @@ TEST_F(SoundTest, SoundOffSilencesEffectsForgetsLoopsAndPausesTheMusic) {
     EXPECT_EQ(audio().countEffectsPlayed("click_btn.mp3"), 1);
 }
 
-TEST_F(SoundTest, AMissingFileIsLeftToThePlayerToReport) {
+TEST_F(SoundTest, AMissingFileIsReportedOnceByName) {
     ::testing::internal::CaptureStderr();
     sound().onPlayEffect("no_such_sound.mp3");
+    sound().onPlayEffect("no_such_sound.mp3");
     const std::string log = ::testing::internal::GetCapturedStderr();
-    ASSERT_FALSE(audio().calls().empty());
-    EXPECT_EQ(audio().calls().back().id, 0u) << "nothing plays";
     EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+    EXPECT_NE(log.find("no_such_sound.mp3"), std::string::npos) << log;
+    EXPECT_EQ(audio().countEffectsPlayed("no_such_sound.mp3"), 2) << "the player is still asked, by name";
 }
 
 class BridgeTest : public GameTest {
