@@ -76,7 +76,8 @@ TEST_F(DemoSceneTest, TheWindowedProgramDrawsAndQuitsOnAScriptUnderXvfb) {
     auto shot = (dir / "window.png").string();
     auto path = writeScript(dir, "window.txt", "wait 0.5\ntap-node button\nwait 0.1\nexpect node lamp visible == true\nshot " + shot + "\n");
     RunResult r = runProgram({"--demo", "--data-dir", (dir / "data").string(), "--script", path.string()},
-                             "SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 640x1024x24' ");
+                             // The X11 and D-Bus client libraries keep allocations until exit.
+                             "SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 640x1024x24' ");
     ASSERT_EQ(r.status, 0) << r.output;
     EXPECT_TRUE(std::filesystem::exists(shot));
 }
