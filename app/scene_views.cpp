@@ -3,13 +3,15 @@
 #include "app/logo_view.h"
 #include "app/mivo_view_factory.h"
 #include "app/placeholder_views.h"
+#include "scenes/home_view.h"
+#include "state/map_view.h"
 #include "steps/spa/mask_view.h"
 
 namespace {
 /// Views not built yet; each shows as an empty placeholder until its folder registers it.
 const char* const kPlaceholderViews[] = {
-    "HomeView", "MapView",    "MakeUpView",  "DressView",       "IoveView",
-    "ShowView", "TrophyView", "StepEndView", "PrintScreenView", "CollectionView",
+    "MakeUpView",  "DressView",       "IoveView",       "ShowView", "TrophyView",
+    "StepEndView", "PrintScreenView", "CollectionView",
 };
 }  // namespace
 
@@ -19,5 +21,7 @@ void installSceneViews(MivoViewFactory& views) {
     }
     views.setBuilder("TrophyOpenView", []() -> MivoBaseView* { return TrophyOpenPlaceholderView::create(); });
     views.setBuilder("LogoView", []() -> MivoBaseView* { return LogoView::create(); });
+    HomeView::registerView(views);
+    MapView::registerView(views);
     MaskView::registerView(views);
 }
