@@ -194,7 +194,7 @@ protected:
 
 private:
     void insertChild(Node* child, int z);
-    void detachChild(Node* child, size_t index, bool cleanup);
+    void detachChild(Node* child, bool cleanup);
     Director& director() const;
 
     Node* parent_ = nullptr;
