@@ -23,6 +23,8 @@ constexpr Part kParts[] = {
     {"spa", assetgen::generateSpaAssets},
     {"hair", assetgen::generateHairAssets},
     {"makeup flags", assetgen::generateMakeupFlags},
+    {"home", assetgen::generateHomeAssets},
+    {"map", assetgen::generateMapAssets},
 };
 
 }  // namespace

@@ -28,5 +28,9 @@ void generateSpaTools(Package& pkg);
 void generateHairAssets(Package& pkg);
 /// The makeup tools' colour flags, twelve per painting tool (makeup_flags.cpp).
 void generateMakeupFlags(Package& pkg);
+/// The title screen: sky, title, PLAY button and round buttons (home_assets.cpp).
+void generateHomeAssets(Package& pkg);
+/// The map: garden, path, five stations, trophy cup, mini-game button (map_assets.cpp).
+void generateMapAssets(Package& pkg);
 
 }  // namespace assetgen
