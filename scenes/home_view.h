@@ -11,6 +11,8 @@ class HomeView : public MivoBaseView {
 public:
     /// A new title screen, its entrance animation already running; null when it cannot be built.
     static HomeView* create() { return eng::make<HomeView>(); }
+    /// Named after its class, as the placeholders it replaces were, so scripts and tests find it.
+    HomeView() { setName("HomeView"); }
     /// Registers the title screen with the scene switcher's view builders.
     static void registerView(MivoViewFactory& factory);
 

@@ -11,6 +11,8 @@ class MapView : public MivoBaseView {
 public:
     /// A new map screen; null when it cannot be built.
     static MapView* create() { return eng::make<MapView>(); }
+    /// Named after its class, as the placeholders it replaces were, so scripts and tests find it.
+    MapView() { setName("MapView"); }
     /// Registers the map with the scene switcher's view builders.
     static void registerView(MivoViewFactory& factory);
 
