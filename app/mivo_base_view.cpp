@@ -72,13 +72,8 @@ void MivoBaseView::onPlayEffect(const std::string& file) {
 
 void MivoBaseView::addTouchListener() {
     if (touchWired_) return;  // views are not re-added, but a second entry must not double it
-    auto* listener = eng::EventListenerTouchOneByOne::create();
+    auto* listener = eng::makeTouchForwarder(this);
     if (!listener) return;
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = [this](eng::Touch* t, eng::Event* e) { return onTouchBegan(t, e); };
-    listener->onTouchMoved = [this](eng::Touch* t, eng::Event* e) { onTouchMoved(t, e); };
-    listener->onTouchEnded = [this](eng::Touch* t, eng::Event* e) { onTouchEnded(t, e); };
-    listener->onTouchCancelled = [this](eng::Touch* t, eng::Event* e) { onTouchCancelled(t, e); };
     // The dispatcher keeps the listener until the view is destroyed.
     eng::Director::getInstance()->getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, this);
     touchWired_ = true;

@@ -52,13 +52,8 @@ void MivoEffectLayer::destroyInstance() {
 void MivoEffectLayer::onEnter() {
     eng::Layer::onEnter();
     schedule([this](float dt) { update(dt); }, kUpdateKey, kUpdateInterval);
-    touchListener_ = eng::EventListenerTouchOneByOne::create();
+    touchListener_ = eng::makeTouchForwarder(this);
     if (!touchListener_) return;
-    touchListener_->setSwallowTouches(true);
-    touchListener_->onTouchBegan = [this](eng::Touch* t, eng::Event* e) { return onTouchBegan(t, e); };
-    touchListener_->onTouchMoved = [this](eng::Touch* t, eng::Event* e) { onTouchMoved(t, e); };
-    touchListener_->onTouchEnded = [this](eng::Touch* t, eng::Event* e) { onTouchEnded(t, e); };
-    touchListener_->onTouchCancelled = [this](eng::Touch* t, eng::Event* e) { onTouchCancelled(t, e); };
     engine().getEventDispatcher().addEventListenerWithFixedPriority(touchListener_, kTouchPriority);
 }
 

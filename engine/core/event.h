@@ -87,6 +87,21 @@ private:
     std::vector<int> claimed_;  // ids of the touches this listener took
 };
 
+/// A swallowing one-by-one listener that hands every phase to the owner's onTouchBegan,
+/// onTouchMoved, onTouchEnded and onTouchCancelled (virtual overrides included); null when it
+/// cannot be allocated.
+template <class Owner>
+EventListenerTouchOneByOne* makeTouchForwarder(Owner* owner) {
+    auto* listener = EventListenerTouchOneByOne::create();
+    if (!listener) return nullptr;
+    listener->setSwallowTouches(true);
+    listener->onTouchBegan = [owner](Touch* t, Event* e) { return owner->onTouchBegan(t, e); };
+    listener->onTouchMoved = [owner](Touch* t, Event* e) { owner->onTouchMoved(t, e); };
+    listener->onTouchEnded = [owner](Touch* t, Event* e) { owner->onTouchEnded(t, e); };
+    listener->onTouchCancelled = [owner](Touch* t, Event* e) { owner->onTouchCancelled(t, e); };
+    return listener;
+}
+
 class EventListenerKeyboard : public EventListener {
 public:
     static EventListenerKeyboard* create() { return make<EventListenerKeyboard>(); }

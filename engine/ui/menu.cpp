@@ -67,12 +67,8 @@ void MenuItemImage::updateImages() {
 
 bool Menu::init() {
     if (!Layer::init()) return false;
-    listener_ = EventListenerTouchOneByOne::create();
-    listener_->setSwallowTouches(true);
-    listener_->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
-    listener_->onTouchMoved = [this](Touch* t, Event* e) { onTouchMoved(t, e); };
-    listener_->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
-    listener_->onTouchCancelled = [this](Touch* t, Event* e) { onTouchCancelled(t, e); };
+    listener_ = makeTouchForwarder(this);
+    if (!listener_) return false;
     Director::getInstance()->getEventDispatcher().addEventListenerWithSceneGraphPriority(listener_, this);
     return true;
 }

@@ -181,13 +181,8 @@ void ScrollView::setTouchEnabled(bool on) {
         return;
     }
     if (listener_) return;
-    listener_ = EventListenerTouchOneByOne::create();
-    listener_->setSwallowTouches(true);
-    listener_->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
-    listener_->onTouchMoved = [this](Touch* t, Event* e) { onTouchMoved(t, e); };
-    listener_->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
-    listener_->onTouchCancelled = [this](Touch* t, Event* e) { onTouchCancelled(t, e); };
-    events.addEventListenerWithSceneGraphPriority(listener_, this);
+    listener_ = makeTouchForwarder(this);
+    if (listener_) events.addEventListenerWithSceneGraphPriority(listener_, this);
 }
 
 bool ScrollView::isShownWithAncestors() const {
