@@ -9,15 +9,6 @@
 namespace tessaluna::testing {
 namespace {
 
-/// A view that takes every touch and counts them.
-class GreedyView : public MivoBaseView {
-public:
-    static GreedyView* create() { return eng::make<GreedyView>(); }
-    bool onTouchBegan(eng::Touch*, eng::Event*) override { ++began; return true; }
-    void onTouchEnded(eng::Touch*, eng::Event*) override { ++ended; }
-    int began = 0, ended = 0;
-};
-
 class BaseViewTest : public GameTest {
 protected:
     void SetUp() override {

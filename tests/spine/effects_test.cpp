@@ -14,13 +14,6 @@
 namespace tessaluna::testing {
 namespace {
 
-class GreedyView : public MivoBaseView {
-public:
-    static GreedyView* create() { return eng::make<GreedyView>(); }
-    bool onTouchBegan(eng::Touch*, eng::Event*) override { ++began; return true; }
-    int began = 0;
-};
-
 class EffectsTest : public GameTest {
 protected:
     void SetUp() override {

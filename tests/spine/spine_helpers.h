@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/loading_view.h"
+#include "app/mivo_base_view.h"
 #include "app/mivo_main_layer.h"
 #include "app/mivo_screen_manager.h"
 #include "app/placeholder_views.h"
@@ -14,6 +15,15 @@
 #include "toolkit/mivo_effect_layer.h"
 
 namespace tessaluna::testing {
+
+/// A view that takes every touch and counts them.
+class GreedyView : public MivoBaseView {
+public:
+    static GreedyView* create() { return eng::make<GreedyView>(); }
+    bool onTouchBegan(eng::Touch*, eng::Event*) override { ++began; return true; }
+    void onTouchEnded(eng::Touch*, eng::Event*) override { ++ended; }
+    int began = 0, ended = 0;
+};
 
 /// Half a frame and a bit: how far apart two times measured in frames may be.
 constexpr double kFrameTolerance = 1.5 / 60.0;
