@@ -8,11 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "base64_encode.h"
 #include "engine/media/particle_config.h"
 #include "engine/platform/file_utils.h"
 
 namespace eng {
 namespace {
+using testing::base64;
 namespace fs = std::filesystem;
 
 std::string plist(const std::string& body) {
@@ -20,22 +22,6 @@ std::string plist(const std::string& body) {
            "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
            "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
            "<plist version=\"1.0\"><dict>\n" + body + "</dict></plist>\n";
-}
-
-std::string base64(const std::vector<uint8_t>& data) {
-    static const char* digits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    std::string out;
-    for (size_t i = 0; i < data.size(); i += 3) {
-        uint32_t v = uint32_t(data[i]) << 16;
-        if (i + 1 < data.size()) v |= uint32_t(data[i + 1]) << 8;
-        if (i + 2 < data.size()) v |= data[i + 2];
-        out += digits[(v >> 18) & 63];
-        out += digits[(v >> 12) & 63];
-        out += i + 1 < data.size() ? digits[(v >> 6) & 63] : '=';
-        out += i + 2 < data.size() ? digits[v & 63] : '=';
-        if (i % 57 == 54) out += '\n';  // wrapped like real files
-    }
-    return out;
 }
 
 /// Deflates with a gzip (windowBits 31) or zlib (15) wrapper.

@@ -12,6 +12,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "base64_encode.h"
 #include "engine/media/image.h"
 #include "engine/media/particle_system.h"
 #include "engine/media/texture.h"
@@ -19,6 +20,7 @@
 
 namespace eng {
 namespace {
+using testing::base64;
 
 namespace fs = std::filesystem;
 
@@ -57,21 +59,6 @@ int countErrorLines(const std::string& log) {
     int n = 0;
     for (size_t at = log.find("[error]"); at != std::string::npos; at = log.find("[error]", at + 1)) ++n;
     return n;
-}
-
-std::string base64(const std::vector<uint8_t>& bytes) {
-    static const char* digits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    std::string out;
-    for (size_t i = 0; i < bytes.size(); i += 3) {
-        uint32_t n = uint32_t(bytes[i]) << 16;
-        if (i + 1 < bytes.size()) n |= uint32_t(bytes[i + 1]) << 8;
-        if (i + 2 < bytes.size()) n |= bytes[i + 2];
-        out += digits[(n >> 18) & 63];
-        out += digits[(n >> 12) & 63];
-        out += i + 1 < bytes.size() ? digits[(n >> 6) & 63] : '=';
-        out += i + 2 < bytes.size() ? digits[n & 63] : '=';
-    }
-    return out;
 }
 
 std::vector<uint8_t> gzip(const std::vector<uint8_t>& bytes) {
