@@ -6,15 +6,9 @@
 
 void MivoDrawCopyManager::drawCopyData() {
     if (!beginPaintPass()) return;
-    uint8_t* canvas = initImage->pixels.data();
-    const uint8_t* target = drawImage->pixels.data();
-    for (const DrawRect& rect : drawRects) {
-        forEachFootprintSpan(rect, radius, initImage->width, initImage->height, [&](int y, int x0, int x1) {
-            const size_t offset = spanOffset(y, x0);
-            std::memcpy(canvas + offset, target + offset, size_t(x1 - x0 + 1) * 4);
-            markWritten(y, x0, x1);
-        });
-    }
+    paintFootprints([](const DrawRect&, uint8_t* canvas, const uint8_t* target, int, int x0, int x1) {
+        std::memcpy(canvas, target, size_t(x1 - x0 + 1) * 4);
+    });
 }
 
 void MivoDrawCopyManager::drawCopyImage(int x, int y) {

@@ -34,17 +34,9 @@ float MivoDrawCoverManager::coverWeight(const DrawRect& rect, int x, int y) cons
 
 void MivoDrawCoverManager::drawCoverData() {
     if (!beginPaintPass() || radius <= 0) return;
-    uint8_t* canvas = initImage->pixels.data();
-    const uint8_t* target = drawImage->pixels.data();
-    for (const DrawRect& rect : drawRects) {
-        forEachFootprintSpan(rect, radius, initImage->width, initImage->height, [&](int y, int x0, int x1) {
-            size_t offset = spanOffset(y, x0);
-            for (int x = x0; x <= x1; ++x, offset += 4) {
-                coverPixel(canvas + offset, target + offset, coverWeight(rect, x, y));
-            }
-            markWritten(y, x0, x1);
-        });
-    }
+    paintFootprints([this](const DrawRect& rect, uint8_t* canvas, const uint8_t* target, int y, int x0, int x1) {
+        for (int x = x0; x <= x1; ++x, canvas += 4, target += 4) coverPixel(canvas, target, coverWeight(rect, x, y));
+    });
 }
 
 void MivoDrawCoverManager::drawCoverImage(const DrawRect& rect, int x, int y) {

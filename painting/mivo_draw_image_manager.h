@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "painting/draw_types.h"
+#include "painting/footprint_spans.h"
 
 class MivoDrawImageManager {
 public:
@@ -71,6 +72,21 @@ protected:
     /// Byte offset of sprite-space pixel (x, y) in both pictures, 4 * (x + W * (H - y)), or -1
     /// when the pixel lies outside the canvas buffer (row 0 does) or the pictures differ in size.
     int64_t pixelOffset(int x, int y) const;
+    /// Runs rule(rect, canvas, target, y, x0, x1) over every clipped row span of every footprint,
+    /// in order, with canvas and target pointing at the span's first pixel, and records what was
+    /// written. The three painting rules differ only in what they do to a span.
+    template <class SpanRule>
+    void paintFootprints(SpanRule&& rule) {
+        uint8_t* canvas = initImage->pixels.data();
+        const uint8_t* target = drawImage->pixels.data();
+        for (const DrawRect& rect : drawRects) {
+            forEachFootprintSpan(rect, radius, initImage->width, initImage->height, [&](int y, int x0, int x1) {
+                const size_t offset = spanOffset(y, x0);
+                rule(rect, canvas + offset, target + offset, y, x0, x1);
+                markWritten(y, x0, x1);
+            });
+        }
+    }
     /// Byte offset of the first pixel of a span clipped by forEachFootprintSpan.
     size_t spanOffset(int y, int x0) const {
         return 4 * (size_t(x0) + size_t(initImage->width) * size_t(initImage->height - y));
