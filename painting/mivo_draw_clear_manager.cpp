@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "painting/footprint_spans.h"
 
 namespace {
 

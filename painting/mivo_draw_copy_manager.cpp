@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-#include "painting/footprint_spans.h"
 
 void MivoDrawCopyManager::drawCopyData() {
     if (!beginPaintPass()) return;

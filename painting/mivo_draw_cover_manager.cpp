@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "painting/footprint_spans.h"
 
 namespace {
 
