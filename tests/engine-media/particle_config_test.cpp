@@ -8,13 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "base64_encode.h"
+#include "fixture_encoding.h"
 #include "engine/media/particle_config.h"
 #include "engine/platform/file_utils.h"
 
 namespace eng {
 namespace {
 using testing::base64;
+using testing::compress;
 namespace fs = std::filesystem;
 
 std::string plist(const std::string& body) {
@@ -25,20 +26,6 @@ std::string plist(const std::string& body) {
 }
 
 /// Deflates with a gzip (windowBits 31) or zlib (15) wrapper.
-std::vector<uint8_t> compress(const std::vector<uint8_t>& data, int windowBits) {
-    z_stream zs{};
-    EXPECT_EQ(deflateInit2(&zs, Z_BEST_COMPRESSION, Z_DEFLATED, windowBits, 8, Z_DEFAULT_STRATEGY), Z_OK);
-    std::vector<uint8_t> out(deflateBound(&zs, uLong(data.size())) + 32);
-    zs.next_in = const_cast<Bytef*>(data.data());
-    zs.avail_in = uInt(data.size());
-    zs.next_out = out.data();
-    zs.avail_out = uInt(out.size());
-    EXPECT_EQ(deflate(&zs, Z_FINISH), Z_STREAM_END);
-    out.resize(zs.total_out);
-    deflateEnd(&zs);
-    return out;
-}
-
 Image dot(uint8_t red) {
     Image image = Image::blank(3, 2);
     for (size_t i = 0; i < image.pixels.size(); i += 4) {

@@ -12,7 +12,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "base64_encode.h"
+#include "fixture_encoding.h"
 #include "engine/media/image.h"
 #include "engine/media/particle_system.h"
 #include "engine/media/texture.h"
@@ -21,6 +21,7 @@
 namespace eng {
 namespace {
 using testing::base64;
+using testing::compress;
 
 namespace fs = std::filesystem;
 
@@ -59,20 +60,6 @@ int countErrorLines(const std::string& log) {
     int n = 0;
     for (size_t at = log.find("[error]"); at != std::string::npos; at = log.find("[error]", at + 1)) ++n;
     return n;
-}
-
-std::vector<uint8_t> gzip(const std::vector<uint8_t>& bytes) {
-    z_stream zs{};
-    EXPECT_EQ(deflateInit2(&zs, Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY), Z_OK);
-    std::vector<uint8_t> out(deflateBound(&zs, uLong(bytes.size())) + 32);
-    zs.next_in = const_cast<Bytef*>(bytes.data());
-    zs.avail_in = uInt(bytes.size());
-    zs.next_out = out.data();
-    zs.avail_out = uInt(out.size());
-    EXPECT_EQ(deflate(&zs, Z_FINISH), Z_STREAM_END);
-    out.resize(zs.total_out);
-    deflateEnd(&zs);
-    return out;
 }
 
 /// A 4 x 2 picture, every pixel of one colour.
@@ -349,7 +336,7 @@ TEST_F(ParticleSystemTest, LoadsThePictureBesideTheFileOrEmbeddedInIt) {
     Keys beside = stillEmitter(), embedded = stillEmitter(), plain = stillEmitter();
     beside["textureFileName"] = "spark.png";
     embedded["textureFileName"] = "not_shipped.png";
-    embedded["textureImageData"] = base64(gzip(png));
+    embedded["textureImageData"] = base64(compress(png, 31));
     plain["textureFileName"] = "";
     plain["textureImageData"] = base64(png);
     writePlist("fx/beside.plist", beside);
