@@ -1,6 +1,7 @@
 // Intrusive reference counting. An object starts with one reference held by its creator;
 // autorelease() hands that reference to the pool, which drops it at the end of the frame.
 // Parents retain their children, so the node tree owns what is attached to it.
+// NodeRef is the checked, non-owning handle: it reads null once its object is gone.
 #pragma once
 
 #include <cstddef>
@@ -10,6 +11,12 @@
 #include <vector>
 
 namespace eng {
+
+/// Shared by an object and the NodeRefs naming it; outlives the object while handles exist.
+struct RefLiveness {
+    bool alive = true;
+    uint32_t handles = 0;
+};
 
 class Ref {
 public:
@@ -25,13 +32,20 @@ public:
     /// Number of references held.
     uint32_t getReferenceCount() const { return refCount_; }
 
-    virtual ~Ref() = default;
+    virtual ~Ref();
 
 protected:
     Ref() = default;
 
 private:
+    template <class T>
+    friend class NodeRef;
+    /// The liveness record handles share, created by the first handle.
+    RefLiveness* liveness();
+    void markDead();
+
     uint32_t refCount_ = 1;
+    RefLiveness* liveness_ = nullptr;
 };
 
 /// Objects autoreleased since the last drain; the director drains it once per frame.
@@ -87,6 +101,47 @@ public:
 
 private:
     T* p_ = nullptr;
+};
+
+/// Checked non-owning handle. Fields and captured callbacks that name a node they do not own
+/// hold one of these: get() answers null from the moment the object starts being destroyed,
+/// so a handle to a node freed by a scene switch can never be used to touch freed memory.
+/// Copying a handle never changes the object's lifetime.
+template <class T>
+class NodeRef {
+public:
+    NodeRef() = default;
+    NodeRef(T* p) { attach(p); }  // NOLINT(google-explicit-constructor)
+    NodeRef(const NodeRef& o) { attach(o.get()); }
+    template <class U>
+    NodeRef(const NodeRef<U>& o) { attach(o.get()); }  // NOLINT(google-explicit-constructor)
+    ~NodeRef() { detach(); }
+    NodeRef& operator=(const NodeRef& o) { if (this != &o) reset(o.get()); return *this; }
+    NodeRef& operator=(T* p) { reset(p); return *this; }
+
+    /// The object, or null when none was set or it is gone.
+    T* get() const { return live_ && live_->alive ? object_ : nullptr; }
+    T* operator->() const { return get(); }
+    explicit operator bool() const { return get() != nullptr; }
+    /// Points the handle at p (null clears it).
+    void reset(T* p = nullptr) { if (p != get()) { detach(); attach(p); } }
+    bool operator==(const T* p) const { return get() == p; }
+
+private:
+    void attach(T* p) {
+        if (!p) return;
+        object_ = p;
+        live_ = static_cast<Ref*>(p)->liveness();
+        ++live_->handles;
+    }
+    void detach() {
+        if (live_ && --live_->handles == 0 && !live_->alive) delete live_;
+        live_ = nullptr;
+        object_ = nullptr;
+    }
+
+    T* object_ = nullptr;
+    RefLiveness* live_ = nullptr;
 };
 
 }  // namespace eng
