@@ -72,10 +72,59 @@ void MivoDrawImageManager::markWrittenAt(int64_t offset) {
     markWritten(initImage->height - int(pixel / width), int(pixel % width), int(pixel % width));
 }
 
+namespace {
+bool isOneColumnStrip(const DrawRect& rect) { return !rect.isCircle && rect.minX == rect.maxX; }
+}  // namespace
+
+size_t MivoDrawImageManager::columnRunEnd(size_t begin) const {
+    if (!isOneColumnStrip(drawRects[begin])) return begin;
+    size_t end = begin + 1;
+    if (end == drawRects.size() || !isOneColumnStrip(drawRects[end])) return end;
+    const int64_t step = int64_t(drawRects[end].minX) - drawRects[begin].minX;
+    if (step != 1 && step != -1) return end;
+    while (end < drawRects.size() && isOneColumnStrip(drawRects[end]) &&
+           int64_t(drawRects[end].minX) - drawRects[end - 1].minX == step) {
+        ++end;
+    }
+    return end;
+}
+
+bool MivoDrawImageManager::mergeColumnRun(size_t begin, size_t end) {
+    const int width = initImage->width, height = initImage->height;
+    int firstRow = INT_MAX, lastRow = INT_MIN;
+    for (size_t k = begin; k < end; ++k) {
+        firstRow = std::min(firstRow, std::max(drawRects[k].minY, 1));
+        lastRow = std::max(lastRow, std::min(drawRects[k].maxY, height));
+    }
+    mergedRows.clear();
+    mergedFirstRow = firstRow;
+    if (firstRow > lastRow) return true;  // nothing inside the canvas
+    mergedRows.assign(size_t(lastRow - firstRow + 1), {INT_MAX, INT_MIN});
+    for (size_t k = begin; k < end; ++k) {
+        const DrawRect& strip = drawRects[k];
+        const int x = strip.minX;
+        if (x < 0 || x >= width) continue;
+        for (int y = std::max(strip.minY, 1); y <= std::min(strip.maxY, height); ++y) {
+            auto& [x0, x1] = mergedRows[size_t(y - firstRow)];
+            if (x0 > x1) {
+                x0 = x1 = x;
+            } else if (x == x1 + 1) {
+                x1 = x;
+            } else if (x == x0 - 1) {
+                x0 = x;
+            } else {
+                return false;  // a gap: this row is not one span
+            }
+        }
+    }
+    return true;
+}
+
 void MivoDrawImageManager::resetImageState() {
     drawRects.clear();
     initIcons.clear();
     drawIcons.clear();
+    mergedRows.clear();
     changed = false;
     initImage = nullptr;
     drawImage = nullptr;

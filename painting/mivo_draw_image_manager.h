@@ -7,6 +7,7 @@
 #include <climits>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "painting/draw_types.h"
@@ -77,19 +78,59 @@ protected:
     /// written. The three painting rules differ only in what they do to a span.
     template <class SpanRule>
     void paintFootprints(SpanRule&& rule) {
+        for (const DrawRect& rect : drawRects) paintFootprint(rect, rule);
+    }
+    /// The same for a rule that may paint footprints' pixels in any order as long as each pass
+    /// over a pixel keeps its place: a run of one-column strips at neighbouring columns covers
+    /// each pixel once, so it is painted as merged row spans instead of one pixel per span.
+    template <class SpanRule>
+    void paintFootprintsMergingColumns(SpanRule&& rule) {
+        size_t i = 0;
+        while (i < drawRects.size()) {
+            const size_t end = columnRunEnd(i);
+            if (end - i >= 2 && mergeColumnRun(i, end)) {
+                paintMergedRows(drawRects[i], rule);
+            } else {
+                for (size_t k = i; k < std::max(end, i + 1); ++k) paintFootprint(drawRects[k], rule);
+            }
+            i = std::max(end, i + 1);
+        }
+    }
+    /// Paints one footprint's clipped row spans with rule and records what was written.
+    template <class SpanRule>
+    void paintFootprint(const DrawRect& rect, SpanRule&& rule) {
         uint8_t* canvas = initImage->pixels.data();
         const uint8_t* target = drawImage->pixels.data();
-        for (const DrawRect& rect : drawRects) {
-            forEachFootprintSpan(rect, radius, initImage->width, initImage->height, [&](int y, int x0, int x1) {
-                const size_t offset = spanOffset(y, x0);
-                rule(rect, canvas + offset, target + offset, y, x0, x1);
-                markWritten(y, x0, x1);
-            });
-        }
+        forEachFootprintSpan(rect, radius, initImage->width, initImage->height, [&](int y, int x0, int x1) {
+            const size_t offset = spanOffset(y, x0);
+            rule(rect, canvas + offset, target + offset, y, x0, x1);
+            markWritten(y, x0, x1);
+        });
     }
     /// Byte offset of the first pixel of a span clipped by forEachFootprintSpan.
     size_t spanOffset(int y, int x0) const {
         return 4 * (size_t(x0) + size_t(initImage->width) * size_t(initImage->height - y));
+    }
+
+    /// End of the run of one-column strips starting at drawRects[begin] whose columns step by
+    /// one in a single direction (begin itself when it is no such strip).
+    size_t columnRunEnd(size_t begin) const;
+    /// Gathers the run's clipped pixels into one column span per row (mergedRows); false when
+    /// a row's pixels are not one contiguous span, and the run must be painted strip by strip.
+    bool mergeColumnRun(size_t begin, size_t end);
+    /// Paints the spans gathered by mergeColumnRun; rect is handed to the rule.
+    template <class SpanRule>
+    void paintMergedRows(const DrawRect& rect, SpanRule&& rule) {
+        uint8_t* canvas = initImage->pixels.data();
+        const uint8_t* target = drawImage->pixels.data();
+        for (size_t row = 0; row < mergedRows.size(); ++row) {
+            const auto [x0, x1] = mergedRows[row];
+            if (x0 > x1) continue;
+            const int y = mergedFirstRow + int(row);
+            const size_t offset = spanOffset(y, x0);
+            rule(rect, canvas + offset, target + offset, y, x0, x1);
+            markWritten(y, x0, x1);
+        }
     }
 
     /// Empties the caches and the stroke state, as on first use.
@@ -106,6 +147,10 @@ protected:
     DRAWTYPE drawType = DRAW_COPY;
 
 private:
+    // Row spans of a merged strip run: mergedRows[i] covers row mergedFirstRow + i. Kept
+    // between strokes so a drag allocates nothing once its first moves have sized it.
+    std::vector<std::pair<int, int>> mergedRows;
+    int mergedFirstRow = 0;
     int writtenMinX = INT_MAX, writtenMaxX = INT_MIN, writtenMinY = INT_MAX, writtenMaxY = INT_MIN;
     // The last mismatched pair reported, so a drag over it logs once, not on every move.
     const eng::Image* reportedCanvas = nullptr;

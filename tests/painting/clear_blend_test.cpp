@@ -1,0 +1,38 @@
+// The vector paths of the clear rule must give the scalar rule's bytes for every pair of
+// values, at every length and alignment a span can have.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "painting/clear_blend.h"
+
+namespace {
+
+TEST(ClearBlendTest, EveryCanvasAndTargetPairMatchesTheScalarRule) {
+    std::vector<uint8_t> canvas(256 * 256), target(256 * 256);
+    for (size_t i = 0; i < canvas.size(); ++i) {
+        canvas[i] = uint8_t(i >> 8);
+        target[i] = uint8_t(i);
+    }
+    std::vector<uint8_t> expected = canvas;
+    painting::clearBytesScalar(expected.data(), target.data(), expected.size());
+    painting::clearBytes(canvas.data(), target.data(), canvas.size());
+    EXPECT_EQ(canvas, expected) << "path " << painting::clearBytesPath();
+    EXPECT_EQ(painting::clearByte(200, 100), 160);
+    EXPECT_EQ(painting::clearByte(160, 100), 136);
+}
+
+TEST(ClearBlendTest, OddLengthsAndOffsetsTouchExactlyTheirBytes) {
+    std::vector<uint8_t> target(96);
+    for (size_t i = 0; i < target.size(); ++i) target[i] = uint8_t(i * 37);
+    for (size_t offset = 0; offset < 5; ++offset) {
+        for (size_t length = 0; length <= 70; ++length) {
+            std::vector<uint8_t> canvas(96, 211), expected(96, 211);
+            painting::clearBytesScalar(expected.data() + offset, target.data() + offset, length);
+            painting::clearBytes(canvas.data() + offset, target.data() + offset, length);
+            ASSERT_EQ(canvas, expected) << "offset " << offset << " length " << length;
+        }
+    }
+}
+
+}  // namespace
