@@ -28,6 +28,7 @@ void resetGameForTests() {
     MivoButtonLayer::destroyInstance();
     MivoMainLayer::destroyInstance();
     MivoBgLayer::destroyInstance();
+    MivoData::getInstance()->releaseSaveFaces();  // while the engine that made them still runs
     eng::Director::destroyInstance();
     eng::Node::setDefaultCascade(false, false);
 

@@ -5,6 +5,7 @@
 #include "app/placeholder_views.h"
 #include "scenes/home_view.h"
 #include "state/map_view.h"
+#include "steps/dress/save_face_view.h"
 #include "steps/spa/mask_view.h"
 
 namespace {
@@ -24,4 +25,5 @@ void installSceneViews(MivoViewFactory& views) {
     HomeView::registerView(views);
     MapView::registerView(views);
     MaskView::registerView(views);
+    SaveFaceView::registerFaceCapture(views);
 }

@@ -63,6 +63,9 @@ public:
     MIVO_DATA_FIELD(bool, RewardVideoSuccess, false)
 
 public:
+    /// Drops the record's reference on both face pictures and forgets them.
+    void releaseSaveFaces();
+
     virtual ~MivoData() = default;
 
 protected:
