@@ -61,6 +61,7 @@ void Director::runWithScene(Scene* scene) {
 }
 
 void Director::tick() {
+    drainInput();
     if (!animating_) {
         lastRealTime_ = -1;
         return;
@@ -76,6 +77,7 @@ void Director::tick() {
 }
 
 void Director::mainLoop(float dt) {
+    drainInput();
     ++frames_;
     totalTime_ += dt;
     scheduler_.update(dt);
@@ -90,9 +92,7 @@ void Director::mainLoop(float dt) {
 }
 
 void Director::drawScene(Renderer& renderer, Color4B clearColor) {
-    renderer.beginFrame(winSize_, clearColor, true);
-    if (runningScene_) runningScene_->visit(renderer, DrawState{});
-    renderer.endFrame();
+    renderer.drawFrame(runningScene_, winSize_, clearColor);
 }
 
 void Director::purgeCachedData() {
@@ -109,5 +109,37 @@ void Director::setAudio(std::unique_ptr<AudioEngine> audio) { audio_ = std::move
 void Director::dispatchTouch(TouchPhase phase, Touch* touch) { events_.dispatchTouch(phase, touch, runningScene_); }
 
 void Director::dispatchKey(KeyCode key, bool pressed) { events_.dispatchKey(key, pressed, runningScene_); }
+
+void Director::queueTouch(TouchPhase phase, Touch* touch) {
+    if (!touch) return;
+    QueuedInput in;
+    in.touch = touch;
+    in.state = *touch;
+    in.phase = phase;
+    input_.push_back(in);
+}
+
+void Director::queueKey(KeyCode key, bool pressed) {
+    QueuedInput in;
+    in.key = key;
+    in.pressed = pressed;
+    input_.push_back(in);
+}
+
+void Director::drainInput() {
+    if (input_.empty() || drainingInput_) return;  // a handler draining again waits for the next tick
+    drainingInput_ = true;
+    inputDraining_.swap(input_);
+    for (const QueuedInput& in : inputDraining_) {
+        if (in.touch) {
+            *in.touch = in.state;
+            dispatchTouch(in.phase, in.touch);
+        } else {
+            dispatchKey(in.key, in.pressed);
+        }
+    }
+    inputDraining_.clear();
+    drainingInput_ = false;
+}
 
 }  // namespace eng

@@ -93,10 +93,17 @@ public:
     void setAudio(std::unique_ptr<AudioEngine> audio);
 
     // --- input -----------------------------------------------------------------------------
-    /// Delivers a touch phase to the running scene's listeners.
+    /// Delivers a touch phase to the running scene's listeners now.
     void dispatchTouch(TouchPhase phase, Touch* touch);
-    /// Delivers a key press or release.
+    /// Delivers a key press or release now.
     void dispatchKey(KeyCode key, bool pressed);
+    /// Queues a touch phase with the touch as it is now; the next tick delivers it first
+    /// thing, through the same touch object. Hosts and scripts queue, so both see one order.
+    void queueTouch(TouchPhase phase, Touch* touch);
+    /// Queues a key press or release for the start of the next tick.
+    void queueKey(KeyCode key, bool pressed);
+    /// Delivers everything queued, in arrival order (input queued meanwhile waits).
+    void drainInput();
 
     ~Director();
 
@@ -119,6 +126,16 @@ private:
     std::vector<std::function<void()>> afterFrameRunning_;
     std::vector<std::function<void()>> purgeHooks_;
     std::vector<std::function<void()>> shutdownHooks_;
+
+    struct QueuedInput {
+        Touch* touch = nullptr;  // null for a key
+        Touch state;             // the touch as it was when queued
+        TouchPhase phase = TouchPhase::Began;
+        KeyCode key = KeyCode::None;
+        bool pressed = false;
+    };
+    std::vector<QueuedInput> input_, inputDraining_;
+    bool drainingInput_ = false;
 
     Scheduler scheduler_;
     ActionManager actions_;

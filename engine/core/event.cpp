@@ -38,6 +38,7 @@ void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* list
     listener->paused_ = !node->isRunning();
     listener->retain();
     (dispatching_ ? pending_ : listeners_).push_back(listener);
+    ++listenersRevision_;
 }
 
 void EventDispatcher::addEventListenerWithFixedPriority(EventListener* listener, int priority) {
@@ -48,6 +49,7 @@ void EventDispatcher::addEventListenerWithFixedPriority(EventListener* listener,
     listener->paused_ = false;
     listener->retain();
     (dispatching_ ? pending_ : listeners_).push_back(listener);
+    ++listenersRevision_;
 }
 
 void EventDispatcher::removeEventListener(EventListener* listener) {
@@ -95,6 +97,8 @@ size_t EventDispatcher::listenerCount() const {
 }
 
 void EventDispatcher::flushPending() {
+    // The cached order names these listeners; whatever changes here, it is rebuilt.
+    ++listenersRevision_;
     for (EventListener* l : pending_) listeners_.push_back(l);
     pending_.clear();
     auto dead = std::stable_partition(listeners_.begin(), listeners_.end(), [](EventListener* l) { return l->registered_; });
@@ -110,6 +114,11 @@ bool EventDispatcher::isActive(const EventListener* l) const {
 }
 
 void EventDispatcher::sortListeners(Node* sceneRoot) {
+    // The order only changes with the tree's shape, z-orders or the listeners themselves.
+    const OrderKey key{sceneRoot, Node::treeRevision(), listenersRevision_};
+    if (orderValid_ && key == orderKey_) return;
+    orderKey_ = key;
+    orderValid_ = true;
     std::unordered_map<const Node*, int> drawOrder;
     int next = 0;
     if (sceneRoot) numberInDrawOrder(sceneRoot, drawOrder, next);

@@ -5,6 +5,7 @@
 // the listeners below. Listeners of nodes that are hidden or not on stage are skipped.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -144,8 +145,16 @@ private:
     std::vector<EventListener*> listeners_;  // retained
     std::vector<EventListener*> pending_;    // added during a dispatch
     std::vector<EventListener*> ordered_;    // dispatch order of the current event
-    std::vector<Node*> drawOrderScratch_;
     int dispatching_ = 0;
+    // What ordered_ was sorted for; it is reused while none of these change.
+    struct OrderKey {
+        const Node* root = nullptr;
+        uint64_t treeRevision = 0, listenersRevision = 0;
+        bool operator==(const OrderKey&) const = default;
+    };
+    OrderKey orderKey_;
+    bool orderValid_ = false;
+    uint64_t listenersRevision_ = 0;
 };
 
 }  // namespace eng

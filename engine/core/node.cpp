@@ -13,7 +13,10 @@ namespace {
 bool gDefaultCascadeOpacity = false;
 bool gDefaultCascadeColor = false;
 uint64_t gNextArrival = 0;
+uint64_t gTreeRevision = 0;
 }  // namespace
+
+uint64_t Node::treeRevision() { return gTreeRevision; }
 
 void Node::setDefaultCascade(bool opacity, bool color) {
     gDefaultCascadeOpacity = opacity;
@@ -26,6 +29,7 @@ Node::~Node() {
     // Children were retained by us; detach them without calling back into a dying parent.
     for (Node* child : children_) {
         child->parent_ = nullptr;
+        child->worldChanged();
         child->release();
     }
     children_.clear();
@@ -61,6 +65,7 @@ void Node::addChild(Node* child, int localZOrder) {
     }
     child->retain();
     child->parent_ = this;
+    child->worldChanged();
     insertChild(child, localZOrder);
     if (running_) child->onEnter();
 }
@@ -68,6 +73,7 @@ void Node::addChild(Node* child, int localZOrder) {
 void Node::insertChild(Node* child, int z) {
     child->localZOrder_ = z;
     child->arrival_ = ++gNextArrival;
+    ++gTreeRevision;
     auto pos = std::upper_bound(children_.begin(), children_.end(), z,
                                 [](int zz, const Node* n) { return zz < n->localZOrder_; });
     children_.insert(pos, child);
@@ -90,6 +96,8 @@ void Node::detachChild(Node* child, bool cleanup) {
     auto it = std::find(children_.begin(), children_.end(), child);
     if (it != children_.end()) children_.erase(it);
     child->parent_ = nullptr;
+    child->worldChanged();
+    ++gTreeRevision;
     child->release();
 }
 
@@ -127,7 +135,9 @@ Node* Node::getChildByName(const std::string& name) const {
 
 // --- transform -----------------------------------------------------------------------------
 
-AffineTransform Node::getNodeToParentTransform() const {
+const AffineTransform& Node::getNodeToParentTransform() const {
+    if (!localDirty_) return local_;
+    localDirty_ = false;
     const Vec2 anchor = getAnchorPointInPoints();
     Vec2 pos = position_;
     if (ignoreAnchor_) pos += anchor;
@@ -136,15 +146,36 @@ AffineTransform Node::getNodeToParentTransform() const {
     const float cr = std::cos(r), sr = std::sin(r);
     AffineTransform rotate{cr, -sr, sr, cr, 0, 0};
     AffineTransform skew{1, std::tan(degreesToRadians(skewY_)), std::tan(degreesToRadians(skewX_)), 1, 0, 0};
-    AffineTransform t = AffineTransform::translation(pos.x, pos.y) * rotate * skew *
-                        AffineTransform::scaling(scaleX_, scaleY_) * AffineTransform::translation(-anchor.x, -anchor.y);
-    return t;
+    local_ = AffineTransform::translation(pos.x, pos.y) * rotate * skew * AffineTransform::scaling(scaleX_, scaleY_) *
+             AffineTransform::translation(-anchor.x, -anchor.y);
+    return local_;
 }
 
-AffineTransform Node::getNodeToWorldTransform() const {
-    AffineTransform t = getNodeToParentTransform();
-    for (const Node* p = parent_; p; p = p->parent_) t = p->getNodeToParentTransform() * t;
-    return t;
+const AffineTransform& Node::getNodeToWorldTransform() const {
+    if (!worldDirty_) return world_;
+    // Multiplied in the order drawing uses (parent's world first), so hit tests and pixels agree.
+    const AffineTransform parentWorld = parent_ ? parent_->getNodeToWorldTransform() : AffineTransform::identity();
+    world_ = parentWorld * getNodeToParentTransform();
+    worldDirty_ = false;
+    return world_;
+}
+
+const AffineTransform& Node::getWorldToNodeTransform() const {
+    const AffineTransform& world = getNodeToWorldTransform();
+    if (inverseDirty_) {
+        worldInverse_ = world.inverse();
+        inverseDirty_ = false;
+    }
+    return worldInverse_;
+}
+
+void Node::worldChanged() {
+    if (worldDirty_) {
+        inverseDirty_ = true;
+        return;
+    }
+    worldDirty_ = inverseDirty_ = true;
+    for (Node* child : children_) child->worldChanged();
 }
 
 Rect Node::getBoundingBox() const {
@@ -257,6 +288,7 @@ void Node::visit(Renderer& renderer, const DrawState& parentState) {
     const DrawState down = childState(mine);
     size_t i = 0;
     for (; i < children_.size() && children_[i]->localZOrder_ < 0; ++i) children_[i]->visit(renderer, down);
+    renderer.setSource(this);
     draw(renderer, mine);
     for (; i < children_.size(); ++i) children_[i]->visit(renderer, down);
 }

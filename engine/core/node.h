@@ -55,6 +55,9 @@ public:
     /// First direct child with this tag / name, or null.
     Node* getChildByTag(int tag) const;
     Node* getChildByName(const std::string& name) const;
+    /// Counts every change of any tree's shape or drawing order (children added, removed,
+    /// re-sorted), so orders derived from the tree know when to rebuild.
+    static uint64_t treeRevision();
     /// Changes the local z-order, re-sorting the node among its siblings.
     void setLocalZOrder(int z);
     int getLocalZOrder() const { return localZOrder_; }
@@ -69,42 +72,43 @@ public:
 
     // --- transform -------------------------------------------------------------------------
     Vec2 getPosition() const { return position_; }
-    void setPosition(Vec2 p) { position_ = p; }
-    void setPosition(float x, float y) { position_ = {x, y}; }
+    void setPosition(Vec2 p) { position_ = p; transformChanged(); }
+    void setPosition(float x, float y) { setPosition(Vec2{x, y}); }
     float getPositionX() const { return position_.x; }
     float getPositionY() const { return position_.y; }
-    void setPositionX(float x) { position_.x = x; }
-    void setPositionY(float y) { position_.y = y; }
+    void setPositionX(float x) { setPosition(Vec2{x, position_.y}); }
+    void setPositionY(float y) { setPosition(Vec2{position_.x, y}); }
     /// Uniform scale (reads the x scale).
     float getScale() const { return scaleX_; }
-    void setScale(float s) { scaleX_ = scaleY_ = s; }
-    void setScale(float sx, float sy) { scaleX_ = sx; scaleY_ = sy; }
+    void setScale(float s) { setScale(s, s); }
+    void setScale(float sx, float sy) { scaleX_ = sx; scaleY_ = sy; transformChanged(); }
     float getScaleX() const { return scaleX_; }
     float getScaleY() const { return scaleY_; }
-    void setScaleX(float s) { scaleX_ = s; }
-    void setScaleY(float s) { scaleY_ = s; }
+    void setScaleX(float s) { setScale(s, scaleY_); }
+    void setScaleY(float s) { setScale(scaleX_, s); }
     /// Rotation in degrees, clockwise positive.
     float getRotation() const { return rotation_; }
-    void setRotation(float degrees) { rotation_ = degrees; }
+    void setRotation(float degrees) { rotation_ = degrees; transformChanged(); }
     float getSkewX() const { return skewX_; }
     float getSkewY() const { return skewY_; }
-    void setSkewX(float degrees) { skewX_ = degrees; }
-    void setSkewY(float degrees) { skewY_ = degrees; }
+    void setSkewX(float degrees) { skewX_ = degrees; transformChanged(); }
+    void setSkewY(float degrees) { skewY_ = degrees; transformChanged(); }
     /// Anchor in 0..1 of the content size: the point that sits at the position.
     Vec2 getAnchorPoint() const { return anchor_; }
-    void setAnchorPoint(Vec2 a) { anchor_ = a; }
+    void setAnchorPoint(Vec2 a) { anchor_ = a; transformChanged(); }
     Vec2 getAnchorPointInPoints() const { return {anchor_.x * size_.width, anchor_.y * size_.height}; }
     Size getContentSize() const { return size_; }
-    virtual void setContentSize(Size s) { size_ = s; }
+    virtual void setContentSize(Size s) { size_ = s; transformChanged(); }
     /// When set (scenes, layers), the position places the bottom-left corner, not the anchor.
     bool isIgnoreAnchorPointForPosition() const { return ignoreAnchor_; }
-    void setIgnoreAnchorPointForPosition(bool ignore) { ignoreAnchor_ = ignore; }
+    void setIgnoreAnchorPointForPosition(bool ignore) { ignoreAnchor_ = ignore; transformChanged(); }
 
-    /// Node space -> parent space.
-    AffineTransform getNodeToParentTransform() const;
-    /// Node space -> world space (through every ancestor).
-    AffineTransform getNodeToWorldTransform() const;
-    AffineTransform getWorldToNodeTransform() const { return getNodeToWorldTransform().inverse(); }
+    /// Node space -> parent space (cached until the transform changes).
+    const AffineTransform& getNodeToParentTransform() const;
+    /// Node space -> world space through every ancestor (cached until one of them changes).
+    const AffineTransform& getNodeToWorldTransform() const;
+    /// World space -> node space, for hit tests (cached with the world transform).
+    const AffineTransform& getWorldToNodeTransform() const;
     /// World point -> this node's space (origin at the bottom-left of the content).
     Vec2 convertToNodeSpace(Vec2 worldPoint) const { return getWorldToNodeTransform().apply(worldPoint); }
     /// This node's space -> world.
@@ -193,6 +197,12 @@ protected:
     DrawState childState(const DrawState& mine) const;
 
 private:
+    /// Marks the local transform stale, and the world transform of this subtree.
+    void transformChanged() {
+        localDirty_ = true;
+        worldChanged();
+    }
+    void worldChanged();
     void insertChild(Node* child, int z);
     void detachChild(Node* child, bool cleanup);
     Director& director() const;
@@ -211,6 +221,10 @@ private:
     Vec2 anchor_;
     Size size_;
     bool ignoreAnchor_ = false;
+    // Cached transforms. A node whose world transform is stale has a stale subtree too, so
+    // marking stops at the first node already marked.
+    mutable AffineTransform local_, world_, worldInverse_;
+    mutable bool localDirty_ = true, worldDirty_ = true, inverseDirty_ = true;
 
     bool visible_ = true;
     uint8_t opacity_ = 255;

@@ -9,6 +9,7 @@
 
 namespace eng {
 
+class Node;
 class Texture2D;
 
 /// Blend factors, numbered as the GL constants particle files use.
@@ -55,11 +56,24 @@ public:
     /// Finishes the frame.
     virtual void endFrame() = 0;
 
+    /// Draws a whole frame of the tree under root (null draws only the clear colour). By
+    /// default the visit's calls go straight to this backend; backends that keep a draw list
+    /// record the visit first and draw the list at once.
+    virtual void drawFrame(Node* root, Size targetSize, Color4B clearColor);
+
+    /// The node whose draw calls follow (the visit sets it before each node draws); backends
+    /// that compare frames use it to pair a node's calls with its last frame's.
+    void setSource(const Node* node) { source_ = node; }
+    const Node* getSource() const { return source_; }
+
     /// Draws one quad given as bottom-left, bottom-right, top-left, top-right.
     void drawQuad(const Texture2D* texture, const Vertex quad[4], BlendFunc blend) {
         static constexpr uint16_t kQuadIndices[6] = {0, 1, 2, 2, 1, 3};
         drawTriangles(texture, quad, 4, kQuadIndices, 6, blend);
     }
+
+private:
+    const Node* source_ = nullptr;
 };
 
 /// A renderer that draws nothing: for runs that never look at the screen.

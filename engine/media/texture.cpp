@@ -7,6 +7,8 @@
 namespace eng {
 namespace {
 
+uint64_t gLastTextureId = 0;
+
 PixelRect wholeImage(const Image& image) { return {0, 0, image.width, image.height}; }
 
 Texture2D* createFrom(Image&& image) {
@@ -27,6 +29,8 @@ PixelRect PixelRect::unionWith(const PixelRect& o) const {
     const int x1 = std::max(x + width, o.x + o.width), y1 = std::max(y + height, o.y + o.height);
     return {x0, y0, x1 - x0, y1 - y0};
 }
+
+Texture2D::Texture2D() : uniqueId_(++gLastTextureId) {}
 
 Texture2D* Texture2D::createWithImage(const Image& image) {
     if (image.empty()) return nullptr;

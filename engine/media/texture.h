@@ -54,6 +54,8 @@ public:
     void clearDirtyRect() { dirty_ = {}; }
     /// Counts every change, so a backend can tell that its copy is stale.
     uint64_t getVersion() const { return version_; }
+    /// A number no other texture of this run carries (addresses are reused, ids are not).
+    uint64_t getUniqueId() const { return uniqueId_; }
 
     /// The cache path this texture was loaded from ("" when built in memory).
     const std::string& getPath() const { return path_; }
@@ -62,10 +64,11 @@ public:
     TextureBackendData* getBackendData() const { return backend_.get(); }
     void setBackendData(std::unique_ptr<TextureBackendData> data) { backend_ = std::move(data); }
 
-    Texture2D() = default;
+    Texture2D();
 
 private:
     Image image_;
+    uint64_t uniqueId_ = 0;
     PixelRect dirty_;
     uint64_t version_ = 0;
     std::string path_;

@@ -124,6 +124,21 @@ void SdlRenderer::drawTriangles(const Texture2D* texture, const Vertex* vertices
     if (rc != 0) reportOnce(reportedGeometry_, "drawing triangles failed (an index beyond the vertices?)");
 }
 
+void SdlRenderer::drawFrame(Node* root, Size targetSize, Color4B clearColor) {
+    list_.record(root, targetSize, clearColor);
+    int width = 0, height = 0;
+    if (renderer_) SDL_GetRendererOutputSize(renderer_, &width, &height);
+    const uint64_t hash = list_.frameHash();
+    if (hash == lastFrameHash_ && width == lastOutputWidth_ && height == lastOutputHeight_ && lastFrameHash_ != 0) {
+        ++framesSkipped_;
+        return;
+    }
+    lastFrameHash_ = hash;
+    lastOutputWidth_ = width;
+    lastOutputHeight_ = height;
+    list_.submit(*this);
+}
+
 void SdlRenderer::endFrame() {
     if (renderer_) SDL_RenderPresent(renderer_);
 }

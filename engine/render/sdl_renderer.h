@@ -8,6 +8,7 @@
 
 #include "engine/core/renderer.h"
 #include "engine/media/image.h"
+#include "engine/render/draw_list.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -38,6 +39,11 @@ public:
                        const uint16_t* indices, size_t indexCount, BlendFunc blend) override;
     /// Shows the frame in the window.
     void endFrame() override;
+    /// Records the tree's frame and draws it batch by batch; a frame equal to the last one
+    /// shown (same calls, same texture versions, same window size) is not drawn again.
+    void drawFrame(Node* root, Size targetSize, Color4B clearColor) override;
+    /// Frames drawFrame left out because nothing had changed.
+    uint64_t framesSkipped() const { return framesSkipped_; }
 
     /// Reads the whole window as drawn so far, at its pixel resolution, opaque. Call it after
     /// the frame's draws and before endFrame (the window's buffer is undefined after showing).
@@ -54,6 +60,10 @@ private:
     int logicalWidth_ = 0, logicalHeight_ = 0;
     float scaleX_ = 1, scaleY_ = 1, targetHeight_ = 0;  // world points -> logical pixels
     std::vector<float> positions_;                     // this call's vertices in logical pixels
+    DrawList list_;
+    uint64_t lastFrameHash_ = 0;
+    int lastOutputWidth_ = 0, lastOutputHeight_ = 0;
+    uint64_t framesSkipped_ = 0;
     // Textures uploaded here hold a weak copy: once this backend is gone they leave their SDL
     // texture to the SDL renderer, which frees it.
     std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);

@@ -448,6 +448,11 @@ void SoftwareRenderer::beginFrame(Size targetSize, Color4B clearColor, bool clea
     for (size_t i = 0; i < count; ++i) std::memcpy(p + i * 4, rgba, 4);
 }
 
+void SoftwareRenderer::drawFrame(Node* root, Size targetSize, Color4B clearColor) {
+    list_.record(root, targetSize, clearColor);
+    list_.submit(*this);
+}
+
 void SoftwareRenderer::drawTriangles(const Texture2D* texture, const Vertex* vertices, size_t vertexCount,
                                      const uint16_t* indices, size_t indexCount, BlendFunc blend) {
     if (!vertices || !indices || !surfaceUsable()) return;

@@ -5,6 +5,7 @@
 
 #include "engine/core/renderer.h"
 #include "engine/media/image.h"
+#include "engine/render/draw_list.h"
 
 namespace eng {
 
@@ -41,10 +42,13 @@ public:
                        const uint16_t* indices, size_t indexCount, BlendFunc blend) override;
     /// Nothing to flush: pixels are final as soon as they are drawn.
     void endFrame() override {}
+    /// Records the tree's frame into a draw list, then rasterises the list.
+    void drawFrame(Node* root, Size targetSize, Color4B clearColor) override;
 
 private:
     bool surfaceUsable() const;
 
+    DrawList list_;
     Image own_;
     Image* target_ = &own_;
     Size targetSize_;  // points; zero until the first frame, meaning "one point per pixel"

@@ -24,6 +24,13 @@ double number(const std::string& word) {
     return v;
 }
 
+/// Commands that only queue input or let frames pass.
+bool isInputVerb(const std::string& verb) {
+    for (const char* v : {"wait", "press", "move", "release", "tap", "drag", "key"})
+        if (verb == v) return true;
+    return false;
+}
+
 int framesFor(double seconds) { return int(std::lround(seconds / kFrameSeconds)); }
 
 std::string joinFrom(const std::vector<std::string>& words, size_t first) {
@@ -56,6 +63,7 @@ ScriptRunner::ScriptRunner(GameLink& link, std::function<void()> step, const eng
 int ScriptRunner::run(const std::vector<Command>& commands) {
     for (const Command& c : commands)
         if (!execute(c)) return 1;
+    director().drainInput();
     return 0;
 }
 
@@ -72,20 +80,20 @@ void ScriptRunner::press(eng::Vec2 p) {
     if (touching_) release(touch_.getLocation());
     touch_.begin(0, p);
     touching_ = true;
-    director().dispatchTouch(eng::TouchPhase::Began, &touch_);
+    director().queueTouch(eng::TouchPhase::Began, &touch_);
 }
 
 void ScriptRunner::move(eng::Vec2 p) {
     if (!touching_) return press(p);
     touch_.moveTo(p);
-    director().dispatchTouch(eng::TouchPhase::Moved, &touch_);
+    director().queueTouch(eng::TouchPhase::Moved, &touch_);
 }
 
 void ScriptRunner::release(eng::Vec2 p) {
     if (!touching_) return;
     touch_.moveTo(p);
     touching_ = false;
-    director().dispatchTouch(eng::TouchPhase::Ended, &touch_);
+    director().queueTouch(eng::TouchPhase::Ended, &touch_);
 }
 
 void ScriptRunner::drag(eng::Vec2 from, eng::Vec2 to, double seconds) {
@@ -123,6 +131,9 @@ bool ScriptRunner::dump(const std::string& file) {
 bool ScriptRunner::execute(const Command& c) {
     const auto& a = c.args;
     const std::string& v = c.verb;
+    // Input waits for the next frame, as a window's does; anything that looks at the game or
+    // changes it from outside first lets the waiting input arrive.
+    if (!isInputVerb(v)) director().drainInput();
     eng::Vec2 p;
     if (v == "wait") wait(number(a[0]));
     else if (v == "press") press({float(number(a[0])), float(number(a[1]))});
@@ -145,8 +156,8 @@ bool ScriptRunner::execute(const Command& c) {
         if (!nodeCentre(c, a[0], p)) return false;
         drag(p, p + eng::Vec2{float(number(a[1])), float(number(a[2]))}, number(a[3]));
     } else if (v == "key") {
-        director().dispatchKey(eng::KeyCode::Back, true);
-        director().dispatchKey(eng::KeyCode::Back, false);
+        director().queueKey(eng::KeyCode::Back, true);
+        director().queueKey(eng::KeyCode::Back, false);
     } else if (v == "goto") {
         if (!link_.gotoScene(int(number(a[0])))) return fail(c, "not available");
     } else if (v == "set") {

@@ -69,7 +69,7 @@ bool WindowHost::pumpEvents(GameLink& link) {
             impl_->touch.moveTo(p);
             if (phase != eng::TouchPhase::Moved) impl_->touching = false;
         }
-        d.dispatchTouch(phase, &impl_->touch);
+        d.queueTouch(phase, &impl_->touch);
     };
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
@@ -101,7 +101,7 @@ bool WindowHost::pumpEvents(GameLink& link) {
             case SDL_KEYUP: {
                 SDL_Keycode k = e.key.keysym.sym;
                 if (!e.key.repeat && (k == SDLK_ESCAPE || k == SDLK_BACKSPACE || k == SDLK_AC_BACK))
-                    d.dispatchKey(eng::KeyCode::Back, e.type == SDL_KEYDOWN);
+                    d.queueKey(eng::KeyCode::Back, e.type == SDL_KEYDOWN);
                 break;
             }
             case SDL_WINDOWEVENT:
