@@ -18,6 +18,9 @@ TEST(ClearBlendTest, EveryCanvasAndTargetPairMatchesTheScalarRule) {
     painting::clearBytesScalar(expected.data(), target.data(), expected.size());
     painting::clearBytes(canvas.data(), target.data(), canvas.size());
     EXPECT_EQ(canvas, expected) << "path " << painting::clearBytesPath();
+#if defined(__aarch64__)
+    EXPECT_STREQ(painting::clearBytesPath(), "neon");
+#endif
     EXPECT_EQ(painting::clearByte(200, 100), 160);
     EXPECT_EQ(painting::clearByte(160, 100), 136);
 }
