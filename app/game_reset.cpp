@@ -6,6 +6,7 @@
 #include "app/mivo_screen_manager.h"
 #include "app/mivo_ui_layer.h"
 #include "app/tessaluna_app.h"
+#include "bridge/mivo_print_screen_manager.h"
 #include "bridge/mivo_sdk_manager.h"
 #include "bridge/mivo_sound_manager.h"
 #include "engine/core/director.h"
@@ -29,6 +30,7 @@ void resetGameForTests() {
     MivoMainLayer::destroyInstance();
     MivoBgLayer::destroyInstance();
     MivoData::getInstance()->releaseSaveFaces();  // while the engine that made them still runs
+    MivoPrintScreenManager::destroyInstance();  // its capture is a node: gone before the engine
     eng::Director::destroyInstance();
     eng::Node::setDefaultCascade(false, false);
 

@@ -13,7 +13,6 @@
 #include "engine/core/actions_instant.h"
 #include "engine/core/actions_interval.h"
 #include "engine/core/director.h"
-#include "engine/media/sprite.h"
 #include "engine/ui/menu.h"
 #include "toolkit/mivo_effect_manager.h"
 
@@ -27,8 +26,6 @@ constexpr float kToggleHalfTurn = 0.15f;
 constexpr float kRowAngle = 60, kColumnAngle = -60;
 constexpr float kNoAngle = 0;
 constexpr float kStepEndSeconds = 3.0f;
-constexpr int kBalloons = 8;
-constexpr float kLateBalloonDelay = 0.8f;
 
 MivoScreenManager& screen() { return *MivoScreenManager::getInstance(); }
 MivoSoundManager& sound() { return *MivoSoundManager::getInstance(); }
@@ -259,24 +256,7 @@ void MivoButtonLayer::onCollect(eng::Node*) {
 }
 
 void MivoButtonLayer::releaseBalloons() {
-    const eng::Size win = winSize();
-    const float s = screen().getScreenSmallScale();
-    eng::Random& random = eng::Director::getInstance()->getRandom();
-    for (int i = 0; i < kBalloons; ++i) {
-        const int picture = i % 4 + 1;
-        eng::Sprite* balloon = eng::Sprite::create("common/qiu" + std::to_string(picture) + ".png");
-        if (!balloon) continue;
-        balloon->setScale(2 * s);
-        const float halfHeight = balloon->getContentSize().height * balloon->getScaleY() / 2;
-        balloon->setPosition(win.width / 5 * float(picture), -halfHeight);
-        const float seconds = float(random.next() % 20 + 10) / 10.0f;
-        std::vector<eng::FiniteTimeAction*> flight;
-        if (i >= 4) flight.push_back(eng::DelayTime::create(kLateBalloonDelay));
-        flight.push_back(eng::MoveBy::create(seconds, {0, win.height + halfHeight}));
-        flight.push_back(eng::RemoveSelf::create());
-        balloon->runAction(eng::Sequence::create(flight));
-        addChild(balloon);
-    }
+    MivoEffectManager::getInstance()->addBalloons(this, 2 * screen().getScreenSmallScale());
 }
 
 void MivoButtonLayer::onNext(eng::Node*) {

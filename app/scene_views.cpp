@@ -6,13 +6,14 @@
 #include "scenes/home_view.h"
 #include "state/map_view.h"
 #include "steps/dress/save_face_view.h"
+#include "steps/dress/print_screen_view.h"
+#include "steps/dress/step_end_view.h"
 #include "steps/spa/mask_view.h"
 
 namespace {
 /// Views not built yet; each shows as an empty placeholder until its folder registers it.
 const char* const kPlaceholderViews[] = {
-    "MakeUpView",  "DressView",       "IoveView",       "ShowView", "TrophyView",
-    "StepEndView", "PrintScreenView", "CollectionView",
+    "MakeUpView", "DressView", "IoveView", "ShowView", "TrophyView", "CollectionView",
 };
 }  // namespace
 
@@ -26,4 +27,6 @@ void installSceneViews(MivoViewFactory& views) {
     MapView::registerView(views);
     MaskView::registerView(views);
     SaveFaceView::registerFaceCapture(views);
+    StepEndView::registerView(views);
+    PrintScreenView::registerView(views);
 }

@@ -1,6 +1,7 @@
 #include "toolkit/mivo_effect_manager.h"
 
 #include <string>
+#include <vector>
 
 #include "bridge/mivo_sound_manager.h"
 #include "engine/core/actions_ease.h"
@@ -8,12 +9,18 @@
 #include "engine/core/actions_interval.h"
 #include "engine/core/director.h"
 #include "engine/core/node.h"
+#include "engine/media/sprite.h"
 #include "toolkit/mivo_effect_layer.h"
 
 namespace {
 MivoEffectManager* gEffectManager = nullptr;
 constexpr float kHalfEffect = 0.2f;
 constexpr int kBurstKinds = 3;
+constexpr int kBalloons = 8;
+constexpr int kBalloonColumns = 4;      // two balloons per column
+constexpr float kLateBalloonDelay = 0.8f;
+constexpr int kRiseSpread = 20;         // rise times 1.0 s ... 2.9 s, in tenths
+constexpr int kShortestRise = 10;
 }  // namespace
 
 MivoEffectManager* MivoEffectManager::getInstance() {
@@ -55,4 +62,25 @@ void MivoEffectManager::addDressUpPar(eng::Node* node) {
     const int kind = eng::Director::getInstance()->getRandom().next() % kBurstKinds + 1;
     MivoEffectLayer::getInstance()->addParticle("sanhua" + std::to_string(kind) + ".plist", node);
     MivoSoundManager::getInstance()->onPlayEffect("lingling.mp3");
+}
+
+void MivoEffectManager::addBalloons(eng::Node* onto, float scale) {
+    if (!onto) return;
+    eng::Director& director = *eng::Director::getInstance();
+    const eng::Size win = director.getWinSize();
+    for (int i = 0; i < kBalloons; ++i) {
+        const int column = i % kBalloonColumns + 1;
+        eng::Sprite* balloon = eng::Sprite::create("common/qiu" + std::to_string(column) + ".png");
+        if (!balloon) continue;
+        balloon->setScale(scale);
+        const float halfHeight = balloon->getContentSize().height * balloon->getScaleY() / 2;
+        balloon->setPosition(win.width / 5 * float(column), -halfHeight);
+        const float seconds = float(director.getRandom().next() % kRiseSpread + kShortestRise) / 10.0f;
+        std::vector<eng::FiniteTimeAction*> flight;
+        if (i >= kBalloonColumns) flight.push_back(eng::DelayTime::create(kLateBalloonDelay));
+        flight.push_back(eng::MoveBy::create(seconds, {0, win.height + halfHeight}));
+        flight.push_back(eng::RemoveSelf::create());
+        balloon->runAction(eng::Sequence::create(flight));
+        onto->addChild(balloon);
+    }
 }

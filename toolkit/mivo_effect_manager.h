@@ -1,4 +1,5 @@
-// Three one-shot effects used all over the game: a pop, a squash and a celebration burst.
+// The one-shot effects used all over the game: a pop, a squash, a celebration burst and the
+// rising balloons of a cheer.
 #pragma once
 
 #include <functional>
@@ -22,6 +23,11 @@ public:
     /// Celebration: one of the bursts "sanhua1.plist" to "sanhua3.plist" at the node's
     /// position, picked at random, and the sound "lingling.mp3".
     void addDressUpPar(eng::Node* node);
+    /// Eight balloons ("common/qiu1.png" to "qiu4.png", each twice) at `scale` rise on `onto`
+    /// from just below the bottom edge until their centres reach the top edge, at 1/5 to 4/5
+    /// of the width, each in a random 1.0 to 2.9 s (the second four start 0.8 s late), then
+    /// remove themselves.
+    void addBalloons(eng::Node* onto, float scale);
 
     virtual ~MivoEffectManager() = default;
 

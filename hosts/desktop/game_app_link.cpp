@@ -9,7 +9,7 @@
 #include "app/mivo_ui_layer.h"
 #include "app/tessaluna_app.h"
 #include "bridge/mivo_sdk_manager.h"
-#include "bridge/recording_host_bridge.h"
+#include "hosts/desktop/picture_host.h"
 #include "hosts/desktop/script.h"
 #include "state/mivo_data.h"
 #include "toolkit/mivo_effect_layer.h"
@@ -76,6 +76,8 @@ bool parseFieldValue(const std::string& text, int& out) {
 
 class GameAppLink final : public GameLink {
 public:
+    explicit GameAppLink(bool headless) : host_(!headless) {}
+
     void launch() override {
         MivoSDKManager::setHost(&host_);
         app()->applicationDidFinishLaunching();
@@ -137,10 +139,10 @@ private:
         return app ? app : TessalunaApp::nativeInit();
     }
 
-    RecordingHostBridge host_;
+    PictureHostBridge host_;
 };
 }  // namespace
 
-std::unique_ptr<GameLink> makeGameLink() { return std::make_unique<GameAppLink>(); }
+std::unique_ptr<GameLink> makeGameLink(bool headless) { return std::make_unique<GameAppLink>(headless); }
 
 }  // namespace desktop

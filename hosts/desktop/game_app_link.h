@@ -7,7 +7,8 @@
 
 namespace desktop {
 
-/// The game: root layers, scene switcher, game record and the recorded host calls.
-std::unique_ptr<GameLink> makeGameLink();
+/// The game: root layers, scene switcher, game record and the recorded host calls. Headless
+/// runs keep pictures too but never start the desktop's mail composer.
+std::unique_ptr<GameLink> makeGameLink(bool headless);
 
 }  // namespace desktop

@@ -64,7 +64,7 @@ std::string prepareEngine(const Options& o) {
 std::unique_ptr<desktop::GameLink> makeLink(const Options& o) {
     if (o.demo) return std::make_unique<desktop::DemoLink>();
     if (!o.showScene.empty()) return std::make_unique<desktop::SceneViewerLink>(o.showScene);
-    return desktop::makeGameLink();
+    return desktop::makeGameLink(o.headless);
 }
 
 std::unique_ptr<eng::AudioEngine> openAudio(bool headless) {

@@ -1,0 +1,76 @@
+#include "bridge/mivo_print_screen_manager.h"
+
+#include <string>
+
+#include "bridge/mivo_sdk_manager.h"
+#include "engine/core/actions_instant.h"
+#include "engine/core/actions_interval.h"
+#include "engine/core/director.h"
+#include "engine/platform/log.h"
+#include "engine/render/render_texture.h"
+
+namespace {
+MivoPrintScreenManager* gPrintScreenManager = nullptr;
+constexpr float kHostCallDelay = 0.3f;  // the queued write lands after the next frame
+}  // namespace
+
+MivoPrintScreenManager* MivoPrintScreenManager::getInstance() {
+    if (!gPrintScreenManager) gPrintScreenManager = new MivoPrintScreenManager();
+    return gPrintScreenManager;
+}
+
+void MivoPrintScreenManager::destroyInstance() {
+    delete gPrintScreenManager;
+    gPrintScreenManager = nullptr;
+}
+
+bool MivoPrintScreenManager::ensureTexture() {
+    if (captureTexture) return true;
+    const eng::Size win = eng::Director::getInstance()->getWinSize();
+    captureTexture = eng::RenderTexture::create(int(win.width), int(win.height));
+    if (!captureTexture) ENG_LOG_ERROR("printscreen", "cannot create the %dx%d capture", int(win.width), int(win.height));
+    return bool(captureTexture);
+}
+
+eng::RenderTexture* MivoPrintScreenManager::printScreen() {
+    captureWritten = false;
+    if (!ensureTexture()) return nullptr;
+    // Cleared first: the capture is reused, and nothing of the last picture may show through
+    // where this screen is transparent.
+    captureTexture->beginWithClear({0, 0, 0, 0});
+    if (capturedLayers) {
+        for (eng::Node* layer : capturedLayers()) captureTexture->visit(layer);
+    }
+    captureTexture->end();
+    return captureTexture.get();
+}
+
+void MivoPrintScreenManager::savePrintScreen() {
+    hostAction = HOST_SAVE_PHOTO;
+    beginSavePrintScreen();
+}
+
+void MivoPrintScreenManager::sendEmailPrintScreen() {
+    hostAction = HOST_SEND_EMAIL;
+    beginSavePrintScreen();
+}
+
+void MivoPrintScreenManager::beginSavePrintScreen() {
+    if (!captureWritten && captureTexture) {
+        const std::string path = MivoSDKManager::getSDPictures();
+        if (!path.empty()) captureTexture->saveToFile(path);
+        else ENG_LOG_WARN("printscreen", "the host named no file for the picture; nothing is written");
+    }
+    if (eng::Scene* scene = eng::Director::getInstance()->getRunningScene()) {
+        scene->runAction(eng::Sequence::create({
+            eng::DelayTime::create(kHostCallDelay),
+            eng::CallFunc::create([] { MivoPrintScreenManager::getInstance()->savePrintScreening(); }),
+        }));
+    }
+    captureWritten = true;
+}
+
+void MivoPrintScreenManager::savePrintScreening() {
+    if (hostAction == HOST_SAVE_PHOTO) MivoSDKManager::savePrintScreen();
+    else if (hostAction == HOST_SEND_EMAIL) MivoSDKManager::sendEmailPrintScreen();
+}

@@ -1,0 +1,46 @@
+// The desktop's answer to the game's picture calls, so that a person keeps the picture: the
+// capture is written to a fresh file in the data directory, "savePrintScreen" copies it into
+// the user's pictures folder and says where, "sendEmailPrintScreen" opens the desktop's mail
+// composer with it attached (xdg-email, started without a shell), or says where the file is
+// when there is no composer or no window. Every call is recorded like the other host calls.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <sys/types.h>
+
+#include "bridge/recording_host_bridge.h"
+
+namespace desktop {
+
+class PictureHostBridge : public RecordingHostBridge {
+public:
+    /// `openMailer`: whether "sendEmailPrintScreen" may start the desktop's mail composer
+    /// (false for headless runs, which only say where the picture is).
+    explicit PictureHostBridge(bool openMailer) : openMailer_(openMailer) {}
+    ~PictureHostBridge() override;
+
+    /// A PNG path in the data directory that no earlier picture of this run used.
+    std::string getSDPictures() override;
+    /// Copies the last picture into the pictures folder's "Tessaluna" sub-folder.
+    void savePrintScreen() override;
+    /// Mails the last picture, or names its file.
+    void sendEmailPrintScreen() override;
+
+    /// The file the last getSDPictures named ("" before the first).
+    const std::string& lastPicture() const { return lastPicture_; }
+
+private:
+    /// Starts xdg-email with the picture attached; false when it cannot be started.
+    bool startMailer(const std::string& picture);
+    /// Collects mail composers that have finished.
+    void reapMailers();
+
+    bool openMailer_;
+    int pictureCount_ = 0;
+    std::string lastPicture_;
+    std::vector<pid_t> mailers_;
+};
+
+}  // namespace desktop

@@ -1,0 +1,139 @@
+#include "steps/dress/print_screen_view.h"
+
+#include <string>
+
+#include "app/mivo_bg_layer.h"
+#include "app/mivo_layout.h"
+#include "app/mivo_main_layer.h"
+#include "app/mivo_reader_manager.h"
+#include "app/mivo_screen_manager.h"
+#include "app/mivo_ui_layer.h"
+#include "app/mivo_view_factory.h"
+#include "bridge/mivo_print_screen_manager.h"
+#include "bridge/mivo_sound_manager.h"
+#include "engine/core/director.h"
+#include "engine/media/sprite.h"
+#include "engine/render/render_texture.h"
+#include "toolkit/mivo_effect_layer.h"
+
+namespace {
+constexpr int kDialogPriority = -4;  // before every list (-1) and every view of the scene
+const char* const kButtons[] = {"close", "email", "photo"};  // hit-test order
+}  // namespace
+
+void PrintScreenView::registerView(MivoViewFactory& factory) {
+    factory.setBuilder("PrintScreenView", [] { return static_cast<MivoBaseView*>(PrintScreenView::create()); });
+    // The picture shows the scene and its dialogs: never the top bar, hints or particles.
+    MivoPrintScreenManager::getInstance()->setCapturedLayers([] {
+        return std::vector<eng::Node*>{MivoBgLayer::getInstance(), MivoMainLayer::getInstance(),
+                                       MivoUiLayer::getInstance()};
+    });
+}
+
+void PrintScreenView::onRun() {
+    setName("PrintScreenView");
+    MivoSoundManager::getInstance()->onPlayEffect("xiangji.mp3");
+    addBackdrop();
+    if (eng::Node* frame = MivoReaderManager::getNodeFromStudio680_1024("printscreen/printscreen.csb", ALIGN_CENTER, SCALE_FULL)) {
+        setUINode(frame);
+        addChild(frame);
+    }
+    addCapture();
+    unstretchButtons();
+}
+
+void PrintScreenView::addBackdrop() {
+    eng::Sprite* backdrop = eng::Sprite::create("printscreen/printscreen_alpha_bg.png");
+    if (!backdrop) return;
+    const eng::Size win = eng::Director::getInstance()->getWinSize();
+    backdrop->setScale(MivoScreenManager::getInstance()->getScreenBigScale680_1024());
+    backdrop->setPosition(win.width / 2, win.height / 2);
+    addChild(backdrop);
+}
+
+void PrintScreenView::addCapture() {
+    // Taken now, before the dialog is on stage, so the dialog itself is not in the picture.
+    eng::RenderTexture* capture = MivoPrintScreenManager::getInstance()->printScreen();
+    eng::Node* holder = UINode ? UINode->getChildByName("png") : nullptr;
+    eng::Node* core = UINode ? UINode->getChildByName("core") : nullptr;
+    if (!capture || !holder) return;
+    eng::Sprite* picture = eng::Sprite::createWithTexture(capture->getTexture());
+    if (!picture) return;
+    picture->setName("capture");
+    const eng::Size holderSize = holder->getContentSize();
+    picture->setPosition(holderSize.width / 2, holderSize.height / 2);
+    if (core) {
+        const eng::Size win = eng::Director::getInstance()->getWinSize();
+        const eng::Size frame = core->getContentSize();
+        picture->setScale(frame.width * core->getScaleX() / win.width, frame.height * core->getScaleY() / win.height);
+    }
+    holder->addChild(picture);
+    captureView = picture;
+}
+
+void PrintScreenView::unstretchButtons() {
+    if (!UINode) return;
+    const float sx = UINode->getScaleX(), sy = UINode->getScaleY();
+    if (sx <= 0 || sy <= 0) return;
+    for (const char* name : kButtons) {
+        eng::Node* button = getButton(name);
+        if (!button) continue;
+        if (sx <= sy) button->setScaleY(sx / sy);
+        else button->setScaleX(sy / sx);
+    }
+}
+
+eng::Node* PrintScreenView::getButton(const char* name) const {
+    return UINode ? UINode->getChildByName(name) : nullptr;
+}
+
+void PrintScreenView::onEnter() {
+    MivoEffectLayer::getInstance()->setVisible(false);
+    if (!dialogListener) {
+        dialogListener = eng::makeTouchForwarder(this);
+        if (dialogListener) {
+            eng::Director::getInstance()->getEventDispatcher().addEventListenerWithFixedPriority(dialogListener.get(),
+                                                                                               kDialogPriority);
+        }
+    }
+    // Only the plain node's entry: the dialog's own listener replaces the base view's.
+    eng::Node::onEnter();
+}
+
+void PrintScreenView::onExit() {
+    MivoEffectLayer::getInstance()->setVisible(true);
+    if (dialogListener) {
+        eng::Director::getInstance()->getEventDispatcher().removeEventListener(dialogListener.get());
+        dialogListener = nullptr;
+    }
+    eng::Node::onExit();
+}
+
+bool PrintScreenView::onTouchBegan(eng::Touch* touch, eng::Event*) {
+    setClickNode(nullptr);
+    for (const char* name : kButtons) {
+        eng::Node* button = getButton(name);
+        if (button && getIsClickNode(button, touch->getLocation())) {
+            setClickNode(button);
+            break;
+        }
+    }
+    return true;  // nothing below the dialog may be touched
+}
+
+void PrintScreenView::onTouchEnded(eng::Touch*, eng::Event*) {
+    eng::Node* pressed = getClickNode();
+    if (!pressed) return;
+    const std::string& name = pressed->getName();
+    if (name == "email") {
+        MivoPrintScreenManager::getInstance()->sendEmailPrintScreen();
+    } else if (name == "photo") {
+        MivoPrintScreenManager::getInstance()->savePrintScreen();
+    } else if (name == "close") {
+        setClickNode(nullptr);
+        // Alive until the frame ends: this touch is still being delivered to the dialog.
+        retain();
+        autorelease();
+        MivoUiLayer::getInstance()->removeHideBannerUI(this);
+    }
+}
