@@ -67,7 +67,7 @@ inline std::vector<std::string> callsAmong(const std::vector<std::string>& calls
 /// tested apart from the real screens other folders plug in.
 inline void usePlaceholderViews() {
     for (const char* name : {"HomeView", "MapView", "MaskView", "MakeUpView", "DressView", "IoveView", "ShowView",
-                             "TrophyView"}) {
+                             "TrophyView", "StepEndView", "PrintScreenView"}) {
         MivoScreenManager::getInstance()->getViewFactory().setBuilder(
             name, [name]() -> MivoBaseView* { return PlaceholderView::create(name); });
     }

@@ -25,6 +25,7 @@ constexpr Part kParts[] = {
     {"makeup flags", assetgen::generateMakeupFlags},
     {"home", assetgen::generateHomeAssets},
     {"map", assetgen::generateMapAssets},
+    {"screenshot dialog", assetgen::generatePrintScreenAssets},
 };
 
 }  // namespace

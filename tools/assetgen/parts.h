@@ -32,5 +32,7 @@ void generateMakeupFlags(Package& pkg);
 void generateHomeAssets(Package& pkg);
 /// The map: garden, path, five stations, trophy cup, mini-game button (map_assets.cpp).
 void generateMapAssets(Package& pkg);
+/// The screenshot dialog: backdrop, photo frame, photo / e-mail / close buttons (printscreen_assets.cpp).
+void generatePrintScreenAssets(Package& pkg);
 
 }  // namespace assetgen
