@@ -5,8 +5,8 @@
 #include "app/placeholder_views.h"
 #include "scenes/home_view.h"
 #include "state/map_view.h"
-#include "steps/dress/save_face_view.h"
 #include "steps/dress/print_screen_view.h"
+#include "steps/dress/save_face_view.h"
 #include "steps/dress/step_end_view.h"
 #include "steps/spa/mask_view.h"
 
