@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <unordered_map>
 
 #include <nlohmann/json.hpp>
 
@@ -13,6 +14,14 @@ using json = nlohmann::json;
 
 constexpr const char* kFormat = "tessaluna-scene";
 constexpr int kVersion = 1;
+// Limits that no screen of a phone game comes near; beyond them a file is refused rather than
+// let it exhaust the stack or memory.
+constexpr int kMaxDepth = 64;
+constexpr size_t kMaxNodes = 100000;
+constexpr double kMaxMagnitude = 1e9;  // positions, scales, angles
+
+/// A z-order read leniently (for sorting before the node itself is checked): clamped to int.
+int clampedZ(double z) { return int(std::clamp(z, double(INT32_MIN), double(INT32_MAX))); }
 
 /// The object itself, or an empty one to read defaults from (a reader keeps a reference).
 const json& objectOr(const json& j) {
@@ -40,7 +49,13 @@ public:
         const json* v = find(key);
         if (!v) return true;
         if (!v->is_number()) return fail(std::string("'") + key + "' must be a number");
-        out = v->get<float>();
+        return toFloat(*v, key, out);
+    }
+    /// A number within +-1e9, as a float.
+    bool toFloat(const json& v, const char* key, float& out) const {
+        const double d = v.get<double>();
+        if (!(std::abs(d) <= kMaxMagnitude)) return fail(std::string("'") + key + "' must lie within -1e9..1e9");
+        out = float(d);
         return true;
     }
     bool integer(const char* key, int& out, long lo, long hi) const {
@@ -70,13 +85,13 @@ public:
     }
     bool toPair(const json& v, const char* key, Vec2& out, bool allowNumber) const {
         if (allowNumber && v.is_number()) {
-            out = {v.get<float>(), v.get<float>()};
+            if (!toFloat(v, key, out.x)) return false;
+            out.y = out.x;
             return true;
         }
         if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number())
             return fail(std::string("'") + key + "' must be a pair of numbers [a, b]" + (allowNumber ? " or a number" : ""));
-        out = {v[0].get<float>(), v[1].get<float>()};
-        return true;
+        return toFloat(v[0], key, out.x) && toFloat(v[1], key, out.y);
     }
     bool toInteger(const json& v, const char* key, int& out, long lo, long hi) const {
         const bool whole = v.is_number_integer() || (v.is_number_float() && std::floor(v.get<double>()) == v.get<double>());
@@ -159,8 +174,7 @@ bool readTimeline(const json& timeline, const std::string& where, std::string& e
     auto scaleValue = [](const FieldReader& r, const json& v, Vec2& out) { return r.toPair(v, "value", out, true); };
     auto numberValue = [](const FieldReader& r, const json& v, float& out) {
         if (!v.is_number()) return r.fail("'value' must be a number");
-        out = v.get<float>();
-        return true;
+        return r.toFloat(v, "value", out);
     };
     auto opacityValue = [](const FieldReader& r, const json& v, float& out) {
         if (!v.is_number() || v.get<double>() < 0 || v.get<double>() > 255) return r.fail("'value' must be an opacity 0..255");
@@ -204,6 +218,10 @@ public:
         const std::string where = "node '" + nodePath + "'";
         FieldReader f(objectOr(j), where, error_);
         if (!j.is_object()) return f.fail("a node must be a JSON object");
+        if (path.size() >= size_t(kMaxDepth))
+            return f.fail("nodes are nested more than " + std::to_string(kMaxDepth) + " deep; flatten the tree");
+        if (++nodeCount_ > kMaxNodes)
+            return f.fail("the file has more than " + std::to_string(kMaxNodes) + " nodes; split it");
         if (!readType(f, def.type) || !f.string("name", def.name) || !f.integer("tag", def.tag, INT32_MIN, INT32_MAX) ||
             !f.pair("position", def.position) || !f.pair("scale", def.scale, true) || !f.number("rotation", def.rotation) ||
             !f.pair("skew", def.skew) || !f.boolean("visible", def.visible) || !f.color("color", def.color) ||
@@ -243,22 +261,26 @@ private:
         const json* children = f.find("children");
         if (!children) return true;
         if (!children->is_array()) return f.fail("'children' must be a list of nodes");
+        if (children->size() > kMaxNodes - nodeCount_)
+            return f.fail("the file has more than " + std::to_string(kMaxNodes) + " nodes; split it");
         def.children.resize(children->size());
         // Names first: a child's path step needs its siblings' names.
+        std::unordered_map<std::string, int> nameCount;
         for (size_t i = 0; i < children->size(); ++i) {
             const json& c = (*children)[i];
-            if (c.is_object() && c.contains("name") && c["name"].is_string()) def.children[i].name = c["name"].get<std::string>();
-            if (c.is_object() && c.contains("z") && c["z"].is_number()) def.children[i].z = int(c["z"].get<double>());
+            if (!c.is_object()) continue;
+            if (const auto name = c.find("name"); name != c.end() && name->is_string())
+                def.children[i].name = name->get<std::string>();
+            if (const auto z = c.find("z"); z != c.end() && z->is_number()) def.children[i].z = clampedZ(z->get<double>());
         }
+        for (const SceneNodeDef& child : def.children) ++nameCount[child.name];
         const std::vector<size_t> order = builtOrder(def.children);
+        std::unordered_map<std::string, int> nameSeen;
         for (size_t place = 0; place < order.size(); ++place) {
             const size_t i = order[place];
             NodePathStep step{int(place), def.children[i].name, 0, 0};
-            for (size_t other = 0; other < order.size(); ++other) {
-                const bool same = def.children[order[other]].name == step.name;
-                step.sameNameCount += same ? 1 : 0;
-                step.sameNameBefore += same && other < place ? 1 : 0;
-            }
+            step.sameNameCount = nameCount[step.name];
+            step.sameNameBefore = nameSeen[step.name]++;
             const std::string childPath = nodePath + "/" + (step.name.empty() ? "#" + std::to_string(i) : step.name);
             path.push_back(step);
             const bool ok = parse((*children)[i], childPath, path, def.children[i]);
@@ -270,6 +292,7 @@ private:
 
     std::string& error_;
     std::vector<AnimatedNode>& animated_;
+    size_t nodeCount_ = 0;
 };
 
 bool readHeader(const json& file, SceneFileData& data, std::string& error) {

@@ -1,7 +1,10 @@
 // Typed look-ups in parsed JSON that never throw: a key that is missing or of the wrong type
-// yields the fallback, as the skeleton and atlas formats give a default for every key.
+// yields the fallback, as the skeleton and atlas formats give a default for every key. Numbers
+// too large for the field are clamped, so no conversion leaves its range.
 #pragma once
 
+#include <algorithm>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,14 +22,20 @@ inline const Json* member(const Json& obj, const char* key) {
     return it == obj.end() ? nullptr : &*it;
 }
 
+/// A float field; values beyond the float range are clamped to it.
 inline float number(const Json& obj, const char* key, float fallback) {
     const Json* v = member(obj, key);
-    return v && v->is_number() ? v->get<float>() : fallback;
+    if (!v || !v->is_number()) return fallback;
+    constexpr double kMax = std::numeric_limits<float>::max();
+    return static_cast<float>(std::clamp(v->get<double>(), -kMax, kMax));
 }
 
+/// An int field; fractions are cut off and values beyond the int range are clamped to it.
 inline int integer(const Json& obj, const char* key, int fallback) {
     const Json* v = member(obj, key);
-    return v && v->is_number() ? static_cast<int>(v->get<double>()) : fallback;
+    if (!v || !v->is_number()) return fallback;
+    constexpr double kLo = std::numeric_limits<int>::min(), kHi = std::numeric_limits<int>::max();
+    return static_cast<int>(std::clamp(v->get<double>(), kLo, kHi));
 }
 
 inline bool flag(const Json& obj, const char* key, bool fallback) {
@@ -46,11 +55,15 @@ inline const Json* array(const Json& obj, const char* key) {
 }
 
 /// Parses JSON text; nullopt with the parser's message (line and column) in *error on failure.
+/// Nothing escapes: a number beyond the double range (1e400) is refused like a syntax error.
 inline std::optional<Json> parse(std::string_view text, std::string* error) {
     try {
         return Json::parse(text);
-    } catch (const Json::parse_error& e) {
-        if (error) *error = std::string("not valid JSON (") + e.what() + "); fix the syntax";
+    } catch (const Json::exception& e) {
+        if (error) *error = std::string("not valid JSON (") + e.what() + "); fix the file";
+        return std::nullopt;
+    } catch (const std::exception& e) {  // out of memory for a huge document
+        if (error) *error = std::string("cannot be read (") + e.what() + ")";
         return std::nullopt;
     }
 }

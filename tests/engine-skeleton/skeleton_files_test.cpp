@@ -1,6 +1,7 @@
 // Reading skeleton and atlas files: what the fixture rig holds, the defaults, and broken files.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "engine/platform/file_utils.h"
@@ -88,6 +89,8 @@ TEST(SkeletonFiles, BrokenSkeletonsFailWithOneLineNamingTheFile) {
          "before"},
         {"slot on unknown bone", R"({"armature": [{"bone": [{"name": "a"}], "slot": [{"name": "s", "parent": "x"}]}]})",
          "\"x\""},
+        {"number beyond double", R"({"armature": [{"bone": [{"name": "a", "length": 1e400}]}]})", "not valid JSON"},
+        {"deep nesting", "[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[1e999", "not valid JSON"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -109,6 +112,18 @@ TEST(SkeletonFiles, MissingFilesFailWithOneLine) {
     EXPECT_EQ(countErrorLines(log), 2) << log;
     EXPECT_NE(log.find("nowhere_ske.json"), std::string::npos);
     EXPECT_NE(log.find("nowhere_tex.json"), std::string::npos);
+}
+
+TEST(SkeletonFiles, HugeNumbersAreClampedToTheFieldsRange) {
+    std::optional<SkeletonData> data = parseSkeletonData(
+        R"({"armature": [{"bone": [{"name": "a", "length": 1e300, "transform": {"x": -1e300}}],
+                          "slot": [{"name": "s", "parent": "a", "displayIndex": 1e300}]}]})",
+        "huge_ske.json");
+    ASSERT_TRUE(data);
+    const Armature& armature = data->armatures[0];
+    EXPECT_EQ(armature.bones[0].length, std::numeric_limits<float>::max());
+    EXPECT_EQ(armature.bones[0].transform.x, -std::numeric_limits<float>::max());
+    EXPECT_EQ(armature.slots[0].displayIndex, std::numeric_limits<int>::max());
 }
 
 TEST(AtlasFiles, ReadsRectanglesAndUntrimmedFrames) {
@@ -140,8 +155,9 @@ TEST(AtlasFiles, BrokenAtlasFailsAndABadEntryIsSkipped) {
     EXPECT_FALSE(parseTextureAtlasData("{", "broken_tex.json"));
     EXPECT_FALSE(parseTextureAtlasData(R"({"SubTexture": []})", "broken_tex.json"));
     EXPECT_FALSE(parseTextureAtlasData(R"({"imagePath": "a.png"})", "broken_tex.json"));
+    EXPECT_FALSE(parseTextureAtlasData(R"({"imagePath": "a.png", "width": 1e400, "SubTexture": []})", "broken_tex.json"));
     std::string log = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(countErrorLines(log), 3) << log;
+    EXPECT_EQ(countErrorLines(log), 4) << log;
     EXPECT_NE(log.find("imagePath"), std::string::npos);
 
     testing::internal::CaptureStderr();
