@@ -167,9 +167,17 @@ bool readLines(const std::string& text, const std::string& fntPath, BMFontData& 
             readCommon(f, font);
             sawCommon = true;
         } else if (tag == "page" && f.has("file")) {
-            font.pages[f.integer("id")] = resolvePage(fntPath, f.text("file"));
+            const int id = f.integer("id");
+            if (problem.empty() && (id < 0 || id >= kMaxBMFontPages))
+                return fail(error, "line " + std::to_string(lineNumber) + ": page id " + std::to_string(id) +
+                                       " is outside 0.." + std::to_string(kMaxBMFontPages - 1));
+            font.pages[id] = resolvePage(fntPath, f.text("file"));
         } else if (tag == "char") {
             if (!f.has("id")) return fail(error, "line " + std::to_string(lineNumber) + ": a char without an id");
+            const int id = f.integer("id");
+            if (problem.empty() && (id < 0 || id > kMaxBMFontCharId))
+                return fail(error, "line " + std::to_string(lineNumber) + ": char id " + std::to_string(id) +
+                                       " is not a Unicode code point");
             BMFontGlyph g = readGlyph(f);
             font.glyphs[g.id] = g;
         } else if (tag == "kerning") {

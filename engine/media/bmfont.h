@@ -17,6 +17,11 @@ namespace eng {
 
 class FileUtils;
 
+/// Page ids a font may use (0 up to this minus one): a page is a texture kept per label.
+constexpr int kMaxBMFontPages = 16;
+/// The largest char id: the last Unicode code point.
+constexpr int kMaxBMFontCharId = 0x10FFFF;
+
 /// One glyph: where it sits in its page picture and how it is placed on the line.
 struct BMFontGlyph {
     char32_t id = 0;
@@ -51,6 +56,7 @@ struct BMFontData {
 
 /// Parses the text of a .fnt file; fntPath names the file so page pictures can be found beside it.
 /// Requires a "common" line with a positive lineHeight; unknown lines and keys are ignored.
+/// Page ids beyond kMaxBMFontPages and char ids beyond Unicode refuse the file.
 /// Nullopt, with the reason in *error, when the text is not a usable font.
 std::optional<BMFontData> parseBMFont(const std::string& text, const std::string& fntPath,
                                       std::string* error = nullptr);

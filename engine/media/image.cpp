@@ -22,8 +22,13 @@ namespace eng {
 namespace {
 
 /// Larger pictures are refused: no asset is this big, and a corrupt header must not make us
-/// allocate gigabytes.
-constexpr int kMaxSide = 16384;
+/// allocate gigabytes. A picture may be at most this long on a side and hold at most
+/// kMaxPixels (64 MiB decoded).
+constexpr int kMaxSide = 8192;
+constexpr size_t kMaxPixels = size_t(4096) * 4096;
+/// Deflate shrinks data at most about 1032 times; a PNG whose rows would need more is lying
+/// about its size, and is refused before its pixels are allocated.
+constexpr size_t kMaxDeflateRatio = 1100;
 
 bool setError(std::string* error, const std::string& message) {
     if (error) *error = message;
@@ -89,11 +94,29 @@ void requestRgba8(png_structp png, png_infop info) {
     png_read_update_info(png, info);
 }
 
+/// Checks the header's size against the limits and against the data there is to fill it.
+bool plausibleSize(png_structp png, png_infop info, PngState& state) {
+    const size_t width = png_get_image_width(png, info), height = png_get_image_height(png, info);
+    if (width * height > kMaxPixels) {
+        state.error = std::to_string(width) + " x " + std::to_string(height) + " is more than " +
+                      std::to_string(kMaxPixels) + " pixels";
+        return false;
+    }
+    const size_t storedBytes = height * (png_get_rowbytes(png, info) + 1);
+    if (storedBytes / kMaxDeflateRatio > state.size) {
+        state.error = "a " + std::to_string(width) + " x " + std::to_string(height) + " picture cannot fit in " +
+                      std::to_string(state.size) + " bytes (damaged header)";
+        return false;
+    }
+    return true;
+}
+
 bool readPng(png_structp png, png_infop info, PngState& state, Image& out) {
     if (setjmp(png_jmpbuf(png))) return false;
     png_set_read_fn(png, &state, pngRead);
     png_set_user_limits(png, kMaxSide, kMaxSide);
     png_read_info(png, info);
+    if (!plausibleSize(png, info, state)) return false;
     requestRgba8(png, info);
     const int width = int(png_get_image_width(png, info));
     const int height = int(png_get_image_height(png, info));
@@ -172,8 +195,10 @@ bool readJpeg(jpeg_decompress_struct& cinfo, JpegState& state, const std::vector
     jpeg_mem_src(&cinfo, const_cast<unsigned char*>(bytes.data()), static_cast<unsigned long>(bytes.size()));
     jpeg_read_header(&cinfo, TRUE);
     cinfo.out_color_space = JCS_RGB;
-    if (cinfo.image_width > unsigned(kMaxSide) || cinfo.image_height > unsigned(kMaxSide)) {
-        state.error = "picture larger than " + std::to_string(kMaxSide) + " pixels on a side";
+    if (cinfo.image_width > unsigned(kMaxSide) || cinfo.image_height > unsigned(kMaxSide) ||
+        size_t(cinfo.image_width) * cinfo.image_height > kMaxPixels) {
+        state.error = "picture larger than " + std::to_string(kMaxSide) + " pixels on a side or " +
+                      std::to_string(kMaxPixels) + " pixels in all";
         return false;
     }
     jpeg_start_decompress(&cinfo);

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <string_view>
 #include <vector>
 
@@ -113,7 +114,8 @@ bool applyKey(ParticleConfig& config, std::string_view key, const pugi::xml_node
     std::optional<double> number = numberOf(value);
     if (!number) return false;
     if (floatKey) {
-        floatKey->field(config) = float(*number);
+        constexpr double kFloatMax = std::numeric_limits<float>::max();
+        floatKey->field(config) = float(std::clamp(*number, -kFloatMax, kFloatMax));
     } else {
         const int n = int(std::lround(std::clamp(*number, -1e9, 1e9)));
         if (key == "emitterType") config.emitterType = n == 1 ? ParticleEmitterType::Radial : ParticleEmitterType::Gravity;

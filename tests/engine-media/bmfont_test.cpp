@@ -98,12 +98,18 @@ TEST(BMFontTest, RejectsTextsThatAreNotUsableFonts) {
         {"bad number", "common lineHeight=40\nchar id=65 x=abc\n"},
         {"unclosed quote", "info face=\"x size=3\ncommon lineHeight=40\n"},
         {"binary form", std::string("BMF\x03\x01", 5)},
+        {"page id past int", "common lineHeight=40\npage id=2147483647 file=\"a.png\"\n"},
+        {"page id of a huge table", "common lineHeight=40\npage id=1000000000 file=\"a.png\"\n"},
+        {"negative page id", "common lineHeight=40\npage id=-1 file=\"a.png\"\n"},
+        {"char id past Unicode", "common lineHeight=40\nchar id=1114112 x=0\n"},
+        {"negative char id", "common lineHeight=40\nchar id=-5 x=0\n"},
     };
     for (const auto& [name, text] : cases) {
         std::string error;
         EXPECT_FALSE(parseBMFont(text, "f.fnt", &error)) << name;
         EXPECT_FALSE(error.empty()) << name;
     }
+    EXPECT_TRUE(parseBMFont("common lineHeight=40\npage id=15 file=\"a.png\"\nchar id=1114111\n", "f.fnt"));
     // Unknown lines and keys are no reason to fail; Windows line ends are fine.
     EXPECT_TRUE(parseBMFont("common lineHeight=40 base=30 extra=\"a b\"\r\nfancy stuff=1\r\n", "f.fnt"));
 }

@@ -3,6 +3,7 @@
 
 #include <png.h>
 #include <jpeglib.h>
+#include <zlib.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -167,6 +168,40 @@ TEST(ImageTest, GarbageAndTruncatedBytesFailWithAReason) {
         EXPECT_FALSE(error.empty()) << name;
         EXPECT_EQ(out.width, 2) << name << ": a failed decode leaves the target untouched";
     }
+}
+
+/// A real PNG whose header is rewritten to claim width x height (the chunk's CRC made right).
+std::vector<uint8_t> pngClaiming(uint32_t width, uint32_t height) {
+    std::vector<uint8_t> png;
+    EXPECT_TRUE(encodePng(pattern(4, 4), png));
+    for (int i = 0; i < 4; ++i) {
+        png[16 + i] = uint8_t(width >> (24 - 8 * i));
+        png[20 + i] = uint8_t(height >> (24 - 8 * i));
+    }
+    const uint32_t crc = uint32_t(crc32(crc32(0, nullptr, 0), png.data() + 12, 17));
+    for (int i = 0; i < 4; ++i) png[29 + i] = uint8_t(crc >> (24 - 8 * i));
+    return png;
+}
+
+TEST(ImageTest, HeadersClaimingHugeOrImplausibleSizesAreRefusedBeforeAllocating) {
+    const struct {
+        uint32_t width, height;
+        const char* reason;
+    } cases[] = {
+        {16384, 16384, "PNG decoding failed"},    // past the side limit
+        {8192, 8192, "more than 16777216 pixels"},  // within the sides, past the pixel count
+        {4096, 4096, "cannot fit in"},            // a 100-byte file cannot hold 64 MiB of rows
+        {1000, 1000, "cannot fit in"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        Image out;
+        std::string error;
+        EXPECT_FALSE(decodeImage(pngClaiming(c.width, c.height), out, &error));
+        EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+    }
+    Image out;
+    EXPECT_TRUE(decodeImage(pngClaiming(4, 4), out));  // the rewrite itself keeps a good file good
 }
 
 TEST(ImageTest, SaveAndLoadThroughFilesAndSearchPaths) {
