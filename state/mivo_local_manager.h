@@ -1,6 +1,7 @@
 // Copies the game's durable state between memory and the engine's key/value store: the coins
 // and the video-step counter of MivoData, the map flags, the collection cards and the trophies.
-// The store writes every changed value to disk at once, so nothing written is lost by a crash.
+// A save writes the whole state to disk in one atomic step, so a crash loses nothing saved
+// before it and never mixes two saves.
 #pragma once
 
 class MivoLocalManager {
@@ -11,9 +12,10 @@ public:
     static void destroyInstance();
 
     /// Reads every key into the game record and the managers; called once at start-up.
-    /// Map 1 is always open and every map reads as bought, whatever the store holds.
+    /// Map 1 is always open and every map reads as bought, whatever the store holds; a negative
+    /// coin count reads as 0.
     void onReadLocal();
-    /// Writes every key (all 41) from the game record and the managers.
+    /// Writes every key (all 41) from the game record and the managers, in one file write.
     void onWriteLocal();
 
     virtual ~MivoLocalManager() = default;

@@ -3,7 +3,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -60,36 +62,79 @@ std::optional<std::string> FileUtils::readText(const std::string& name) const {
     return std::string(bytes->begin(), bytes->end());
 }
 
-bool writeFileAtomically(const std::string& path, const void* data, size_t size) {
-    std::string tmp = path + ".tmp";
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        ENG_LOG_ERROR("files", "cannot create %s: check that the directory exists and is writable", tmp.c_str());
-        return false;
-    }
+namespace {
+Status ioError(const std::string& what, const std::string& path) {
+    return {StatusCode::IoError, "cannot " + what + " " + path + " (" + std::strerror(errno) + ")"};
+}
+
+/// Writes all bytes to a new file and flushes them to disk.
+Status writeDurably(const std::string& path, const void* data, size_t size) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return ioError("create", path);
     const char* p = static_cast<const char*>(data);
     size_t left = size;
-    bool ok = true;
     while (left > 0) {
         ssize_t n = ::write(fd, p, left);
-        if (n <= 0) { ok = false; break; }
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            Status failed = ioError("write", path);
+            ::close(fd);
+            return failed;
+        }
         p += n;
         left -= static_cast<size_t>(n);
     }
-    ok = ok && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    if (!ok || std::rename(tmp.c_str(), path.c_str()) != 0) {
-        ENG_LOG_ERROR("files", "cannot write %s (disk full or read-only?); the previous file is kept", path.c_str());
-        ::unlink(tmp.c_str());
-        return false;
+    if (::fsync(fd) != 0) {
+        Status failed = ioError("flush", path);
+        ::close(fd);
+        return failed;
     }
+    return ::close(fd) == 0 ? Status::ok() : ioError("close", path);
+}
+
+/// Links path under keepAs (replacing what was there); nothing to do when path is absent.
+void keepPrevious(const std::string& path, const std::string& keepAs) {
+    const std::string linkTmp = keepAs + ".tmp";
+    ::unlink(linkTmp.c_str());
+    if (::link(path.c_str(), linkTmp.c_str()) == 0) {
+        if (std::rename(linkTmp.c_str(), keepAs.c_str()) != 0) ::unlink(linkTmp.c_str());
+    } else if (errno != ENOENT) {
+        // No hard links here: move it instead; until the new file is renamed in, only the
+        // previous one (under keepAs) exists, which readers fall back to.
+        std::rename(path.c_str(), keepAs.c_str());
+    }
+}
+
+void syncDirectoryOf(const std::string& path) {
     std::string dir = fs::path(path).parent_path().string();
     int dfd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dfd >= 0) {
         ::fsync(dfd);
         ::close(dfd);
     }
-    return true;
+}
+}  // namespace
+
+Status replaceFileAtomically(const std::string& path, const void* data, size_t size, const std::string& keepPreviousAs) {
+    const std::string tmp = path + ".tmp";
+    if (Status written = writeDurably(tmp, data, size); !written) {
+        ::unlink(tmp.c_str());
+        return written;
+    }
+    if (!keepPreviousAs.empty()) keepPrevious(path, keepPreviousAs);
+    if (std::rename(tmp.c_str(), path.c_str()) != 0) {
+        Status failed = ioError("rename a new file over", path);
+        ::unlink(tmp.c_str());
+        return failed;
+    }
+    syncDirectoryOf(path);
+    return Status::ok();
+}
+
+bool writeFileAtomically(const std::string& path, const void* data, size_t size) {
+    Status written = replaceFileAtomically(path, data, size);
+    if (!written) ENG_LOG_ERROR("files", "%s: disk full or read-only? The previous file is kept", written.message().c_str());
+    return written.isOk();
 }
 
 }  // namespace eng

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/status.h"
+
 namespace eng {
 
 class FileUtils {
@@ -41,7 +43,13 @@ private:
 };
 
 /// Writes bytes to a file atomically and durably: temporary file, fsync, rename over the
-/// target, fsync of the directory. False (and the old file untouched) on any failure.
+/// target, fsync of the directory. False (and the old file untouched) on any failure, logged.
 bool writeFileAtomically(const std::string& path, const void* data, size_t size);
+
+/// The same write without logging, saying why it failed. With keepPreviousAs, the file being
+/// replaced is first linked under that name (no copy; atomically replacing what was there),
+/// so it survives as a backup. A crash at any moment leaves the old or the new file in place.
+Status replaceFileAtomically(const std::string& path, const void* data, size_t size,
+                             const std::string& keepPreviousAs = {});
 
 }  // namespace eng

@@ -82,9 +82,21 @@ std::string parseEntry(std::string_view line, Values& values) {
     return {};
 }
 
+/// The text with every "\r\n" turned into "\n": a file whose line ends were converted on the
+/// way (a copy through another system) reads as it was written.
+std::string withUnixLineEnds(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i)
+        if (text[i] != '\r' || i + 1 >= text.size() || text[i + 1] != '\n') out.push_back(text[i]);
+    return out;
+}
+
 // Checks and reads a whole store file into values; "" or the reason it cannot be used.
-std::string parseStore(std::string_view text, Values& values) {
-    if (text.empty()) return "empty file";
+std::string parseStore(std::string_view original, Values& values) {
+    if (original.empty()) return "empty file";
+    const std::string unix = original.find('\r') == std::string_view::npos ? std::string() : withUnixLineEnds(original);
+    const std::string_view text = unix.empty() ? original : std::string_view(unix);
     if (text.substr(0, text.find('\n')) != kHeader) {
         return text.substr(0, kHeaderPrefix.size()) == kHeaderPrefix ? "unsupported format version"
                                                                     : "not a store file";
@@ -120,7 +132,9 @@ struct FileRead {
 
 FileRead readWholeFile(const std::string& path) {
     FileRead result;
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking, so a FIFO in the file's place is seen for what it is instead of waiting
+    // for a writer for ever.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
         result.status = errno == ENOENT ? ReadStatus::Missing : ReadStatus::Failed;
         result.error = std::strerror(errno);
@@ -133,6 +147,7 @@ FileRead readWholeFile(const std::string& path) {
         result.error = "not a regular file";
         return result;
     }
+    ::fcntl(fd, F_SETFL, 0);
     result.status = ReadStatus::Ok;
     char buffer[4096];
     while (true) {
@@ -163,12 +178,21 @@ bool pathExists(const std::string& path) {
     return ::lstat(path.c_str(), &info) == 0;
 }
 
+std::string hex8(uint32_t n) {
+    char text[9];
+    std::snprintf(text, sizeof text, "%08x", n);
+    return text;
+}
+
 // Renames a bad file to "<path>.corrupt" (or ".corrupt.2", ... when taken) so nothing
-// overwrites it; the new name, or "" when it could not be moved.
-std::string moveAside(const std::string& path) {
+// overwrites it; the new name, or "" when it could not be moved. When the hundred numbered
+// names are all taken it is named after its checksum: a file of that name holds the same bytes
+// (or is another such copy), so replacing it loses nothing new.
+std::string moveAside(const std::string& path, std::string_view bytes) {
     std::string target = path + ".corrupt";
     for (int n = 2; pathExists(target) && n <= 100; ++n) target = path + ".corrupt." + std::to_string(n);
-    if (pathExists(target) || std::rename(path.c_str(), target.c_str()) != 0) return {};
+    if (pathExists(target)) target = path + ".corrupt." + hex8(checksum(bytes));
+    if (std::rename(path.c_str(), target.c_str()) != 0) return {};
     return target;
 }
 
@@ -216,12 +240,13 @@ void KeyValueStore::open(const std::string& path) {
         fileBytes_ = std::move(main.bytes);
         return;
     }
-    recoverFromBackup("is damaged (" + error + "); " + keptAsText(path_, moveAside(path_)));
+    const std::string aside = moveAside(path_, main.bytes);
+    recoverFromBackup("is damaged (" + error + "); " + keptAsText(path_, aside), !aside.empty());
 }
 
 // The main file is missing or was moved aside: take the backup if it is good and put it
 // back in place, else start empty. Says what happened in one line.
-void KeyValueStore::recoverFromBackup(const std::string& problem) {
+void KeyValueStore::recoverFromBackup(const std::string& problem, bool mayReplaceMain) {
     std::string backupPath = getBackupPath();
     FileRead backup = readWholeFile(backupPath);
     if (backup.status == ReadStatus::Missing) {
@@ -230,14 +255,16 @@ void KeyValueStore::recoverFromBackup(const std::string& problem) {
     }
     std::string error = loadStoreFile(backup, values_);
     if (!error.empty()) {
-        std::string kept = keptAsText(backupPath, moveAside(backupPath));
+        std::string kept = keptAsText(backupPath, moveAside(backupPath, backup.bytes));
         ENG_LOG_ERROR(kTag, "%s %s; its backup %s is damaged too (%s), %s; starting with default settings",
                       path_.c_str(), problem.c_str(), backupPath.c_str(), error.c_str(), kept.c_str());
         return;
     }
     ENG_LOG_ERROR(kTag, "%s %s; using the settings of its backup %s", path_.c_str(), problem.c_str(),
                   backupPath.c_str());
-    if (writeFileAtomically(path_, backup.bytes.data(), backup.bytes.size())) fileBytes_ = std::move(backup.bytes);
+    // A damaged file that could not be moved aside stays where it is, as the line says.
+    if (mayReplaceMain && replaceFileAtomically(path_, backup.bytes.data(), backup.bytes.size()))
+        fileBytes_ = std::move(backup.bytes);
 }
 
 void KeyValueStore::openInMemory() {
@@ -245,6 +272,8 @@ void KeyValueStore::openInMemory() {
     values_.clear();
     fileBytes_.clear();
     dirty_ = false;
+    writeFailing_ = false;
+    batchDepth_ = 0;
 }
 
 int KeyValueStore::getIntegerForKey(const std::string& key, int defaultValue) const {
@@ -275,20 +304,41 @@ void KeyValueStore::set(const std::string& key, Value value) {
         if (it->second == value) return;
         it->second = value;
     }
-    persist();
+    dirty_ = true;
+    if (batchDepth_ == 0) persist();
 }
 
-bool KeyValueStore::flush() { return !dirty_ || persist(); }
+bool KeyValueStore::flush() {
+    writeFailing_ = false;  // an explicit retry always says how it went
+    return !dirty_ || persist();
+}
 
-// Writes every value to the store file; the file it replaces becomes the backup.
+KeyValueStore::Batch::Batch(KeyValueStore& store) : store_(store) { ++store_.batchDepth_; }
+
+KeyValueStore::Batch::~Batch() {
+    if (--store_.batchDepth_ == 0 && store_.dirty_) store_.persist();
+}
+
+// Writes every value to the store file in one atomic replacement; the file it replaces (the
+// last good one) becomes the backup.
 bool KeyValueStore::persist() {
-    if (path_.empty()) return true;
+    if (path_.empty()) {
+        dirty_ = false;
+        return true;
+    }
     std::string bytes = serialize(values_);
-    if (!writeFileAtomically(path_, bytes.data(), bytes.size())) {
-        dirty_ = true;  // writeFileAtomically said why; the values stay in memory
+    const std::string keepAs = fileBytes_.empty() ? std::string() : getBackupPath();
+    if (Status written = replaceFileAtomically(path_, bytes.data(), bytes.size(), keepAs); !written) {
+        // One line per run of failed saves (a full or read-only disk fails every one); the values
+        // stay in memory and the next save that succeeds stores them all.
+        if (!writeFailing_)
+            ENG_LOG_ERROR(kTag, "%s; the last good file is kept and the game goes on", written.message().c_str());
+        writeFailing_ = true;
+        dirty_ = true;
         return false;
     }
-    if (!fileBytes_.empty()) writeFileAtomically(getBackupPath(), fileBytes_.data(), fileBytes_.size());
+    if (writeFailing_) ENG_LOG_INFO(kTag, "%s is written again", path_.c_str());
+    writeFailing_ = false;
     fileBytes_ = std::move(bytes);
     dirty_ = false;
     return true;

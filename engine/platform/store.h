@@ -1,7 +1,7 @@
 // The key/value store ("stored settings"): integers and booleans under string keys,
 // persisted in the data directory. Every change is written at once, atomically and durably,
-// so a crash never loses a value that was set before it. The format is documented in
-// docs/store-format.md.
+// so a crash never loses a value that was set before it; a Batch gathers many changes into
+// one such write. The format is documented in docs/store-format.md.
 #pragma once
 
 #include <map>
@@ -35,6 +35,21 @@ public:
     /// Retries the write after an earlier one failed; true when the file holds every value.
     bool flush();
 
+    /// While one lives, sets only change memory; when the last one ends the file is written
+    /// once with every value, so a crash leaves all of the batch's changes or none.
+    class Batch {
+    public:
+        /// Starts gathering the store's changes.
+        explicit Batch(KeyValueStore& store);
+        /// Writes them, when anything changed.
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        KeyValueStore& store_;
+    };
+
     /// Keys are non-empty printable ASCII without spaces; other keys are refused with a log line.
     static bool isValidKey(const std::string& key);
 
@@ -45,12 +60,14 @@ public:
 private:
     void set(const std::string& key, Value value);
     bool persist();
-    void recoverFromBackup(const std::string& problem);
+    void recoverFromBackup(const std::string& problem, bool mayReplaceMain = true);
 
     std::string path_;
     std::map<std::string, Value> values_;
     std::string fileBytes_;  // what the store file holds, as read back or written; "" if none
-    bool dirty_ = false;     // the last write failed: memory holds values the file lacks
+    bool dirty_ = false;     // memory holds values the file lacks (in a batch, or a write failed)
+    bool writeFailing_ = false;  // the last write failed and said so; quiet until one succeeds
+    int batchDepth_ = 0;
 };
 
 }  // namespace eng

@@ -141,15 +141,19 @@ TEST_F(StoreTest, SettingTheSameValueWritesNothing) {
     ASSERT_EQ(utimensat(AT_FDCWD, path_.c_str(), old, 0), 0);
     ASSERT_EQ(utimensat(AT_FDCWD, store.getBackupPath().c_str(), old, 0), 0);
     auto mtime = [](const std::string& p) { struct stat s {}; stat(p.c_str(), &s); return s.st_mtim.tv_sec; };
+    // The backup is the replaced file itself (linked, not copied): a new backup is a new inode.
+    auto inode = [](const std::string& p) { struct stat s {}; stat(p.c_str(), &s); return s.st_ino; };
+    const auto backupBefore = inode(store.getBackupPath());
 
     store.setIntegerForKey("coin", 5);
     store.setBoolForKey("map2_open", true);
     EXPECT_EQ(mtime(path_), 1000);
     EXPECT_EQ(mtime(store.getBackupPath()), 1000);
+    EXPECT_EQ(inode(store.getBackupPath()), backupBefore);
 
     store.setIntegerForKey("coin", 6);
     EXPECT_NE(mtime(path_), 1000);
-    EXPECT_NE(mtime(store.getBackupPath()), 1000);
+    EXPECT_NE(inode(store.getBackupPath()), backupBefore);
 }
 
 TEST_F(StoreTest, BackupHoldsThePreviousFile) {
@@ -333,6 +337,140 @@ TEST_F(StoreTest, InMemoryStoreWritesNothing) {
     EXPECT_EQ(store.getIntegerForKey("coin"), 5);
     EXPECT_TRUE(store.flush());
     EXPECT_TRUE(fs::is_empty(dir_));
+}
+
+}  // namespace
+}  // namespace eng
+
+namespace eng {
+namespace {
+
+class StoreFaultTest : public StoreTest {};
+
+TEST_F(StoreFaultTest, ABatchWritesTheFileOnceAndKeepsThePreviousFileAsBackup) {
+    writeTwoGenerations();
+    const std::string before = readFile(path_);
+    KeyValueStore store;
+    store.open(path_);
+    auto inode = [](const std::string& p) { struct stat s {}; stat(p.c_str(), &s); return s.st_ino; };
+    const auto fileBefore = inode(path_);
+    {
+        KeyValueStore::Batch batch(store);
+        for (int i = 0; i < 40; ++i) store.setIntegerForKey("k" + std::to_string(i), i);
+        EXPECT_EQ(store.getIntegerForKey("k39"), 39);  // reads see the batch at once
+        EXPECT_EQ(readFile(path_), before);            // the file does not, yet
+        EXPECT_EQ(inode(path_), fileBefore);
+    }
+    EXPECT_EQ(readFile(store.getBackupPath()), before);
+    KeyValueStore reopened;
+    reopened.open(path_);
+    EXPECT_EQ(reopened.values().size(), 42u);
+    const auto fileAfter = inode(path_);
+    { KeyValueStore::Batch unchanged(store); store.setIntegerForKey("k1", 1); }
+    EXPECT_EQ(inode(path_), fileAfter);  // nothing changed: nothing written
+}
+
+TEST_F(StoreFaultTest, KilledWhileSavingBatchesLeavesThePreviousOrTheNewWholeState) {
+    constexpr int kKeys = 41, kKills = 200;
+    unsigned seed = 12345;
+    for (int round = 0; round < kKills; ++round) {
+        int acks[2];
+        ASSERT_EQ(pipe(acks), 0);
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(acks[0]);
+            KeyValueStore store;
+            store.open(path_);
+            for (int generation = store.getIntegerForKey("k0") + 1;; ++generation) {
+                {
+                    KeyValueStore::Batch batch(store);
+                    for (int k = 0; k < kKeys; ++k) store.setIntegerForKey("k" + std::to_string(k), generation);
+                }
+                if (write(acks[1], &generation, sizeof generation) != sizeof generation) break;
+            }
+            _exit(0);
+        }
+        close(acks[1]);
+        int acknowledged = -1, first = 0;
+        if (read(acks[0], &first, sizeof first) == sizeof first) acknowledged = first;
+        usleep(rand_r(&seed) % 3000);  // somewhere in a later save
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        for (int g; read(acks[0], &g, sizeof g) == sizeof g;) acknowledged = g;
+        close(acks[0]);
+
+        KeyValueStore store;
+        ASSERT_EQ(errorLinesDuring([&] { store.open(path_); }), 0) << "round " << round << ": " << lastLog_;
+        const int generation = store.getIntegerForKey("k0", -1);
+        ASSERT_TRUE(generation == acknowledged || generation == acknowledged + 1)
+            << "round " << round << ": generation " << generation << " after " << acknowledged << " acknowledged";
+        for (int k = 1; k < kKeys; ++k)
+            ASSERT_EQ(store.getIntegerForKey("k" + std::to_string(k), -1), generation) << "round " << round << ", key " << k;
+    }
+}
+
+TEST_F(StoreFaultTest, AFifoOrDirectoryInPlaceOfTheFileIsSetAsideWithoutWaiting) {
+    writeTwoGenerations();
+    fs::remove(path_);
+    ASSERT_EQ(mkfifo(path_.c_str(), 0644), 0);
+    KeyValueStore store;
+    EXPECT_EQ(errorLinesDuring([&] { store.open(path_); }), 1) << lastLog_;
+    EXPECT_NE(lastLog_.find("not a regular file"), std::string::npos) << lastLog_;
+    EXPECT_EQ(store.getIntegerForKey("coin"), 20);  // the backup's values
+    EXPECT_TRUE(fs::is_fifo(path_ + ".corrupt"));
+    EXPECT_TRUE(fs::is_regular_file(path_));
+}
+
+TEST_F(StoreFaultTest, WindowsLineEndsReadAsTheFileWasWritten) {
+    writeTwoGenerations();
+    std::string text = readFile(path_), crlf;
+    for (char c : text) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    writeFile(path_, crlf);
+    KeyValueStore store;
+    EXPECT_EQ(errorLinesDuring([&] { store.open(path_); }), 0) << lastLog_;
+    EXPECT_EQ(store.getIntegerForKey("coin"), 20);
+    EXPECT_TRUE(store.getBoolForKey("map2_open"));
+}
+
+TEST_F(StoreFaultTest, WhenEveryNumberedCorruptNameIsTakenTheDamagedFileIsStillKept) {
+    writeTwoGenerations();
+    writeFile(path_ + ".corrupt", "old");
+    for (int n = 2; n <= 100; ++n) writeFile(path_ + ".corrupt." + std::to_string(n), "old");
+    writeFile(path_, "freshly damaged");
+    KeyValueStore store;
+    EXPECT_EQ(errorLinesDuring([&] { store.open(path_); }), 1) << lastLog_;
+    const size_t kept = lastLog_.find("it is kept as ");
+    ASSERT_NE(kept, std::string::npos) << lastLog_;
+    const std::string keptPath = lastLog_.substr(kept + 14, lastLog_.find(';', kept) - kept - 14);
+    EXPECT_EQ(readFile(keptPath), "freshly damaged");
+    EXPECT_EQ(readFile(path_ + ".corrupt.100"), "old");
+    EXPECT_EQ(store.getIntegerForKey("coin"), 20);
+}
+
+TEST_F(StoreFaultTest, AnUnwritableDirectorySaysSoOnceAndKeepsTheLastGoodFile) {
+    writeTwoGenerations();
+    const std::string good = readFile(path_);
+    KeyValueStore store;
+    store.open(path_);
+    // A directory where the temporary file goes fails every write, even for root (CI runs as
+    // root, which writes into read-only directories).
+    fs::create_directory(path_ + ".tmp");
+    EXPECT_EQ(errorLinesDuring([&] {
+                  for (int save = 0; save < 10; ++save) {
+                      KeyValueStore::Batch batch(store);
+                      store.setIntegerForKey("coin", 100 + save);
+                  }
+              }),
+              1)
+        << lastLog_;
+    EXPECT_EQ(store.getIntegerForKey("coin"), 109);
+    EXPECT_EQ(readFile(path_), good);
+    fs::remove(path_ + ".tmp");
+    EXPECT_TRUE(store.flush());
+    KeyValueStore reopened;
+    reopened.open(path_);
+    EXPECT_EQ(reopened.getIntegerForKey("coin"), 109);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The saved state: what a fresh install reads, the rules of the map flags, and that every value
 // written is on disk at once (a crash loses nothing written before it).
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "state/collection_manager.h"
 #include "state/map_manager.h"
@@ -59,7 +60,7 @@ TEST_F(SavedStateTest, FreshInstallStartsWithDefaults) {
 
 TEST_F(SavedStateTest, WritesAll41KeysAndReadsThemBackAfterARestart) {
     launch();
-    MivoData::getInstance()->setCoinNum(-3);  // stored as it is
+    MivoData::getInstance()->setCoinNum(-3);  // stored as it is, read back as 0 (below)
     MivoData::getInstance()->setRewardVideoStepNum(7);
     MapManager::getInstance()->onOpenMap(4);
     TrophyManager::getInstance()->onOpenTrophy(2);
@@ -67,9 +68,13 @@ TEST_F(SavedStateTest, WritesAll41KeysAndReadsThemBackAfterARestart) {
     CollectionManager::getInstance()->getCollects()[2].open = true;
     MivoLocalManager::getInstance()->onWriteLocal();
     EXPECT_EQ(reopened().values().size(), 41u);
+    EXPECT_EQ(reopened().getIntegerForKey("coin"), -3);
 
+    ::testing::internal::CaptureStderr();
     restart();
-    EXPECT_EQ(MivoData::getInstance()->getCoinNum(), -3);
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find("the saved coin count -3 is negative; starting with 0 coins"), std::string::npos) << log;
+    EXPECT_EQ(MivoData::getInstance()->getCoinNum(), 0);
     EXPECT_EQ(MivoData::getInstance()->getRewardVideoStepNum(), 7);
     EXPECT_TRUE(MapManager::getInstance()->getMap(4).open);
     EXPECT_FALSE(MapManager::getInstance()->getMap(3).open);
@@ -119,6 +124,26 @@ TEST_F(SavedStateTest, EveryWriteIsOnDiskBeforeTheNextOneStarts) {
     const auto before = reopened().values();
     MivoLocalManager::getInstance()->onWriteLocal();
     EXPECT_EQ(reopened().values(), before) << "writing again without a change stores the same values";
+}
+
+TEST_F(SavedStateTest, ASaveReplacesTheFileOnceWithTheWholeState) {
+    launch();
+    auto inode = [&] { struct stat s {}; stat(storePath().c_str(), &s); return s.st_ino; };
+    MivoData::getInstance()->setCoinNum(30);
+    MivoLocalManager::getInstance()->onWriteLocal();
+    const auto firstSave = inode();
+    const eng::KeyValueStore previous = reopened();
+    // Many keys change, the file is replaced once: the old file is the backup as it was.
+    MivoData::getInstance()->setCoinNum(31);
+    MapManager::getInstance()->getMaps()[3].open = true;
+    TrophyManager::getInstance()->getTrophies()[0].x = 77;
+    MivoLocalManager::getInstance()->onWriteLocal();
+    EXPECT_NE(inode(), firstSave);
+    eng::KeyValueStore backup;
+    backup.open(reopened().getBackupPath());
+    EXPECT_EQ(backup.values(), previous.values());
+    EXPECT_EQ(reopened().getIntegerForKey("coin"), 31);
+    EXPECT_EQ(reopened().getIntegerForKey("trophy1_x"), 77);
 }
 
 TEST_F(SavedStateTest, OpeningTwiceWritesOnce) {
