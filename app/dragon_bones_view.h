@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/mivo_base_view.h"
+#include "toolkit/mivo_base_view.h"
 #include "engine/skeleton/skeleton_factory.h"
 
 namespace eng {

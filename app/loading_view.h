@@ -2,7 +2,7 @@
 // touches, so the button bar below keeps working while it is up.
 #pragma once
 
-#include "app/mivo_base_view.h"
+#include "toolkit/mivo_base_view.h"
 
 class LoadingView : public MivoBaseView {
 public:

@@ -1,7 +1,7 @@
 // The logo splash of scene 1: the logo picture over the window, then the home screen.
 #pragma once
 
-#include "app/mivo_base_view.h"
+#include "toolkit/mivo_base_view.h"
 
 class LogoView : public MivoBaseView {
 public:

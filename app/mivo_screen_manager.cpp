@@ -1,13 +1,10 @@
 #include "app/mivo_screen_manager.h"
 
-#include <algorithm>
-
 #include "app/loading_view.h"
 #include "app/mivo_bg_layer.h"
 #include "app/mivo_button_layer.h"
 #include "app/mivo_main_layer.h"
 #include "app/mivo_ui_layer.h"
-#include "app/scene_views.h"
 #include "bridge/mivo_sdk_manager.h"
 #include "bridge/mivo_sound_manager.h"
 #include "engine/core/actions_instant.h"
@@ -21,10 +18,7 @@
 namespace {
 MivoScreenManager* gScreenManager = nullptr;
 
-constexpr float kCanvasWidth = 768, kNarrowCanvasWidth = 680, kCanvasHeight = 1024;
 constexpr int kCoverZOrder = 200;
-
-eng::Size winSize() { return eng::Director::getInstance()->getWinSize(); }
 
 /// The view class each scene shows.
 const char* viewNameOf(int scene) {
@@ -85,48 +79,7 @@ void MivoScreenManager::destroyInstance() {
     gScreenManager = nullptr;
 }
 
-MivoScreenManager::MivoScreenManager() { installSceneViews(views_); }
-
-// --- scaling -------------------------------------------------------------------------------
-
-float MivoScreenManager::getScreenBigScale() const { return std::max(getScreenFullScaleX(), getScreenFullScaleY()); }
-float MivoScreenManager::getScreenSmallScale() const { return std::min(getScreenFullScaleX(), getScreenFullScaleY()); }
-float MivoScreenManager::getScreenFullScaleX() const { return winSize().width / kCanvasWidth; }
-float MivoScreenManager::getScreenFullScaleY() const { return winSize().height / kCanvasHeight; }
-
-float MivoScreenManager::getScreenBigScale680_1024() const {
-    return std::max(getScreenFullScaleX680_1024(), getScreenFullScaleY680_1024());
-}
-float MivoScreenManager::getScreenSmallScale680_1024() const {
-    return std::min(getScreenFullScaleX680_1024(), getScreenFullScaleY680_1024());
-}
-float MivoScreenManager::getScreenFullScaleX680_1024() const { return winSize().width / kNarrowCanvasWidth; }
-float MivoScreenManager::getScreenFullScaleY680_1024() const { return winSize().height / kCanvasHeight; }
-
-float MivoScreenManager::getScreenNodeScaleX(const eng::Node* node) const {
-    float scale = 1;
-    for (const eng::Node* n = node; n; n = n->getParent()) scale *= n->getScaleX();
-    return scale;
-}
-
-float MivoScreenManager::getScreenNodeScaleY(const eng::Node* node) const {
-    float scale = 1;
-    for (const eng::Node* n = node; n; n = n->getParent()) scale *= n->getScaleY();
-    return scale;
-}
-
-bool MivoScreenManager::getScreenNodeVisible(const eng::Node* node) const {
-    if (!node) return false;
-    for (const eng::Node* n = node->getParent(); n; n = n->getParent()) {
-        if (!n->isVisible()) return false;
-    }
-    return true;
-}
-
-bool MivoScreenManager::getOffsetMoveUp() const {
-    const eng::Size win = winSize();
-    return win.width > 0 && win.height / win.width >= 1.5f;
-}
+MivoScreenManager::MivoScreenManager() = default;
 
 // --- scene switching -----------------------------------------------------------------------
 

@@ -1,12 +1,12 @@
-// Screen scaling and scene switching. Every screen is authored on a 768 x 1024 (or, for narrower
-// screens such as dialogs, 680 x 1024) design canvas; the scale factors below fit it to the
-// window. A "scene" is a screen of the game, not an engine scene: the root scene stays, and a
-// switch empties the root layers and puts a freshly built view into the main layer, normally
-// behind a 1.2-s loading cover.
+// Screen scaling and scene switching. The scale factors that fit the 768 x 1024 (or 680 x 1024)
+// design canvas to the window come from MivoScreenScale. A "scene" is a screen of the game, not
+// an engine scene: the root scene stays, and a switch empties the root layers and puts a freshly
+// built view into the main layer, normally behind a 1.2-s loading cover.
 #pragma once
 
 #include "app/mivo_view_factory.h"
 #include "engine/core/math.h"
+#include "toolkit/mivo_screen_scale.h"
 
 namespace eng {
 class Node;
@@ -25,33 +25,12 @@ enum CURRENTSCENE : int {
     SCENE_TROPHY = 9,
 };
 
-class MivoScreenManager {
+class MivoScreenManager : public MivoScreenScale {
 public:
     /// The manager, created on first use (no scene yet) and never freed.
     static MivoScreenManager* getInstance();
     /// Tests only: forgets the manager, its current scene and its registered views.
     static void destroyInstance();
-
-    // --- scaling (W, H: the window size) --------------------------------------------------
-    /// max(W / 768, H / 1024): the canvas covers the window, cropped on one axis.
-    float getScreenBigScale() const;
-    /// min(W / 768, H / 1024): the canvas fits inside the window.
-    float getScreenSmallScale() const;
-    /// W / 768 and H / 1024: the canvas stretched to the window on one axis.
-    float getScreenFullScaleX() const;
-    float getScreenFullScaleY() const;
-    /// The same four on the 680 x 1024 canvas.
-    float getScreenBigScale680_1024() const;
-    float getScreenSmallScale680_1024() const;
-    float getScreenFullScaleX680_1024() const;
-    float getScreenFullScaleY680_1024() const;
-    /// The node's effective x (y) scale on screen: its own times every ancestor's.
-    float getScreenNodeScaleX(const eng::Node* node) const;
-    float getScreenNodeScaleY(const eng::Node* node) const;
-    /// True when every ancestor of node (not node itself) is visible.
-    bool getScreenNodeVisible(const eng::Node* node) const;
-    /// True on a tall phone (H / W >= 1.5); views move content up there.
-    bool getOffsetMoveUp() const;
 
     // --- scene switching ------------------------------------------------------------------
     /// Switches to a scene (CURRENTSCENE value). With the loading cover (every caller in the

@@ -2,7 +2,7 @@
 // edge; a tap opens the host's more-games page.
 #pragma once
 
-#include "app/mivo_base_view.h"
+#include "toolkit/mivo_base_view.h"
 
 class MoreGamesView : public MivoBaseView {
 public:

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "app/mivo_base_view.h"
+#include "toolkit/mivo_base_view.h"
 
 /// An empty view named after the view it stands for ("HomeView", ...).
 class PlaceholderView : public MivoBaseView {

@@ -2,7 +2,7 @@
 // badges is shown; a tap that ends on it opens the host's privacy policy.
 #pragma once
 
-#include "app/mivo_base_view.h"
+#include "toolkit/mivo_base_view.h"
 
 class YinSiZhengCeShuPingView : public MivoBaseView {
 public:

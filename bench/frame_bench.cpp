@@ -10,6 +10,7 @@
 #include "app/tessaluna_app.h"
 #include "engine/core/director.h"
 #include "engine/render/software_renderer.h"
+#include "game/game_wiring.h"
 
 namespace {
 
@@ -24,6 +25,7 @@ void enterSpa() {
     auto data = std::filesystem::temp_directory_path() / "tessaluna-bench-data";
     std::filesystem::create_directories(data);
     d.getFileUtils().setWritablePath(data.string());
+    wireGame();
     TessalunaApp::nativeInit()->applicationDidFinishLaunching();
     for (int i = 0; i < 5 * 60; ++i) d.tick();
     MivoScreenManager::getInstance()->changeScene(SCENE_MASK, true);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/audio/audio_engine.h"
+#include "engine/core/audio_engine.h"
 #include "engine/core/director.h"
 #include "engine/platform/log.h"
 

@@ -2,7 +2,7 @@
 // with the mini-games.
 #pragma once
 
-#include "app/mivo_base_view.h"
+#include "toolkit/mivo_base_view.h"
 
 class MiniGameView : public MivoBaseView {
 public:

@@ -3,7 +3,7 @@
 // It also carries the more-games badge and the privacy-policy badge.
 #pragma once
 
-#include "app/mivo_base_view.h"
+#include "toolkit/mivo_base_view.h"
 
 class MivoViewFactory;
 

@@ -2,18 +2,13 @@
 
 #include <algorithm>
 
-#include "app/mivo_ui_layer.h"
-#include "bridge/mivo_sdk_manager.h"
-#include "bridge/mivo_sound_manager.h"
 #include "engine/core/actions_instant.h"
 #include "engine/core/actions_interval.h"
 #include "engine/core/node.h"
 #include "engine/platform/log.h"
-#include "state/lock_view.h"
 #include "state/mivo_data.h"
 #include "state/mivo_local_manager.h"
 #include "state/mivo_lock_icon.h"
-#include "toolkit/mivo_effect_layer.h"
 
 namespace {
 MivoLockManager* gLockManager = nullptr;
@@ -64,6 +59,8 @@ void MivoLockManager::onInitLock() {
     }
 }
 
+bool MivoLockManager::isVideoReady() const { return MivoData::getInstance()->getRewardVideoSuccess(); }
+
 bool MivoLockManager::isLocked(const std::string& name, int num) const {
     return std::any_of(locks_.begin(), locks_.end(),
                        [&](const LOCK_TYPE& lock) { return lock.iconName == name && lock.iconNum == num; });
@@ -79,9 +76,8 @@ void MivoLockManager::addIconLock(MivoLockIcon* icon) {
     eng::Node* node = asNode(icon);
     if (!node || !isLocked(icon->getIconName(), icon->getIconNum())) return;
     icon->setIsLock(true);
-    LockView* badge = LockView::create();
+    eng::Node* badge = hooks_.makeBadge ? hooks_.makeBadge() : nullptr;
     if (!badge) return;
-    badge->addLockPng();
     const eng::Size size = node->getContentSize();
     badge->setPosition(size.width * 0.5f, size.height * 0.4f);
     node->addChild(badge);
@@ -113,15 +109,21 @@ void MivoLockManager::onClickNodeLock(eng::Node* node) {
 }
 
 void MivoLockManager::onClickLock(eng::Node* item) {
-    if (MivoSDKManager::isRewardVideoLoader()) {
-        // The video-loading dialog ("video_loading" on the UI layer) is not built yet; the video
-        // path runs without it.
-        ENG_LOG_DEBUG("lock", "video-loading dialog not built yet; asking the host for the video");
+    if (isVideoReady()) {
+        if (hooks_.openVideoDialog) {
+            hooks_.openVideoDialog();
+        } else {
+            ENG_LOG_DEBUG("lock", "video-loading dialog not built yet; asking the host for the video");
+        }
         MivoData::getInstance()->setOpenLock(item);
-        MivoSDKManager::showRewardVideo();
+        if (hooks_.showVideo) hooks_.showVideo();
         return;
     }
-    // The buy dialog is not built yet: it will run onUnlockByCoins(item) after a confirmed payment.
+    // The buy dialog runs onUnlockByCoins(item) after a confirmed payment.
+    if (hooks_.offerCoins) {
+        hooks_.offerCoins(item);
+        return;
+    }
     ENG_LOG_DEBUG("lock", "buy dialog not built yet; \"%s\" %d stays locked", item->getName().c_str(),
                   item->getTag());
 }
@@ -135,8 +137,7 @@ void MivoLockManager::unlockItem(eng::Node* item) {
 }
 
 void MivoLockManager::celebrateUnlock(eng::Node* item) {
-    MivoEffectLayer::getInstance()->addParticle("xiaoxing.plist", item);
-    MivoSoundManager::getInstance()->onPlayEffect("lingling.mp3");
+    if (hooks_.celebrate) hooks_.celebrate(item);
 }
 
 void MivoLockManager::onUnlockByCoins(eng::Node* item) {
@@ -148,7 +149,7 @@ void MivoLockManager::onUnlockByCoins(eng::Node* item) {
 }
 
 void MivoLockManager::onRewardVideoClose() {
-    if (MivoUiLayer* ui = MivoUiLayer::getInstance()) ui->removeChildByName("video_loading");
+    if (hooks_.closeVideoDialog) hooks_.closeVideoDialog();
     eng::Node* item = MivoData::getInstance()->getOpenLock();
     if (!item) return;
     item->runAction(eng::Sequence::create({
@@ -169,14 +170,16 @@ void MivoLockManager::changeLockIcon() {
         eng::DelayTime::create(kUnlockDelay),
         eng::CallFunc::create([this] {
             // Re-picking changes only the badges' own children, never the live list.
-            for (LockView* badge : badges_) badge->changeLockPng();
+            for (eng::Node* badge : badges_) {
+                if (auto* lockBadge = dynamic_cast<MivoLockBadge*>(badge)) lockBadge->changeLockPng();
+            }
         }),
     }));
 }
 
-void MivoLockManager::addLiveBadge(LockView* badge) { badges_.push_back(badge); }
+void MivoLockManager::addLiveBadge(eng::Node* badge) { badges_.push_back(badge); }
 
-void MivoLockManager::removeLiveBadge(LockView* badge) {
+void MivoLockManager::removeLiveBadge(eng::Node* badge) {
     auto it = std::find(badges_.begin(), badges_.end(), badge);
     if (it != badges_.end()) badges_.erase(it);
 }

@@ -1,16 +1,46 @@
 // The table of locked list items and tools, and the two ways to open one: watching a rewarded
 // video (when the host has one ready) or paying 10 coins. An item is locked exactly while the
-// table holds an entry with its name and number; the table is rebuilt at every launch.
+// table holds an entry with its name and number; the table is rebuilt at every launch. The
+// manager is part of the model: the host, the dialogs, the badges and the effects it needs are
+// reached through hooks the game installs at start-up.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace eng {
 class Node;
 }
-class LockView;
 class MivoLockIcon;
+
+/// A lock badge on stage. The badge view implements it next to its node base, so the manager
+/// and the lists can re-pick a badge's symbol without knowing the view.
+class MivoLockBadge {
+public:
+    /// Replaces the symbol by the one for the current video readiness.
+    virtual void changeLockPng() = 0;
+
+protected:
+    ~MivoLockBadge() = default;
+};
+
+/// What the lock manager asks of the layers above it. A hook left empty does nothing, so the
+/// table works on its own in tests.
+struct MivoLockHooks {
+    /// Asks the host to play the rewarded video.
+    std::function<void()> showVideo;
+    /// Opens the video-loading dialog while the host prepares the video.
+    std::function<void()> openVideoDialog;
+    /// Closes the video-loading dialog, if it is open.
+    std::function<void()> closeVideoDialog;
+    /// Offers the coin purchase of a locked item (the buy dialog).
+    std::function<void(eng::Node* item)> offerCoins;
+    /// A new badge for a locked icon: a node named "lock_ad_buy" that is a MivoLockBadge.
+    std::function<eng::Node*()> makeBadge;
+    /// Sparkles and chimes over an item just opened.
+    std::function<void(eng::Node* item)> celebrate;
+};
 
 /// One locked item: a list icon's name and item number, or a plain node's name and tag.
 struct LOCK_TYPE {
@@ -24,6 +54,11 @@ public:
     static MivoLockManager* getInstance();
     /// Tests only: forgets the manager so the next getInstance rebuilds the table.
     static void destroyInstance();
+
+    /// Installs what the manager asks of the host, the dialogs and the effects.
+    void setHooks(MivoLockHooks hooks) { hooks_ = std::move(hooks); }
+    /// Whether the host has reported a rewarded video ready.
+    bool isVideoReady() const;
 
     /// Marks a list icon locked and gives it a badge when the table holds its name and number.
     /// Called by every list icon when its picture is set. `icon` must be a node.
@@ -48,10 +83,10 @@ public:
 
     /// The lock table, in insertion order.
     const std::vector<LOCK_TYPE>& getLocks() const { return locks_; }
-    /// Badges currently on stage (they register themselves).
-    const std::vector<LockView*>& getLiveBadges() const { return badges_; }
-    void addLiveBadge(LockView* badge);
-    void removeLiveBadge(LockView* badge);
+    /// Badges currently on stage (they register themselves); each is a MivoLockBadge.
+    const std::vector<eng::Node*>& getLiveBadges() const { return badges_; }
+    void addLiveBadge(eng::Node* badge);
+    void removeLiveBadge(eng::Node* badge);
 
     virtual ~MivoLockManager() = default;
 
@@ -69,5 +104,6 @@ private:
     void celebrateUnlock(eng::Node* item);
 
     std::vector<LOCK_TYPE> locks_;
-    std::vector<LockView*> badges_;  // not owned
+    MivoLockHooks hooks_;
+    std::vector<eng::Node*> badges_;  // not owned
 };

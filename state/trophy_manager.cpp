@@ -1,10 +1,7 @@
 #include "state/trophy_manager.h"
 
-#include "app/mivo_base_view.h"
-#include "app/mivo_screen_manager.h"
 #include "engine/platform/log.h"
 #include "state/mivo_local_manager.h"
-#include "toolkit/mivo_effect_layer.h"
 
 namespace {
 TrophyManager* gTrophyManager = nullptr;
@@ -61,14 +58,16 @@ void TrophyManager::changeTrophyPosition(int type, int x, int y) {
 
 bool TrophyManager::getIsNewOpenTrophy() {
     if (getNewOpenTrophy() < 1) return false;
-    MivoBaseView* popup = MivoScreenManager::getInstance()->getViewFactory().create("TrophyOpenView");
-    if (!popup) {
-        // Without the pop-up nothing would ever lead on, and every switch would be refused.
-        ENG_LOG_ERROR("trophy", "the new-trophy pop-up could not be built; trophy %d is not announced",
+    if (!announcer_) {
+        ENG_LOG_ERROR("trophy", "nothing can show the new-trophy pop-up; trophy %d is not announced",
                       getNewOpenTrophy());
         setNewOpenTrophy(0);
         return false;
     }
-    MivoEffectLayer::getInstance()->addChild(popup);
+    if (!announcer_(getNewOpenTrophy())) {
+        // Without the pop-up nothing would ever lead on, and every switch would be refused.
+        setNewOpenTrophy(0);
+        return false;
+    }
     return true;
 }

@@ -2,6 +2,7 @@
 // by MivoLocalManager), and the trophy opened last and not yet announced.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 /// One trophy record. (0, 0) stands for a trophy never placed on the shelf.
@@ -29,8 +30,13 @@ public:
     void onOpenTrophy(int type);
     /// Stores where the player put the trophy and writes the saved state.
     void changeTrophyPosition(int type, int x, int y);
-    /// With a trophy waiting to be announced, puts the new-trophy pop-up ("TrophyOpenView") on
-    /// the effect layer and answers true; the pop-up then leads to the trophy shelf.
+    /// Shows the new-trophy pop-up for a trophy type; false when it could not be shown.
+    using Announcer = std::function<bool(int type)>;
+    /// Installs the announcer (the views above the model build the pop-up).
+    void setAnnouncer(Announcer announcer) { announcer_ = std::move(announcer); }
+    /// With a trophy waiting to be announced, has the announcer put the new-trophy pop-up
+    /// ("TrophyOpenView") on the effect layer and answers true; the pop-up then leads to the
+    /// trophy shelf.
     bool getIsNewOpenTrophy();
     /// Every trophy in type order; the saved state reads and writes them in place.
     std::vector<TROPHY_TYPE>& getTrophies() { return trophies_; }
@@ -45,5 +51,6 @@ private:
     TROPHY_TYPE* find(int type);
 
     int newOpenTrophy_ = 0;
+    Announcer announcer_;
     std::vector<TROPHY_TYPE> trophies_;
 };

@@ -1,6 +1,6 @@
 #include "toolkit/mivo_drop_view.h"
 
-#include "app/mivo_screen_manager.h"
+#include "toolkit/mivo_screen_scale.h"
 #include "engine/core/actions_instant.h"
 #include "engine/core/actions_interval.h"
 #include "engine/media/motion_streak.h"
@@ -16,7 +16,7 @@ const char* const kStreakPicture = "common/streak.png";
 constexpr int kCopyZOrder = 100;
 constexpr float kFlyBackSeconds = 0.3f;
 
-float smallScale() { return MivoScreenManager::getInstance()->getScreenSmallScale(); }
+float smallScale() { return MivoScreenScale::getScreenSmallScale(); }
 }  // namespace
 
 void MivoDropView::setShadowVisible(eng::Node* node, bool visible) {

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "app/mivo_base_view.h"
+#include "toolkit/mivo_base_view.h"
 
 namespace eng {
 class MotionStreak;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/mivo_screen_manager.h"
+#include "toolkit/mivo_screen_scale.h"
 #include "engine/core/actions_instant.h"
 #include "engine/core/actions_interval.h"
 #include "engine/core/director.h"
@@ -24,7 +24,7 @@ constexpr int kStarsPerUpdate = 5;
 constexpr float kHandFrameSeconds = 0.3f;
 
 eng::Director& engine() { return *eng::Director::getInstance(); }
-MivoScreenManager& screen() { return *MivoScreenManager::getInstance(); }
+using screen = MivoScreenScale;
 int randomInt() { return engine().getRandom().next(); }
 
 /// Where a node sits in world space (its position, seen from its parent).
@@ -75,7 +75,7 @@ void MivoEffectLayer::update(float) {
 void MivoEffectLayer::addScreenStar() {
     const eng::Size win = engine().getWinSize();
     const int width = std::max(1, int(win.width)), height = std::max(1, int(win.height));
-    const float big = screen().getScreenBigScale();
+    const float big = screen::getScreenBigScale();
     for (int i = 0; i < kStarsPerUpdate; ++i) {
         eng::Sprite* star = eng::Sprite::create("xingxing.png");
         if (!star) continue;
@@ -102,13 +102,13 @@ void MivoEffectLayer::addClickHead(eng::Node* target, int where) {
     eng::Sprite* hand = eng::Sprite::create("tishi1_gongju.png");
     if (!hand) return;
     hand->setName("click_head");
-    hand->setScale(screen().getScreenSmallScale());
+    hand->setScale(screen::getScreenSmallScale());
     hand->setAnchorPoint({0.25f, 0.7f});
 
     eng::Vec2 at = toLayer(worldPositionOf(target));
     const eng::Size size = target->getContentSize();
     const eng::Vec2 anchor = target->getAnchorPoint();
-    const float sx = screen().getScreenNodeScaleX(target), sy = screen().getScreenNodeScaleY(target);
+    const float sx = screen::getScreenNodeScaleX(target), sy = screen::getScreenNodeScaleY(target);
     if (where == HEAD_RIGHT) {
         at.x += (size.width - size.width * anchor.x) * sx;
     } else if (where == HEAD_CENTER) {
@@ -145,7 +145,7 @@ void MivoEffectLayer::addMoveHead(eng::Vec2 from, eng::Vec2 to) {
     if (!hand) return;
     hand->setName("move_head");
     hand->setAnchorPoint({0.2f, 1.0f});
-    hand->setScale(screen().getScreenSmallScale());
+    hand->setScale(screen::getScreenSmallScale());
     const eng::Vec2 start = toLayer(from), end = toLayer(to);
     hand->setPosition(start);
     hand->runAction(eng::RepeatForever::create(eng::Sequence::create({
@@ -165,7 +165,7 @@ void MivoEffectLayer::addParticle(const std::string& file, eng::Vec2 at) {
     eng::ParticleSystem* particles = eng::ParticleSystem::create(file);
     if (!particles) return;
     particles->setPosition(toLayer(at));
-    particles->setScale(screen().getScreenSmallScale());
+    particles->setScale(screen::getScreenSmallScale());
     addChild(particles);
 }
 

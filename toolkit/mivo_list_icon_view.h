@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "app/mivo_base_view.h"
+#include "toolkit/mivo_base_view.h"
 #include "state/mivo_lock_icon.h"
 
 class MivoListIconView : public MivoBaseView, public MivoLockIcon {

@@ -10,7 +10,6 @@
 #include "engine/media/sprite.h"
 #include "engine/platform/log.h"
 #include "state/collection_manager.h"
-#include "state/lock_view.h"
 #include "state/mivo_lock_manager.h"
 #include "toolkit/mivo_list_icon_view.h"
 
@@ -99,7 +98,7 @@ eng::TableViewCell* MivoListView::tableCellAtIndex(eng::TableView* table, int id
     icon->removeFromParentAndCleanup(false);
     icon->setPosition(size.width / 2, size.height / 2);
     cell->addChild(icon);
-    if (auto* badge = dynamic_cast<LockView*>(icon->getChildByName(kBadgeName))) badge->changeLockPng();
+    if (auto* badge = dynamic_cast<MivoLockBadge*>(icon->getChildByName(kBadgeName))) badge->changeLockPng();
     return cell;
 }
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/mivo_screen_manager.h"
+#include "toolkit/mivo_screen_scale.h"
 #include "engine/core/actions_interval.h"
 #include "engine/core/director.h"
 #include "engine/media/sprite.h"
@@ -80,7 +80,7 @@ void MoveToolView::rebuildDots() {
     }
     pageDots->removeAllChildren();
     const float winWidth = eng::Director::getInstance()->getWinSize().width;
-    const float scale = MivoScreenManager::getInstance()->getScreenSmallScale();
+    const float scale = MivoScreenScale::getScreenSmallScale();
     for (int i = 1; i <= maxPage; ++i) {
         eng::Sprite* dot = eng::Sprite::create(i == currentPage ? kCurrentDot : kOtherDot);
         if (!dot) continue;

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/mivo_screen_manager.h"
+#include "toolkit/mivo_screen_scale.h"
 #include "bridge/mivo_sound_manager.h"
 #include "engine/core/actions_instant.h"
 #include "engine/core/actions_interval.h"
@@ -141,7 +141,7 @@ bool ToolView::onTouchBegan(eng::Touch* touch, eng::Event*) {
 bool ToolView::isDragStart(eng::Vec2 location) const {
     if (dropType == TOOL_DROP_FREE) return true;
     if (dropType != TOOL_DROP_PULL) return false;
-    const float pull = kPullDistance * MivoScreenManager::getInstance()->getScreenSmallScale();
+    const float pull = kPullDistance * MivoScreenScale::getScreenSmallScale();
     if (isVertical) return touchStart.x - location.x >= pull;
     return location.y - touchStart.y >= pull;
 }

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio/audio_engine.h"
+#include "engine/core/audio_engine.h"
 
 namespace eng {
 

@@ -11,7 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/audio/audio_engine.h"
+#include "engine/core/audio_engine.h"
 
 struct Mix_Chunk;
 typedef struct _Mix_Music Mix_Music;

@@ -2,9 +2,8 @@
 
 #include <chrono>
 
-#include "engine/audio/headless_audio.h"
+#include "engine/core/audio_engine.h"
 #include "engine/core/node.h"
-#include "engine/audio/audio_engine.h"
 #include "engine/core/renderer.h"
 
 namespace eng {
@@ -100,7 +99,7 @@ void Director::purgeCachedData() {
 }
 
 AudioEngine& Director::getAudio() {
-    if (!audio_) audio_ = std::make_unique<HeadlessAudio>();
+    if (!audio_) audio_ = std::make_unique<SilentAudio>();
     return *audio_;
 }
 

@@ -88,7 +88,7 @@ public:
     FileUtils& getFileUtils() { return files_; }
     KeyValueStore& getStore() { return store_; }
     Random& getRandom() { return random_; }
-    /// The audio player (a headless recorder until the host installs a real one).
+    /// The audio player (silent until the host installs a backend).
     AudioEngine& getAudio();
     void setAudio(std::unique_ptr<AudioEngine> audio);
 

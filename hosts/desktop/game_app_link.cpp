@@ -9,6 +9,7 @@
 #include "app/mivo_ui_layer.h"
 #include "app/tessaluna_app.h"
 #include "bridge/mivo_sdk_manager.h"
+#include "game/game_wiring.h"
 #include "hosts/desktop/picture_host.h"
 #include "hosts/desktop/script.h"
 #include "state/mivo_data.h"
@@ -80,6 +81,7 @@ public:
 
     void launch() override {
         MivoSDKManager::setHost(&host_);
+        wireGame();
         app()->applicationDidFinishLaunching();
     }
 

@@ -14,7 +14,7 @@
 #include "engine/core/event.h"
 #include "engine/media/particle_system.h"
 #include "scenes/home_view.h"
-#include "state/map_view.h"
+#include "state/views/map_view.h"
 #include "support/game_fixture.h"
 #include "toolkit/mivo_effect_layer.h"
 

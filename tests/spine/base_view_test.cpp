@@ -1,7 +1,7 @@
 // The base view: hit tests, touch passing, the sound throttle, the dim layer and the flash.
 #include <gtest/gtest.h>
 
-#include "app/mivo_base_view.h"
+#include "toolkit/mivo_base_view.h"
 #include "engine/core/event.h"
 #include "engine/media/sprite.h"
 #include "spine_helpers.h"

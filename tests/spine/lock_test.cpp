@@ -4,7 +4,7 @@
 
 #include "bridge/mivo_sdk_manager.h"
 #include "engine/media/sprite.h"
-#include "state/lock_view.h"
+#include "state/views/lock_view.h"
 #include "state/mivo_data.h"
 #include "state/mivo_lock_icon.h"
 #include "state/mivo_lock_manager.h"

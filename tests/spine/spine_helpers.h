@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/loading_view.h"
-#include "app/mivo_base_view.h"
+#include "toolkit/mivo_base_view.h"
 #include "app/mivo_main_layer.h"
 #include "app/mivo_screen_manager.h"
 #include "app/placeholder_views.h"

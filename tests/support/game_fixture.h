@@ -15,6 +15,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 
 #include "app/game_reset.h"
@@ -24,6 +25,7 @@
 #include "engine/audio/headless_audio.h"
 #include "engine/core/director.h"
 #include "engine/media/image.h"
+#include "game/game_wiring.h"
 
 namespace tessaluna::testing {
 
@@ -108,11 +110,13 @@ protected:
 private:
     void startEngine() {
         resetGameForTests();
+        director().setAudio(std::make_unique<eng::HeadlessAudio>());
         director().setClock(eng::ClockKind::Virtual);
         director().setWinSize(window_);
         director().getFileUtils().setAssetRoot(assetsDir().string());
         director().getFileUtils().setWritablePath(dataDir().string());
         MivoSDKManager::setHost(&host_);
+        wireGame();
     }
 
     /// The pictures and sounds the spine shows and plays.

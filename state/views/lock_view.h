@@ -4,8 +4,9 @@
 #pragma once
 
 #include "engine/media/sprite.h"
+#include "state/mivo_lock_manager.h"
 
-class LockView : public eng::Sprite {
+class LockView : public eng::Sprite, public MivoLockBadge {
 public:
     /// An empty badge named "lock_ad_buy"; addLockPng gives it its symbol.
     static LockView* create() { return eng::make<LockView>(); }
@@ -14,7 +15,7 @@ public:
     /// Adds the child "lock" showing "lock_ad.png" (video ready) or "lock_coin.png".
     void addLockPng();
     /// Replaces the symbol by the one for the current readiness.
-    void changeLockPng();
+    void changeLockPng() override;
 
     void onEnter() override;
     void onExit() override;

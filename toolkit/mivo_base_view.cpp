@@ -1,6 +1,6 @@
-#include "app/mivo_base_view.h"
+#include "toolkit/mivo_base_view.h"
 
-#include "app/mivo_screen_manager.h"
+#include "toolkit/mivo_screen_scale.h"
 #include "bridge/mivo_sound_manager.h"
 #include "engine/core/actions_interval.h"
 #include "engine/core/director.h"
@@ -29,7 +29,7 @@ void MivoBaseView::updateEffect(float) { ++effectTick; }
 
 bool MivoBaseView::isTouchable(eng::Node* node) const {
     return node && node->isVisible() && node->getOpacity() != 0 &&
-           MivoScreenManager::getInstance()->getScreenNodeVisible(node);
+           MivoScreenScale::getScreenNodeVisible(node);
 }
 
 bool MivoBaseView::getIsClickNode(eng::Node* node, eng::Vec2 touchPoint) const {

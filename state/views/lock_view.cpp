@@ -1,4 +1,4 @@
-#include "state/lock_view.h"
+#include "state/views/lock_view.h"
 
 #include "bridge/mivo_sdk_manager.h"
 #include "state/mivo_lock_manager.h"

@@ -1,10 +1,11 @@
-#include "app/scene_views.h"
+#include "game/scene_views.h"
 
 #include "app/logo_view.h"
 #include "app/mivo_view_factory.h"
 #include "app/placeholder_views.h"
+#include "minigames/mini_game_view.h"
 #include "scenes/home_view.h"
-#include "state/map_view.h"
+#include "state/views/map_view.h"
 #include "steps/dress/print_screen_view.h"
 #include "steps/dress/save_face_view.h"
 #include "steps/dress/step_end_view.h"
@@ -23,6 +24,7 @@ void installSceneViews(MivoViewFactory& views) {
     }
     views.setBuilder("TrophyOpenView", []() -> MivoBaseView* { return TrophyOpenPlaceholderView::create(); });
     views.setBuilder("LogoView", []() -> MivoBaseView* { return LogoView::create(); });
+    views.setBuilder("MiniGameView", []() -> MivoBaseView* { return MiniGameView::create(); });
     HomeView::registerView(views);
     MapView::registerView(views);
     MaskView::registerView(views);

@@ -5,5 +5,5 @@
 class MivoViewFactory;
 
 /// Registers every view the game opens by name: the real ones built so far and placeholders
-/// for the rest. The screen manager runs it once, when it is created.
+/// for the rest. wireGame runs it once per screen manager.
 void installSceneViews(MivoViewFactory& views);

@@ -3,7 +3,7 @@
 // shelf). The map takes exactly one tap: the view is replaced by the switch.
 #pragma once
 
-#include "app/mivo_base_view.h"
+#include "toolkit/mivo_base_view.h"
 
 class MivoViewFactory;
 

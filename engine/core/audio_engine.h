@@ -1,6 +1,7 @@
 // The engine's simple audio player: one background music track and short sound effects,
-// some of them looping. Backends: HeadlessAudio (plays nothing, records every call) and
-// SdlMixerAudio (SDL2_mixer). Paths arrive already resolved to full file paths.
+// some of them looping. Only the interface lives in core; the backends are in the audio module:
+// HeadlessAudio (plays nothing, records every call) and SdlMixerAudio (SDL2_mixer). A director
+// with no backend installed plays through SilentAudio. Paths arrive resolved to full file paths.
 #pragma once
 
 #include <string>
@@ -36,6 +37,22 @@ public:
     virtual void preloadEffect(const std::string& path) = 0;
     /// Stops the effect's instances and drops it from the cache.
     virtual void unloadEffect(const std::string& path) = 0;
+};
+
+/// The player of a director no host gave a backend: plays nothing, every effect id is 0.
+class SilentAudio final : public AudioEngine {
+public:
+    void playBackgroundMusic(const std::string&, bool) override {}
+    void stopBackgroundMusic() override {}
+    void pauseBackgroundMusic() override {}
+    void resumeBackgroundMusic() override {}
+    bool isBackgroundMusicPlaying() const override { return false; }
+    unsigned playEffect(const std::string&, bool, float, float, float) override { return 0; }
+    void stopEffect(unsigned) override {}
+    void stopAllEffects() override {}
+    bool isEffectPlaying(unsigned) const override { return false; }
+    void preloadEffect(const std::string&) override {}
+    void unloadEffect(const std::string&) override {}
 };
 
 }  // namespace eng

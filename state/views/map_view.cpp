@@ -1,4 +1,4 @@
-#include "state/map_view.h"
+#include "state/views/map_view.h"
 
 #include "app/mivo_layout.h"
 #include "app/mivo_reader_manager.h"
@@ -8,7 +8,6 @@
 #include "engine/core/actions_ease.h"
 #include "engine/core/actions_instant.h"
 #include "engine/core/actions_interval.h"
-#include "minigames/mini_game_view.h"
 #include "state/map_manager.h"
 #include "toolkit/mivo_effect_layer.h"
 
@@ -43,7 +42,10 @@ void MapView::onRun() {
         setUINode(ui);
         addChild(ui);
     }
-    if (MiniGameView* miniGames = MiniGameView::create()) addChild(miniGames);
+    // The mini-games live beside the map, not under it: their entry is built by name.
+    if (MivoBaseView* miniGames = MivoScreenManager::getInstance()->getViewFactory().create("MiniGameView")) {
+        addChild(miniGames);
+    }
     addNewOpenStep();
 }
 

@@ -1,0 +1,2 @@
+// Must not compile: one step includes a sibling folder of the same layer.
+#include "scenes/home_view.h"

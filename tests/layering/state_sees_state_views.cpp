@@ -1,0 +1,2 @@
+// Must not compile: the model includes the views that show it.
+#include "state/views/lock_view.h"

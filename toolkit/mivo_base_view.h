@@ -1,0 +1,67 @@
+// The base of every screen, dialog, pop-up and list icon. A view builds its whole content in
+// onRun, which runs once when the view is created (before it has a parent), and handles touches
+// through four virtual hooks that a swallowing touch listener calls while the view is on stage.
+// Three slots name the parts the studio loader filled: the node the current touch started on,
+// the foreground and the background.
+#pragma once
+
+#include <string>
+
+#include "engine/core/event.h"
+#include "engine/core/node.h"
+
+class MivoBaseView : public eng::Node {
+public:
+    /// Runs onRun and always succeeds.
+    bool init() override;
+
+    /// Counts one 0.05-s tick of the sound throttle.
+    virtual void updateEffect(float dt);
+    /// Builds the view's content; the default builds nothing.
+    virtual void onRun() {}
+    /// A touch began on the screen; true takes it (and hides it from the views below). The
+    /// default refuses every touch.
+    virtual bool onTouchBegan(eng::Touch* touch, eng::Event* event) { return false; }
+    virtual void onTouchMoved(eng::Touch* touch, eng::Event* event) {}
+    virtual void onTouchEnded(eng::Touch* touch, eng::Event* event) {}
+    /// A cancelled touch is finished like an ended one.
+    virtual void onTouchCancelled(eng::Touch* touch, eng::Event* event) { onTouchEnded(touch, event); }
+
+    /// The node the current touch started on (not owned).
+    virtual eng::Node* getClickNode() { return ClickNode; }
+    virtual void setClickNode(eng::Node* node) { ClickNode = node; }
+    /// The foreground node, as a rule loaded from a studio file (a child of the view).
+    virtual eng::Node* getUINode() { return UINode; }
+    virtual void setUINode(eng::Node* node) { UINode = node; }
+    /// The background node, as a rule loaded from a studio file (a child of the view).
+    virtual eng::Node* getUIBgNode() { return UIBgNode; }
+    virtual void setUIBgNode(eng::Node* node) { UIBgNode = node; }
+
+    /// Whether a touch at a world point hits node: node is visible, not fully transparent,
+    /// under no invisible ancestor, and the point lies in its bounding box.
+    bool getIsClickNode(eng::Node* node, eng::Vec2 touchPoint) const;
+    /// The same with a tolerance: a square of side `size` around the point meets the box.
+    bool getIsClickNodeRect(eng::Node* node, eng::Vec2 touchPoint, float size) const;
+    /// Dims the screen behind the view with "common/hui.png" stretched over the window.
+    void addGrayLayer();
+    /// Flashes node and its direct children: grey, then back to white over 0.5 s.
+    void changeGRAYNodeToWhite(eng::Node* node);
+    /// Plays a drag sound at most once per 0.5 s (and not in the first 0.5 s on stage).
+    void onPlayEffect(const std::string& file);
+
+    void onEnter() override;
+    void onExit() override;
+
+protected:
+    int effectTick = 0;
+    eng::Node* ClickNode = nullptr;
+    eng::Node* UINode = nullptr;
+    eng::Node* UIBgNode = nullptr;
+
+private:
+    /// True when the preconditions of a hit hold: a visible, opaque node under visible ancestors.
+    bool isTouchable(eng::Node* node) const;
+    void addTouchListener();
+
+    bool touchWired_ = false;
+};

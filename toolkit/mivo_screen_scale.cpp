@@ -1,0 +1,51 @@
+#include "toolkit/mivo_screen_scale.h"
+
+#include <algorithm>
+
+#include "engine/core/director.h"
+#include "engine/core/node.h"
+
+namespace {
+constexpr float kCanvasWidth = 768, kNarrowCanvasWidth = 680, kCanvasHeight = 1024;
+
+eng::Size winSize() { return eng::Director::getInstance()->getWinSize(); }
+}  // namespace
+
+float MivoScreenScale::getScreenBigScale() { return std::max(getScreenFullScaleX(), getScreenFullScaleY()); }
+float MivoScreenScale::getScreenSmallScale() { return std::min(getScreenFullScaleX(), getScreenFullScaleY()); }
+float MivoScreenScale::getScreenFullScaleX() { return winSize().width / kCanvasWidth; }
+float MivoScreenScale::getScreenFullScaleY() { return winSize().height / kCanvasHeight; }
+
+float MivoScreenScale::getScreenBigScale680_1024() {
+    return std::max(getScreenFullScaleX680_1024(), getScreenFullScaleY680_1024());
+}
+float MivoScreenScale::getScreenSmallScale680_1024() {
+    return std::min(getScreenFullScaleX680_1024(), getScreenFullScaleY680_1024());
+}
+float MivoScreenScale::getScreenFullScaleX680_1024() { return winSize().width / kNarrowCanvasWidth; }
+float MivoScreenScale::getScreenFullScaleY680_1024() { return winSize().height / kCanvasHeight; }
+
+float MivoScreenScale::getScreenNodeScaleX(const eng::Node* node) {
+    float scale = 1;
+    for (const eng::Node* n = node; n; n = n->getParent()) scale *= n->getScaleX();
+    return scale;
+}
+
+float MivoScreenScale::getScreenNodeScaleY(const eng::Node* node) {
+    float scale = 1;
+    for (const eng::Node* n = node; n; n = n->getParent()) scale *= n->getScaleY();
+    return scale;
+}
+
+bool MivoScreenScale::getScreenNodeVisible(const eng::Node* node) {
+    if (!node) return false;
+    for (const eng::Node* n = node->getParent(); n; n = n->getParent()) {
+        if (!n->isVisible()) return false;
+    }
+    return true;
+}
+
+bool MivoScreenScale::getOffsetMoveUp() {
+    const eng::Size win = winSize();
+    return win.width > 0 && win.height / win.width >= 1.5f;
+}
