@@ -5,6 +5,7 @@
 #include "engine/media/particle_system.h"
 #include "engine/media/sprite.h"
 #include "engine/scene/scene_file.h"
+#include "engine/ui/loading_bar.h"
 
 namespace eng {
 namespace {
@@ -23,13 +24,15 @@ Node* createOfType(const SceneNodeDef& def) {
         case SceneNodeType::Label: return Label::createWithBMFont(def.font, def.text);
         case SceneNodeType::Particle: return createParticle(def);
         case SceneNodeType::Layer: return Layer::create();
+        case SceneNodeType::LoadingBar: return LoadingBar::create(def.picture, def.percent);
         case SceneNodeType::Node: break;
     }
     return Node::create();
 }
 
 Vec2 defaultAnchor(SceneNodeType type) {
-    return type == SceneNodeType::Sprite || type == SceneNodeType::Label ? Vec2{0.5f, 0.5f} : Vec2{0, 0};
+    const bool centred = type == SceneNodeType::Sprite || type == SceneNodeType::Label || type == SceneNodeType::LoadingBar;
+    return centred ? Vec2{0.5f, 0.5f} : Vec2{0, 0};
 }
 
 void applyProperties(Node& node, const SceneNodeDef& def) {

@@ -123,13 +123,14 @@ bool readType(const FieldReader& f, SceneNodeType& type) {
     if (!f.string("type", name)) return false;
     static constexpr std::pair<const char*, SceneNodeType> kTypes[] = {
         {"node", SceneNodeType::Node}, {"sprite", SceneNodeType::Sprite}, {"label", SceneNodeType::Label},
-        {"particle", SceneNodeType::Particle}, {"layer", SceneNodeType::Layer}};
+        {"particle", SceneNodeType::Particle}, {"layer", SceneNodeType::Layer},
+        {"loadingbar", SceneNodeType::LoadingBar}};
     for (const auto& [text, value] : kTypes)
         if (name == text) {
             type = value;
             return true;
         }
-    return f.fail("unknown type '" + name + "' (expected node, sprite, label, particle or layer)");
+    return f.fail("unknown type '" + name + "' (expected node, sprite, label, particle, layer or loadingbar)");
 }
 
 // --- key frames ------------------------------------------------------------------------------
@@ -226,7 +227,8 @@ public:
             !f.pair("position", def.position) || !f.pair("scale", def.scale, true) || !f.number("rotation", def.rotation) ||
             !f.pair("skew", def.skew) || !f.boolean("visible", def.visible) || !f.color("color", def.color) ||
             !f.integer("z", def.z, INT32_MIN, INT32_MAX) || !f.string("picture", def.picture) ||
-            !f.string("font", def.font) || !f.string("text", def.text) || !f.string("particle", def.particle))
+            !f.string("font", def.font) || !f.string("text", def.text) || !f.string("particle", def.particle) ||
+            !f.number("percent", def.percent))
             return false;
         if (!readOptional(f, def)) return false;
         if (const json* timeline = f.find("timeline")) {

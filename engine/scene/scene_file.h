@@ -12,7 +12,7 @@
 
 namespace eng {
 
-enum class SceneNodeType { Node, Sprite, Label, Particle, Layer };
+enum class SceneNodeType { Node, Sprite, Label, Particle, Layer, LoadingBar };
 
 /// One node of the file, with the defaults of the format.
 struct SceneNodeDef {
@@ -29,10 +29,11 @@ struct SceneNodeDef {
     uint8_t opacity = 255;
     Color3B color;
     int z = 0;
-    std::string picture;   ///< sprite
+    std::string picture;   ///< sprite, loading bar
     std::string font;      ///< label
     std::string text;      ///< label
     std::string particle;  ///< particle
+    float percent = 100;   ///< loading bar, 0..100
     std::vector<SceneNodeDef> children;  ///< in file order
 };
 

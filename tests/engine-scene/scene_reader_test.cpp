@@ -4,6 +4,7 @@
 #include "engine/media/sprite.h"
 #include "engine/scene/scene_file.h"
 #include "engine/scene/scene_reader.h"
+#include "engine/ui/loading_bar.h"
 #include "scene_fixture.h"
 
 namespace eng {
@@ -41,13 +42,14 @@ TEST_F(SceneReaderTest, BuildsEveryNodeTypeWithTheFileProperties) {
         {"type": "label", "name": "num", "font": "fonts/digits.fnt", "text": "AA A"},
         {"type": "layer", "name": "panel"},
         {"type": "node", "name": "box", "size": [30, 40], "scale": [1, 3]},
-        {"type": "particle", "name": "sparks", "particle": "missing.plist"}
+        {"type": "particle", "name": "sparks", "particle": "missing.plist"},
+        {"type": "loadingbar", "name": "progress", "picture": "a.png", "percent": 40}
     ]})"));
     LogCapture quiet;  // the particle file is missing on purpose
     Node* root = reader().createNode("ui.csb");
     quiet.errorLines();
 
-    ASSERT_EQ(root->getChildrenCount(), 6u);
+    ASSERT_EQ(root->getChildrenCount(), 7u);
     EXPECT_EQ(root->getName(), "root");
     EXPECT_EQ(root->getContentSize(), Size(768, 1024));
     EXPECT_EQ(root->getAnchorPoint(), Vec2(0, 0));
@@ -90,6 +92,12 @@ TEST_F(SceneReaderTest, BuildsEveryNodeTypeWithTheFileProperties) {
     EXPECT_EQ(box->getTag(), Node::kInvalidTag);
 
     EXPECT_STREQ(root->getChildByName("sparks")->getTypeName(), "particle");
+
+    auto* bar = dynamic_cast<LoadingBar*>(root->getChildByName("progress"));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->getPercent(), 40);
+    EXPECT_EQ(bar->getContentSize(), Size(20, 10));
+    EXPECT_EQ(bar->getAnchorPoint(), Vec2(0.5f, 0.5f));
 }
 
 TEST_F(SceneReaderTest, SiblingsAreOrderedByZThenFileOrder) {
