@@ -12,6 +12,7 @@
 #include "engine/core/director.h"
 #include "state/collection_manager.h"
 #include "state/map_manager.h"
+#include "state/mivo_coin_manager.h"
 #include "state/mivo_data.h"
 #include "state/mivo_local_manager.h"
 #include "state/mivo_lock_manager.h"
@@ -36,6 +37,7 @@ void resetGameForTests() {
 
     MivoScreenManager::destroyInstance();
     MivoLockManager::destroyInstance();
+    MivoCoinManager::destroyInstance();
     TrophyManager::destroyInstance();
     CollectionManager::destroyInstance();
     MapManager::destroyInstance();

@@ -5,6 +5,7 @@
 #include "engine/core/actions_instant.h"
 #include "engine/core/actions_interval.h"
 #include "engine/core/node.h"
+#include "engine/core/ref.h"
 #include "engine/platform/log.h"
 #include "state/mivo_data.h"
 #include "state/mivo_local_manager.h"
@@ -152,11 +153,14 @@ void MivoLockManager::onRewardVideoClose() {
     if (hooks_.closeVideoDialog) hooks_.closeVideoDialog();
     eng::Node* item = MivoData::getInstance()->getOpenLock();
     if (!item) return;
+    // The action runs on the item and ends with it; the handle keeps the callback honest.
     item->runAction(eng::Sequence::create({
         eng::DelayTime::create(kUnlockDelay),
-        eng::CallFunc::create([this, item] {
-            unlockItem(item);
-            celebrateUnlock(item);
+        eng::CallFunc::create([this, ref = eng::NodeRef<eng::Node>(item)] {
+            eng::Node* live = ref.get();
+            if (!live) return;
+            unlockItem(live);
+            celebrateUnlock(live);
             MivoData::getInstance()->setOpenLock(nullptr);
             MivoLocalManager::getInstance()->onWriteLocal();
             changeLockIcon();

@@ -7,6 +7,7 @@
 #include "engine/platform/log.h"
 #include "state/mivo_lock_manager.h"
 #include "state/trophy_manager.h"
+#include "state/views/lock_dialogs.h"
 #include "state/views/lock_view.h"
 #include "toolkit/mivo_base_view.h"
 #include "toolkit/mivo_effect_layer.h"
@@ -38,11 +39,14 @@ bool announceTrophy(int type) {
 void installStateViewHooks() {
     MivoLockHooks locks;
     locks.showVideo = [] { MivoSDKManager::showRewardVideo(); };
+    locks.openVideoDialog = openVideoLoading;
+    locks.offerCoins = offerCoinPurchase;
     locks.closeVideoDialog = [] {
         if (MivoUiLayer* ui = MivoUiLayer::getInstance()) ui->removeChildByName("video_loading");
     };
     locks.makeBadge = makeLockBadge;
     locks.celebrate = celebrateUnlock;
     MivoLockManager::getInstance()->setHooks(std::move(locks));
+    installCoinDialogs();
     TrophyManager::getInstance()->setAnnouncer(announceTrophy);
 }

@@ -26,6 +26,7 @@ constexpr Part kParts[] = {
     {"home", assetgen::generateHomeAssets},
     {"map", assetgen::generateMapAssets},
     {"screenshot dialog", assetgen::generatePrintScreenAssets},
+    {"ministore", assetgen::generateMinistoreAssets},
 };
 
 }  // namespace

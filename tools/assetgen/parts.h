@@ -35,4 +35,7 @@ void generateMapAssets(Package& pkg);
 /// The screenshot dialog: backdrop, photo frame, photo / e-mail / close buttons (printscreen_assets.cpp).
 void generatePrintScreenAssets(Package& pkg);
 
+/// The buy, confirmation and not-enough-coins dialogs and the video spinner (ministore_assets.cpp).
+void generateMinistoreAssets(Package& pkg);
+
 }  // namespace assetgen

@@ -37,6 +37,14 @@ SceneNode SceneNode::particle(std::string name, std::string file) {
     return n;
 }
 
+SceneNode SceneNode::loadingBar(std::string name, std::string picture, double percent) {
+    SceneNode n("loadingbar", std::move(name));
+    n.fields_["picture"] = picture;
+    n.fields_["percent"] = percent;
+    n.reference_ = std::move(picture);
+    return n;
+}
+
 SceneNode& SceneNode::tag(int tag) { fields_["tag"] = tag; return *this; }
 SceneNode& SceneNode::at(double x, double y) { fields_["position"] = {x, y}; return *this; }
 SceneNode& SceneNode::size(double w, double h) { fields_["size"] = {w, h}; return *this; }

@@ -29,6 +29,8 @@ public:
     static SceneNode label(std::string name, std::string font, std::string text);
     /// Particle system from a Particle Designer file.
     static SceneNode particle(std::string name, std::string file);
+    /// Progress bar showing the left `percent` (0..100) of a picture.
+    static SceneNode loadingBar(std::string name, std::string picture, double percent);
 
     SceneNode& tag(int tag);
     /// Position in the parent's space, y up.

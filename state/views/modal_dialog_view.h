@@ -1,0 +1,46 @@
+// The base of the unlock dialogs: a view on the UI layer over the dim layer that, while on
+// stage, takes every touch ahead of every view of the game (its own swallowing listener at a
+// fixed priority), so nothing below it can be reached. Dialogs pick their buttons by name when
+// a touch begins and act when it ends.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+
+#include "toolkit/mivo_base_view.h"
+#include "engine/core/ref.h"
+
+class MivoModalView : public MivoBaseView {
+public:
+    /// Before every scene-graph listener and the effect layer's.
+    static constexpr int kTouchPriority = -3;
+
+    /// Every touch is taken; the default also clears the button picked by the last touch.
+    bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
+    /// Hands the picked button, if any, to onButton.
+    void onTouchEnded(eng::Touch* touch, eng::Event* event) override;
+    /// A button picked when the touch began was released; the default does nothing.
+    virtual void onButton(const std::string& name) {}
+
+    /// Registers the dialog's own listener (not the base view's, nor its sound tick).
+    void onEnter() override;
+    /// Removes the listener.
+    void onExit() override;
+
+protected:
+    /// Dims the screen and loads the dialog's studio file on the 680 x 1024 canvas, centred and
+    /// scaled to fit; the file becomes the foreground node. False when it did not load.
+    bool loadDialog(const std::string& file);
+    /// Makes the first hit node among the names (paths under `parent`, "a/b") the clicked node.
+    void pickButton(eng::Node* parent, eng::Vec2 at, std::initializer_list<const char*> names);
+    /// The clicked node's name, "" when no button was picked.
+    std::string clickedName() const;
+    /// Removes the dialog from its parent (it may be freed right after: callers return).
+    void closeDialog();
+
+private:
+    eng::RefPtr<eng::EventListenerTouchOneByOne> listener_;
+};
+
+/// The node at a path of child names under `parent` ("buy/num"), or null.
+eng::Node* findChildPath(eng::Node* parent, const std::string& path);

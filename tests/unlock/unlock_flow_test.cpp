@@ -1,0 +1,124 @@
+// The two ways to open a locked item, end to end through the dialogs: paying 10 coins and
+// watching a rewarded video; and what stays after a restart.
+#include <gtest/gtest.h>
+
+#include "bridge/mivo_sdk_manager.h"
+#include "state/mivo_coin_manager.h"
+#include "toolkit/mivo_effect_layer.h"
+#include "unlock_fixture.h"
+
+namespace tessaluna::testing {
+namespace {
+
+class UnlockFlowTest : public UnlockTest {
+protected:
+    /// A tap on the locked item and the buy button of the dialog it opens.
+    void buy(FixtureIcon* item) {
+        locks().onClickIconLock(item);
+        tapButton("BuyView", "buy/buy");
+    }
+    static int particlesOnScreen() {
+        int n = 0;
+        for (eng::Node* child : MivoEffectLayer::getInstance()->getChildren())
+            n += std::string(child->getTypeName()) == "particle" ? 1 : 0;
+        return n;
+    }
+};
+
+TEST_F(UnlockFlowTest, WithoutEnoughCoinsNothingIsPaidAndTheItemStaysLocked) {
+    data().setCoinNum(9);
+    FixtureIcon* item = icon("shangyi", 4);
+    buy(item);
+    EXPECT_EQ(dialogs(), (std::vector<std::string>{"BuyFailView"}));
+    EXPECT_FALSE(MivoCoinManager::getInstance()->hasPendingCompletion()) << "the unlock was dropped";
+    tapButton("BuyFailView", "close");
+    EXPECT_TRUE(dialogs().empty());
+    EXPECT_EQ(data().getCoinNum(), 9);
+    EXPECT_TRUE(item->locked_);
+    EXPECT_TRUE(badged(item));
+    EXPECT_EQ(director().getStore().getIntegerForKey("coin", -1), -1) << "nothing was written";
+}
+
+TEST_F(UnlockFlowTest, PayingTenCoinsOpensTheItemAndSavesTheCoinsAtOnce) {
+    data().setCoinNum(25);
+    FixtureIcon* item = icon("shangyi", 4);
+    FixtureIcon* other = icon("shangyi", 6);
+    buy(item);
+    tapButton("BuyConfimView", "yes");
+    EXPECT_TRUE(dialogs().empty());
+    EXPECT_EQ(data().getCoinNum(), 15);
+    EXPECT_EQ(director().getStore().getIntegerForKey("coin"), 15);
+    EXPECT_FALSE(item->locked_);
+    EXPECT_FALSE(badged(item));
+    EXPECT_TRUE(badged(other));
+    EXPECT_EQ(particlesOnScreen(), 1);
+    EXPECT_EQ(audio().countEffectsPlayed("lingling.mp3"), 1);
+    EXPECT_EQ(data().getOpenLock(), nullptr);
+
+    restart();
+    EXPECT_EQ(data().getCoinNum(), 15) << "the coins spent stay spent";
+    eng::Node* again = icon("shangyi", 4);
+    EXPECT_TRUE(badged(again)) << "but the item is locked again";
+}
+
+TEST_F(UnlockFlowTest, ALockedToolIsBoughtByItsNameAndTag) {
+    data().setCoinNum(10);
+    eng::Node* tool = eng::Node::create();
+    tool->setName("kouhong_icon");
+    tool->setTag(12);
+    MivoMainLayer::getInstance()->addChild(tool);
+    ASSERT_TRUE(locks().getNodeIsLock(tool));
+    locks().onClickNodeLock(tool);
+    tapButton("BuyView", "buy/buy");
+    tapButton("BuyConfimView", "yes");
+    EXPECT_FALSE(locks().getNodeIsLock(tool));
+    EXPECT_EQ(data().getCoinNum(), 0);
+}
+
+TEST_F(UnlockFlowTest, AnItemGoneBeforeThePaymentIsPaidForSafely) {
+    data().setCoinNum(10);
+    FixtureIcon* item = icon("xie", 2);
+    buy(item);
+    item->removeFromParent();
+    frames(1);
+    tapButton("BuyConfimView", "yes");
+    EXPECT_EQ(data().getCoinNum(), 0);
+    EXPECT_EQ(data().getOpenLock(), nullptr);
+}
+
+TEST_F(UnlockFlowTest, AWatchedVideoOpensTheWaitingItemWhenTheHostClosesIt) {
+    FixtureIcon* item = icon("toufa", 2);
+    FixtureIcon* other = icon("toufa", 4);
+    MivoSDKManager::onRewardVideoSuccess();
+    advance(0.25);
+    locks().onClickIconLock(item);
+    EXPECT_EQ(dialogs(), (std::vector<std::string>{"video_loading"}));
+    EXPECT_EQ(host().count("showRewardVideoJNI"), 1);
+    EXPECT_FALSE(data().getRewardVideoSuccess());
+
+    MivoSDKManager::onRewardVideoClose();
+    EXPECT_TRUE(dialogs().empty());
+    EXPECT_TRUE(badged(item)) << "0.2 s later";
+    advance(0.25);
+    EXPECT_FALSE(badged(item));
+    EXPECT_TRUE(badged(other));
+    EXPECT_EQ(data().getOpenLock(), nullptr);
+    EXPECT_EQ(audio().countEffectsPlayed("lingling.mp3"), 1);
+    EXPECT_EQ(data().getCoinNum(), 0) << "a video costs nothing";
+}
+
+TEST_F(UnlockFlowTest, AVideoClosedWithNothingWaitingOnlyDropsTheSpinnerAndResumesTheMusic) {
+    FixtureIcon* item = icon("toufa", 2);
+    audio().clearCalls();
+    MivoSDKManager::onRewardVideoClose();
+    advance(0.5);
+    EXPECT_TRUE(badged(item));
+    EXPECT_TRUE(dialogs().empty());
+    EXPECT_EQ(audio().countEffectsPlayed("lingling.mp3"), 0);
+    bool resumed = false;
+    for (const eng::AudioCall& call : audio().calls()) resumed |= call.kind == eng::AudioCall::Kind::ResumeMusic;
+    EXPECT_TRUE(resumed);
+}
+
+}  // namespace
+}  // namespace tessaluna::testing
