@@ -126,8 +126,8 @@ void writeFail(Package& pkg) {
     pkg.writePng("ministore/coins_few.png", empty);
     SceneNode root = SceneNode::node("root").size(680, 1024);
     root.add(SceneNode::sprite("bg", "ministore/buyfail_bg.png").at(kCentreX, kCentreY));
-    root.add(SceneNode::sprite("coins", "ministore/coins_few.png").at(kCentreX, kCentreY + 10));
-    root.add(SceneNode::sprite("minigame", "ministore/btn_minigame.png").at(kCentreX - 115, kCentreY - 110));
+    root.add(SceneNode::sprite("coins", "ministore/coins_few.png").at(kCentreX, kCentreY - 5));
+    root.add(SceneNode::sprite("minigame", "ministore/btn_minigame.png").at(kCentreX, kCentreY - 110));
     root.add(SceneNode::sprite("close", "ministore/btn_close.png").at(kCentreX + 200, kCentreY + 140));
     writeScene(pkg, "ministore/buyfail.csb", root, k680);
 }
