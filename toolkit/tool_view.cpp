@@ -184,7 +184,8 @@ void ToolView::endClick(eng::Touch* touch) {
     eng::Node* clicked = getClickNode();
     const eng::Vec2 moved = touch->getLocation() - touchStart;
     // Whole units only: 50.9 still counts as 50.
-    const bool isClick = std::abs(int(moved.x)) <= kClickTolerance && std::abs(int(moved.y)) <= kClickTolerance;
+    // |int(d)| <= tolerance, without the cast (d may be far outside an int).
+    const bool isClick = std::abs(moved.x) < kClickTolerance + 1 && std::abs(moved.y) < kClickTolerance + 1;
     if (!isClick || clicked->getName() == kBackgroundName) return;
     MivoSoundManager::getInstance()->onPlayEffect(kClickSound);
     if (MivoLockManager::getInstance()->getNodeIsLock(clicked)) {

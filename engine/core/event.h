@@ -5,6 +5,7 @@
 // the listeners below. Listeners of nodes that are hidden or not on stage are skipped.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -26,11 +27,19 @@ public:
     Vec2 getDelta() const { return location_ - previous_; }
 
     /// Sets the touch for a new contact.
-    void begin(int id, Vec2 location) { id_ = id; location_ = previous_ = start_ = location; }
+    void begin(int id, Vec2 location) { id_ = id; location_ = previous_ = start_ = sane(location); }
     /// Moves the touch, keeping the last location as the previous one.
-    void moveTo(Vec2 location) { previous_ = location_; location_ = location; }
+    void moveTo(Vec2 location) { previous_ = location_; location_ = sane(location); }
+
+    /// No screen is larger: locations beyond this many points either way are clamped to it.
+    static constexpr float kMaxCoordinate = 1e6f;
 
 private:
+    // A host may hand over any float: keep what game code computes from touches (pixel and
+    // grid positions) within range; a coordinate that is not a number reads as 0.
+    static float sane(float v) { return v == v ? std::clamp(v, -kMaxCoordinate, kMaxCoordinate) : 0.0f; }
+    static Vec2 sane(Vec2 p) { return {sane(p.x), sane(p.y)}; }
+
     int id_ = 0;
     Vec2 location_, previous_, start_;
 };

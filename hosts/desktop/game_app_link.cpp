@@ -69,10 +69,7 @@ const std::vector<DataField>& dataTable() {
 bool parseFieldValue(const std::string& text, int& out) {
     if (text == "true") return out = 1, true;
     if (text == "false") return out = 0, true;
-    double v = 0;
-    if (!parseScriptNumber(text, v) || v != double(int(v))) return false;
-    out = int(v);
-    return true;
+    return parseWholeNumber(text, out);
 }
 
 class GameAppLink final : public GameLink {

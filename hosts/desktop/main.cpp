@@ -41,6 +41,19 @@ std::string defaultDataDir() {
     return dir;
 }
 
+// The folders every asset package of the game has (its search paths); "" when all are there,
+// else a message naming the missing ones.
+std::string missingPackageParts(const std::string& assets) {
+    std::string missing;
+    for (const char* folder : {"common", "sound", "particle"}) {
+        std::error_code ec;
+        if (!fs::is_directory(fs::path(assets) / folder, ec)) missing += std::string(missing.empty() ? "" : ", ") + folder + "/";
+    }
+    if (missing.empty()) return {};
+    return "asset directory '" + assets + "' is not the game's asset package: it has no " + missing +
+           " (pass the folder the 'assets' build target makes)";
+}
+
 // Sets up the engine's asset root, data directory and store; "" or a message saying what is wrong.
 std::string prepareEngine(const Options& o) {
     eng::Director& d = *eng::Director::getInstance();
@@ -51,6 +64,8 @@ std::string prepareEngine(const Options& o) {
     if (!fs::is_directory(assets, ec)) {
         if (!o.assetsDir.empty()) return "asset directory '" + assets + "' cannot be read";
         ENG_LOG_WARN("tessaluna", "no asset package at %s; build the 'assets' target or pass --assets", assets.c_str());
+    } else if (!o.assetsDir.empty() && !o.demo && o.showScene.empty()) {
+        if (std::string missing = missingPackageParts(assets); !missing.empty()) return missing;
     }
     d.getFileUtils().setAssetRoot(assets);
     std::string data = o.dataDir.empty() ? defaultDataDir() : o.dataDir;
@@ -86,6 +101,9 @@ int main(int argc, char** argv) {
 
     std::vector<desktop::Command> script;
     if (!o.scriptFile.empty()) {
+        std::error_code ec;
+        if (fs::exists(o.scriptFile, ec) && !fs::is_regular_file(o.scriptFile, ec))
+            return usageError("script '" + o.scriptFile + "' is not a file");
         std::ifstream in(o.scriptFile);
         if (!in) return usageError("cannot read script '" + o.scriptFile + "'");
         std::stringstream text;

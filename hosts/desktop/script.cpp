@@ -1,6 +1,8 @@
 #include "hosts/desktop/script.h"
 
 #include <cctype>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <set>
@@ -9,25 +11,44 @@
 namespace desktop {
 namespace {
 
-// Word count per verb (min, max), and which argument positions must be numbers.
+// What a numeric word stands for, and so the range it must lie in.
+enum class Number { Point, Seconds, Whole };
+
+struct Range {
+    double lo, hi;
+    const char* what;
+};
+
+Range rangeOf(Number kind) {
+    switch (kind) {
+        case Number::Point: return {-kMaxScriptPoint, kMaxScriptPoint, "a coordinate"};
+        case Number::Seconds: return {0, kMaxScriptSeconds, "a time in seconds"};
+        case Number::Whole: break;
+    }
+    return {-2147483648.0, 2147483647.0, "a whole number"};
+}
+
+// Word count per verb (min, max), and which argument positions must be which numbers.
 struct Shape {
     size_t minArgs, maxArgs;
-    std::set<size_t> numeric;
+    std::map<size_t, Number> numeric;
 };
+
+constexpr Number P = Number::Point, S = Number::Seconds;
 
 const std::map<std::string, Shape>& shapes() {
     static const std::map<std::string, Shape> table = {
-        {"wait", {1, 1, {0}}},
-        {"press", {2, 2, {0, 1}}},
-        {"move", {2, 2, {0, 1}}},
-        {"release", {2, 2, {0, 1}}},
-        {"tap", {2, 2, {0, 1}}},
-        {"drag", {5, 5, {0, 1, 2, 3, 4}}},
+        {"wait", {1, 1, {{0, S}}}},
+        {"press", {2, 2, {{0, P}, {1, P}}}},
+        {"move", {2, 2, {{0, P}, {1, P}}}},
+        {"release", {2, 2, {{0, P}, {1, P}}}},
+        {"tap", {2, 2, {{0, P}, {1, P}}}},
+        {"drag", {5, 5, {{0, P}, {1, P}, {2, P}, {3, P}, {4, S}}}},
         {"tap-node", {1, 1, {}}},
         {"press-node", {1, 1, {}}},
-        {"drag-node", {4, 4, {1, 2, 3}}},
+        {"drag-node", {4, 4, {{1, P}, {2, P}, {3, S}}}},
         {"key", {1, 1, {}}},
-        {"goto", {1, 1, {0}}},
+        {"goto", {1, 1, {{0, Number::Whole}}}},
         {"set", {3, 3, {}}},
         {"host", {1, 1, {}}},
         {"shot", {1, 1, {}}},
@@ -44,11 +65,7 @@ std::string checkVerbArguments(const Command& c) {
     if (c.verb == "key" && a[0] != "back") return "key knows only 'back'";
     if (c.verb == "set" && a[0] != "data") return "set needs 'data FIELD VALUE'";
     if (c.verb == "host" && a[0] != "video-ready" && a[0] != "video-closed") return "host needs video-ready or video-closed";
-    if (c.verb == "wait" || c.verb == "drag" || c.verb == "drag-node") {
-        double s = 0;
-        parseScriptNumber(a.back(), s);
-        if (s < 0) return "a time cannot be negative";
-    }
+    if (c.verb == "set" && !isFieldValue(a[2])) return "'" + a[2] + "' is not true, false or a whole number";
     if (c.verb != "expect") return {};
     // expect WHAT [ARG [PROP]] OP VALUE
     static const std::map<std::string, size_t> subjectWords = {
@@ -64,6 +81,12 @@ std::string checkVerbArguments(const Command& c) {
     }
     return {};
 }
+std::string formatNumber(double v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.15g", v);
+    return text;
+}
+
 // A comment starts with '#' at the start of a word; inside a word it marks a tag (step#3).
 size_t commentStart(const std::string& line) {
     for (size_t i = 0; i < line.size(); ++i)
@@ -76,7 +99,19 @@ bool parseScriptNumber(const std::string& word, double& out) {
     if (word.empty()) return false;
     char* end = nullptr;
     out = std::strtod(word.c_str(), &end);
-    return end && *end == '\0';
+    return end && *end == '\0' && std::isfinite(out);
+}
+
+bool parseWholeNumber(const std::string& word, int& out) {
+    double v = 0;
+    if (!parseScriptNumber(word, v) || v != std::floor(v) || v < -2147483648.0 || v > 2147483647.0) return false;
+    out = int(v);
+    return true;
+}
+
+bool isFieldValue(const std::string& word) {
+    int ignored = 0;
+    return word == "true" || word == "false" || parseWholeNumber(word, ignored);
 }
 
 std::optional<std::vector<Command>> parseScript(const std::string& text, std::string* error) {
@@ -99,9 +134,13 @@ std::optional<std::vector<Command>> parseScript(const std::string& text, std::st
         if (shape == shapes().end()) return fail("unknown command '" + c.verb + "'");
         if (c.args.size() < shape->second.minArgs || c.args.size() > shape->second.maxArgs)
             return fail("wrong number of words for '" + c.verb + "'");
-        for (size_t i : shape->second.numeric) {
+        for (const auto& [i, kind] : shape->second.numeric) {
             double v = 0;
-            if (!parseScriptNumber(c.args[i], v)) return fail("'" + c.args[i] + "' is not a number");
+            if (!parseScriptNumber(c.args[i], v)) return fail("'" + c.args[i] + "' is not a finite number");
+            const Range range = rangeOf(kind);
+            if (v < range.lo || v > range.hi || (kind == Number::Whole && v != std::floor(v)))
+                return fail("'" + c.args[i] + "' is not " + range.what + " from " + formatNumber(range.lo) + " to " +
+                            formatNumber(range.hi));
         }
         if (std::string why = checkVerbArguments(c); !why.empty()) return fail(why);
         commands.push_back(std::move(c));

@@ -17,7 +17,16 @@ struct Command {
 
 /// Parses a whole script. On a malformed line returns nullopt with "LINE: why" in *error.
 std::optional<std::vector<Command>> parseScript(const std::string& text, std::string* error);
-/// Parses a number the way scripts write them; false when the word is not a number.
+/// Coordinates a script may name, in points either way from the origin.
+constexpr double kMaxScriptPoint = 1e6;
+/// The longest time one command may let pass (an hour of frames).
+constexpr double kMaxScriptSeconds = 3600;
+
+/// Parses a number the way scripts write them; false when the word is not a finite number.
 bool parseScriptNumber(const std::string& word, double& out);
+/// Parses a whole number that fits an int; false otherwise.
+bool parseWholeNumber(const std::string& word, int& out);
+/// True for the words a game record field takes: true, false or a whole number.
+bool isFieldValue(const std::string& word);
 
 }  // namespace desktop

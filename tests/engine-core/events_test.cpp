@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,16 @@ protected:
     EventDispatcher& events() { return director().getEventDispatcher(); }
     std::vector<std::string> log;
 };
+
+TEST(TouchTest, LocationsAHostCannotMeanAreClampedOrZeroed) {
+    Touch touch;
+    touch.begin(0, {3e38f, -std::numeric_limits<float>::infinity()});
+    EXPECT_EQ(touch.getLocation(), Vec2(Touch::kMaxCoordinate, -Touch::kMaxCoordinate));
+    EXPECT_EQ(touch.getStartLocation(), touch.getLocation());
+    touch.moveTo({std::numeric_limits<float>::quiet_NaN(), 12.5f});
+    EXPECT_EQ(touch.getLocation(), Vec2(0, 12.5f));
+    EXPECT_EQ(touch.getPreviousLocation(), Vec2(Touch::kMaxCoordinate, -Touch::kMaxCoordinate));
+}
 
 TEST_F(EventsTest, NodesDrawnOnTopAreAskedFirst) {
     Node* bottom = child(stage());

@@ -1,0 +1,55 @@
+// What the program does with input a hostile or careless user gives it: numbers in scripts
+// that are not finite or out of range, a directory named as the script, an asset directory
+// that is not the package. Each is refused with status 2 and a line saying why, before
+// anything runs.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "program_runner.h"
+
+namespace e2e {
+namespace {
+
+class HostileInputTest : public ::testing::Test {
+protected:
+    std::filesystem::path dir = freshDir("hostile-input");
+};
+
+TEST_F(HostileInputTest, ScriptNumbersMustBeFiniteAndInRangeBeforeAnythingRuns) {
+    const char* lines[] = {
+        "wait inf",          "wait nan",          "wait 1e300",      "wait -1",
+        "goto 1e300",        "goto 2.5",          "goto nan",        "set data CoinNum nan",
+        "set data CoinNum 1e10", "tap 3e38 10",   "press 10 -inf",   "drag 0 0 10 10 1e9",
+        "drag-node button 3e38 0 1", "move 1e7 0",
+    };
+    for (const char* line : lines) {
+        SCOPED_TRACE(line);
+        const auto marker = dir / "ran.png";
+        const auto script = writeScript(dir, "bad.txt", "shot " + marker.string() + "\n" + line + "\n");
+        RunResult r = runProgram({"--headless", "--demo", "--data-dir", (dir / "data").string(), "--script", script.string()});
+        EXPECT_EQ(r.status, 2) << r.output;
+        EXPECT_NE(r.output.find(":2: "), std::string::npos) << r.output;
+        EXPECT_NE(r.output.find(line), std::string::npos) << r.output;
+        EXPECT_FALSE(std::filesystem::exists(marker)) << "nothing may run";
+    }
+}
+
+TEST_F(HostileInputTest, ADirectoryAsTheScriptIsRefused) {
+    RunResult r = runProgram({"--headless", "--demo", "--data-dir", (dir / "data").string(), "--script", dir.string()});
+    EXPECT_EQ(r.status, 2) << r.output;
+    EXPECT_NE(r.output.find("is not a file"), std::string::npos) << r.output;
+}
+
+TEST_F(HostileInputTest, AnAssetDirectoryWithoutThePackageIsRefusedNamingWhatIsMissing) {
+    const auto empty = dir / "not-a-package";
+    std::filesystem::create_directories(empty / "sound");
+    RunResult r = runProgram({"--headless", "--assets", empty.string(), "--data-dir", (dir / "data").string(),
+                              "--frames", "10"});
+    EXPECT_EQ(r.status, 2) << r.output;
+    EXPECT_NE(r.output.find("no common/, particle/"), std::string::npos) << r.output;
+}
+
+}  // namespace
+}  // namespace e2e
