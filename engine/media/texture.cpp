@@ -45,6 +45,8 @@ void Texture2D::replaceImage(Image&& image) {
     image_ = std::move(image);
     dirty_ = wholeImage(image_);
     ++version_;
+    alphaStaleFrom_ = 0;
+    alphaStaleTo_ = image_.height;
 }
 
 void Texture2D::updateRegion(int x, int y, int width, int height, const uint8_t* rgba, size_t stride) {
@@ -61,6 +63,38 @@ void Texture2D::updateRegion(int x, int y, int width, int height, const uint8_t*
     }
     dirty_ = dirty_.unionWith({x0, y0, x1 - x0, y1 - y0});
     ++version_;
+    if (alphaStaleFrom_ >= alphaStaleTo_) {
+        alphaStaleFrom_ = y0;
+        alphaStaleTo_ = y1;
+    } else {
+        alphaStaleFrom_ = std::min(alphaStaleFrom_, y0);
+        alphaStaleTo_ = std::max(alphaStaleTo_, y1);
+    }
+}
+
+const std::vector<RowAlpha>& Texture2D::getRowAlpha() const {
+    if (rowAlpha_.size() != size_t(std::max(image_.height, 0))) {
+        rowAlpha_.assign(size_t(std::max(image_.height, 0)), RowAlpha{});
+        alphaStaleFrom_ = 0;
+        alphaStaleTo_ = image_.height;
+    }
+    if (image_.pixels.size() != size_t(image_.width) * image_.height * 4) return rowAlpha_;
+    for (int y = alphaStaleFrom_; y < alphaStaleTo_; ++y) {
+        const uint8_t* p = image_.at(0, y);
+        RowAlpha row;
+        bool opaque = true;
+        for (int x = 0; x < image_.width; ++x) {
+            const uint8_t a = p[size_t(x) * 4 + 3];
+            opaque &= a == 255;
+            if (a == 0) continue;
+            if (row.last < row.first) row.first = x;
+            row.last = x;
+        }
+        row.opaque = opaque;
+        rowAlpha_[size_t(y)] = row;
+    }
+    alphaStaleFrom_ = alphaStaleTo_ = 0;
+    return rowAlpha_;
 }
 
 }  // namespace eng

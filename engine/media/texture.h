@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
@@ -17,6 +18,12 @@ namespace eng {
 class TextureBackendData {
 public:
     virtual ~TextureBackendData() = default;
+};
+
+/// What one row of a picture holds in alpha, so a rasteriser can skip or copy it.
+struct RowAlpha {
+    int32_t first = 0, last = -1;  // the first and last column that is not fully transparent
+    bool opaque = false;           // every texel of the row is fully opaque
 };
 
 /// Integer pixel rectangle, origin top-left.
@@ -54,6 +61,10 @@ public:
     void clearDirtyRect() { dirty_ = {}; }
     /// Counts every change, so a backend can tell that its copy is stale.
     uint64_t getVersion() const { return version_; }
+    /// One alpha summary per row, brought up to date with the pixels on the way (only the
+    /// changed rows are looked at again). Call it on the engine thread.
+    const std::vector<RowAlpha>& getRowAlpha() const;
+
     /// A number no other texture of this run carries (addresses are reused, ids are not).
     uint64_t getUniqueId() const { return uniqueId_; }
 
@@ -69,6 +80,8 @@ public:
 private:
     Image image_;
     uint64_t uniqueId_ = 0;
+    mutable std::vector<RowAlpha> rowAlpha_;
+    mutable int alphaStaleFrom_ = 0, alphaStaleTo_ = 0;  // rows [from, to) whose summary is out of date
     PixelRect dirty_;
     uint64_t version_ = 0;
     std::string path_;

@@ -1,0 +1,193 @@
+// Vector spans: eight pixels at a time for the cases that fill most of a frame (nearest
+// sampling along one texel row, an untinted or flat-tinted texel or a flat colour, the alpha,
+// additive or copy blend). The arithmetic is the reference's, lane by lane: the same float
+// operations place the texels and the same exact byte products blend them, so every pixel
+// matches. Written once with the compiler's vector types, the body builds for the baseline
+// vector unit (SSE2 on x86, NEON on ARM) and again for AVX2, chosen at run time.
+#include <algorithm>
+#include <cstring>
+
+#include "engine/render/rasterizer.h"
+
+#pragma GCC diagnostic ignored "-Wpsabi"  // vector types stay inside this file's inlined helpers
+
+namespace eng::raster {
+namespace {
+
+constexpr int kLanes = 8;
+typedef uint32_t U32x8 __attribute__((vector_size(32)));
+typedef int32_t I32x8 __attribute__((vector_size(32)));
+typedef float F32x8 __attribute__((vector_size(32)));
+typedef uint8_t U8x32 __attribute__((vector_size(32)));
+typedef uint16_t U16x32 __attribute__((vector_size(64)));
+
+#define TL_INLINE inline __attribute__((always_inline))
+
+TL_INLINE U32x8 splat(uint32_t v) { return U32x8{} + v; }
+TL_INLINE U16x32 widen(U32x8 p) { return __builtin_convertvector((U8x32)p, U16x32); }
+TL_INLINE U32x8 narrow(U16x32 w) { return (U32x8)__builtin_convertvector(w, U8x32); }
+/// (t + t / 256) / 256 per lane: t / 255 rounded, once 128 has been added.
+TL_INLINE U16x32 divide255(U16x32 t) { return (t + (t >> 8)) >> 8; }
+/// Each pixel's alpha in all four of its channel lanes.
+TL_INLINE U16x32 alphaLanes(U32x8 p) {
+    const U32x8 a = p >> 24;
+    return widen(a | a << 8 | a << 16 | a << 24);
+}
+TL_INLINE bool allZero(I32x8 v) {
+    uint64_t w[4];
+    std::memcpy(w, &v, sizeof w);
+    return (w[0] | w[1] | w[2] | w[3]) == 0;
+}
+TL_INLINE bool allOpaque(U32x8 s) { return allZero((I32x8)((s >> 24) ^ 0xFFu)); }
+TL_INLINE bool allTransparent(U32x8 s) { return allZero((I32x8)(s >> 24)); }
+
+/// Texel times colour, channel by channel (mul255 in every lane).
+TL_INLINE U32x8 tint(U32x8 texels, U16x32 color) { return narrow(divide255(widen(texels) * color + 128)); }
+
+/// The blend of eight source pixels over eight destination pixels.
+template <BlendKind kBlend>
+TL_INLINE U32x8 blend(U32x8 s, U32x8 d) {
+    if constexpr (kBlend == BlendKind::Copy) {
+        return s;
+    } else {
+        const U16x32 a = alphaLanes(s);
+        const U16x32 source = widen(s | 0xFF000000u);
+        if constexpr (kBlend == BlendKind::Alpha) {
+            return narrow(divide255(source * a + widen(d) * (255 - a) + 128));
+        } else {
+            const U16x32 sum = widen(d) + divide255(source * a + 128);
+            return narrow(sum > 255 ? U16x32{} + 255 : sum);
+        }
+    }
+}
+
+/// Blends up to eight pixels at px (count of them) with the source.
+template <BlendKind kBlend>
+TL_INLINE void blendInto(uint8_t* __restrict px, U32x8 s, int count, bool sourceOpaque) {
+    if (count == kLanes) {
+        U32x8 d;
+        if (kBlend == BlendKind::Copy || sourceOpaque) {
+            std::memcpy(px, &s, sizeof s);
+            return;
+        }
+        std::memcpy(&d, px, sizeof d);
+        d = blend<kBlend>(s, d);
+        std::memcpy(px, &d, sizeof d);
+        return;
+    }
+    U32x8 d{};
+    std::memcpy(&d, px, size_t(count) * 4);
+    d = blend<kBlend>(s, d);
+    std::memcpy(px, &d, size_t(count) * 4);
+}
+
+/// A flat colour over pixels from..to.
+template <BlendKind kBlend>
+TL_INLINE void flatSpan(uint32_t color, uint8_t* __restrict out, int n) {
+    const uint32_t a = color >> 24;
+    if (kBlend != BlendKind::Copy && a == 0) return;
+    const bool opaque = kBlend == BlendKind::Copy || (kBlend == BlendKind::Alpha && a == 255);
+    const U32x8 s = splat(color);
+    for (int done = 0; done < n; done += kLanes)
+        blendInto<kBlend>(out + size_t(done) * 4, s, std::min(kLanes, n - done), opaque);
+}
+
+template <bool kTextured, bool kTint, BlendKind kBlend>
+TL_INLINE void spanBody(const SpanContext& ctx, uint8_t* row, int x0, int from, int to, float centreY) {
+    uint8_t* __restrict out = row + size_t(from) * 4;
+    const int n = to - from + 1;
+    if constexpr (!kTextured) {
+        flatSpan<kBlend>(ctx.flatColor, out, n);
+    } else {
+        const TextureView& t = *ctx.texture;
+        const float cx = float(x0) + 0.5f;
+        const float u0 = ctx.attr[kU].at(cx, centreY), du = ctx.attr[kU].dx;
+        // v does not change along the row (the caller checked): one texel row serves the span.
+        const float v = ctx.attr[kV].at(cx, centreY) + 0.0f;
+        const int ty = static_cast<int>(std::clamp(v, 0.0f, t.maxV));
+        const uint8_t* __restrict texRow = t.pixels + size_t(ty) * size_t(t.width) * 4;
+        const RowAlpha rowAlpha = t.rows ? t.rows[ty] : RowAlpha{0, t.width - 1, false};
+        constexpr bool kSkipsClear = kBlend != BlendKind::Copy;  // a clear texel changes nothing
+        if (kSkipsClear && rowAlpha.first > rowAlpha.last) return;
+        const bool rowOpaque = rowAlpha.opaque && !kTint;
+        U16x32 color{};
+        if constexpr (kTint) color = widen(splat(ctx.flatColor));
+
+        const I32x8 iota = {0, 1, 2, 3, 4, 5, 6, 7};
+        const F32x8 uStart = F32x8{} + u0, uStep = F32x8{} + du, uMax = F32x8{} + t.maxU;
+        int i = from - x0;
+        for (int done = 0; done < n; done += kLanes, i += kLanes) {
+            const int count = std::min(kLanes, n - done);
+            const F32x8 fi = __builtin_convertvector(iota + i, F32x8);
+            F32x8 u = uStart + fi * uStep;
+            u = u < 0.0f ? F32x8{} : u;
+            u = uMax < u ? uMax : u;
+            const I32x8 tx = __builtin_convertvector(u, I32x8);
+            if (kSkipsClear) {
+                const int lo = std::min(tx[0], tx[count - 1]), hi = std::max(tx[0], tx[count - 1]);
+                if (hi < rowAlpha.first || lo > rowAlpha.last) continue;  // texels only from the clear part
+            }
+            U32x8 s{};
+            if (count == kLanes && allZero(tx - (iota + tx[0]))) {
+                std::memcpy(&s, texRow + size_t(tx[0]) * 4, sizeof s);
+            } else {
+                for (int k = 0; k < count; ++k) {
+                    uint32_t texel;
+                    std::memcpy(&texel, texRow + size_t(tx[k]) * 4, 4);
+                    s[k] = texel;
+                }
+            }
+            if constexpr (kTint) s = tint(s, color);
+            if (kSkipsClear && !rowOpaque && allTransparent(s)) continue;
+            const bool opaque = kBlend == BlendKind::Alpha && (rowOpaque || allOpaque(s));
+            blendInto<kBlend>(out + size_t(done) * 4, s, count, opaque);
+        }
+    }
+}
+
+template <bool kTextured, bool kTint, BlendKind kBlend>
+void baselineSpan(const SpanContext& ctx, uint8_t* row, int x0, int from, int to, float centreY) {
+    spanBody<kTextured, kTint, kBlend>(ctx, row, x0, from, to, centreY);
+}
+
+#if defined(__x86_64__) || defined(__i386__)
+template <bool kTextured, bool kTint, BlendKind kBlend>
+__attribute__((target("avx2"))) void avx2Span(const SpanContext& ctx, uint8_t* row, int x0, int from, int to,
+                                              float centreY) {
+    spanBody<kTextured, kTint, kBlend>(ctx, row, x0, from, to, centreY);
+}
+
+bool hasAvx2() {
+    static const bool yes = __builtin_cpu_supports("avx2");
+    return yes;
+}
+#endif
+
+template <bool kTextured, bool kTint, BlendKind kBlend>
+SpanFn pickIsa(SpanPath path) {
+#if defined(__x86_64__) || defined(__i386__)
+    if (path == SpanPath::Best && hasAvx2()) return &avx2Span<kTextured, kTint, kBlend>;
+#endif
+    return &baselineSpan<kTextured, kTint, kBlend>;
+}
+
+template <bool kTextured, bool kTint>
+SpanFn pickBlend(BlendKind blend, SpanPath path) {
+    switch (blend) {
+        case BlendKind::Alpha: return pickIsa<kTextured, kTint, BlendKind::Alpha>(path);
+        case BlendKind::Additive: return pickIsa<kTextured, kTint, BlendKind::Additive>(path);
+        case BlendKind::Copy: return pickIsa<kTextured, kTint, BlendKind::Copy>(path);
+        case BlendKind::Generic: break;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+SpanFn pickVectorSpan(bool textured, ColorMode color, BlendKind blend, SpanPath path) {
+    if (path == SpanPath::Reference || color == ColorMode::Gouraud) return nullptr;
+    if (!textured) return pickBlend<false, false>(blend, path);
+    return color == ColorMode::White ? pickBlend<true, false>(blend, path) : pickBlend<true, true>(blend, path);
+}
+
+}  // namespace eng::raster
