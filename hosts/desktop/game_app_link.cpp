@@ -74,10 +74,10 @@ bool parseFieldValue(const std::string& text, int& out) {
 
 class GameAppLink final : public GameLink {
 public:
-    explicit GameAppLink(bool headless) : host_(!headless) {}
+    explicit GameAppLink(std::unique_ptr<RecordingHostBridge> host) : host_(std::move(host)) {}
 
     void launch() override {
-        MivoSDKManager::setHost(&host_);
+        MivoSDKManager::setHost(host_.get());
         wireGame();
         app()->applicationDidFinishLaunching();
     }
@@ -118,7 +118,7 @@ public:
         return false;
     }
 
-    std::vector<std::string> hostCalls() const override { return host_.calls(); }
+    std::vector<std::string> hostCalls() const override { return host_->calls(); }
     bool hasHost() const override { return true; }
 
     bool hostCallback(const std::string& name) override {
@@ -138,10 +138,17 @@ private:
         return app ? app : TessalunaApp::nativeInit();
     }
 
-    PictureHostBridge host_;
+    std::unique_ptr<RecordingHostBridge> host_;  // never null
 };
 }  // namespace
 
-std::unique_ptr<GameLink> makeGameLink(bool headless) { return std::make_unique<GameAppLink>(headless); }
+std::unique_ptr<GameLink> makeGameLink(bool headless) {
+    return makeGameLink(std::make_unique<PictureHostBridge>(!headless));
+}
+
+std::unique_ptr<GameLink> makeGameLink(std::unique_ptr<RecordingHostBridge> host) {
+    if (!host) host = std::make_unique<RecordingHostBridge>();
+    return std::make_unique<GameAppLink>(std::move(host));
+}
 
 }  // namespace desktop

@@ -1,0 +1,158 @@
+#include "hosts/jni/native_session.h"
+
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+
+#include <nlohmann/json.hpp>
+
+#include "app/game_reset.h"
+#include "engine/audio/headless_audio.h"
+#include "engine/core/director.h"
+#include "engine/platform/log.h"
+#include "hosts/desktop/game_app_link.h"
+#include "hosts/desktop/state_dump.h"
+#include "hosts/jni/jni_host_bridge.h"
+
+namespace jnihost {
+namespace fs = std::filesystem;
+
+namespace {
+constexpr int kMaxSide = 8192;
+constexpr const char* kStoreFile = "tessaluna.store";
+
+eng::Director& director() { return *eng::Director::getInstance(); }
+}  // namespace
+
+NativeSession& NativeSession::get() {
+    static NativeSession session;
+    return session;
+}
+
+bool NativeSession::usable(const std::string& assetDir, const std::string& dataDir, int width, int height) const {
+    std::error_code ec;
+    if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) {
+        ENG_LOG_ERROR("jni", "init refused: a window of %d x %d pixels cannot be drawn", width, height);
+        return false;
+    }
+    if (assetDir.empty() || !fs::is_directory(assetDir, ec) || access(assetDir.c_str(), R_OK | X_OK) != 0) {
+        ENG_LOG_ERROR("jni", "init refused: the asset directory '%s' cannot be read", assetDir.c_str());
+        return false;
+    }
+    if (!dataDir.empty()) fs::create_directories(dataDir, ec);
+    if (dataDir.empty() || !fs::is_directory(dataDir, ec) || access(dataDir.c_str(), W_OK | X_OK) != 0) {
+        ENG_LOG_ERROR("jni", "init refused: the data directory '%s' cannot be written", dataDir.c_str());
+        return false;
+    }
+    return true;
+}
+
+bool NativeSession::init(const std::string& assetDir, const std::string& dataDir, int width, int height) {
+    // The engine looks files up from its asset root: it must not depend on the working directory.
+    std::error_code ec;
+    const std::string assets = assetDir.empty() ? assetDir : fs::absolute(assetDir, ec).string();
+    const std::string data = dataDir.empty() ? dataDir : fs::absolute(dataDir, ec).string();
+    if (!usable(assets, data, width, height)) return false;
+    if (running_) shutdown();
+    start(assets, data, width, height);
+    return true;
+}
+
+void NativeSession::start(const std::string& assetDir, const std::string& dataDir, int width, int height) {
+    width_ = width;
+    height_ = height;
+    eng::Director& d = director();
+    d.setWinSize({float(width), float(height)});
+    d.setClock(eng::ClockKind::Virtual);  // every step is exactly one frame of 1/60 s
+    d.setDrawEveryFrame(false);           // the host asks for pictures with render
+    d.getFileUtils().setAssetRoot(assetDir);
+    d.getFileUtils().setWritablePath(dataDir);
+    d.getStore().open((fs::path(dataDir) / kStoreFile).string());
+    renderer_ = std::make_unique<eng::SoftwareRenderer>(width, height);
+    link_ = desktop::makeGameLink(std::make_unique<JniHostBridge>());
+    engineThread_ = std::this_thread::get_id();
+    running_ = true;
+    link_->launch();
+    ENG_LOG_INFO("jni", "the game runs in a window of %d x %d", width, height);
+}
+
+void NativeSession::shutdown() {
+    if (!running_) return;
+    running_ = false;
+    touching_ = false;
+    // The game's one tear-down: the application, the node tree, the director and every
+    // manager; the next init builds them afresh.
+    resetGameForTests();
+    link_.reset();
+    renderer_.reset();
+}
+
+bool NativeSession::admit(const char* entry) {
+    if (!running_) {
+        ENG_LOG_WARN("jni", "%s refused: init has not succeeded", entry);
+        return false;
+    }
+    if (std::this_thread::get_id() != engineThread_) {
+        ENG_LOG_WARN("jni", "%s refused: called from a thread other than the engine's", entry);
+        return false;
+    }
+    return true;
+}
+
+void NativeSession::step() { director().tick(); }
+
+void NativeSession::touch(int phase, float x, float y) {
+    // Window pixels from the top-left to world points from the bottom-left (one point a pixel).
+    const eng::Vec2 at{x, float(height_) - y};
+    switch (phase) {
+        case 0:
+            if (touching_) return;  // one finger at a time
+            finger_.begin(0, at);
+            touching_ = true;
+            director().dispatchTouch(eng::TouchPhase::Began, &finger_);
+            return;
+        case 1:
+        case 2:
+        case 3:
+            if (!touching_) return;
+            finger_.moveTo(at);
+            if (phase != 1) touching_ = false;
+            director().dispatchTouch(phase == 1   ? eng::TouchPhase::Moved
+                                     : phase == 2 ? eng::TouchPhase::Ended
+                                                  : eng::TouchPhase::Cancelled,
+                                     &finger_);
+            return;
+        default:
+            ENG_LOG_WARN("jni", "touch phase %d is not one of 0 down, 1 move, 2 up, 3 cancel; ignored", phase);
+    }
+}
+
+void NativeSession::backKey() {
+    director().dispatchKey(eng::KeyCode::Back, true);
+    director().dispatchKey(eng::KeyCode::Back, false);
+}
+
+void NativeSession::pause() { link_->enterBackground(); }
+void NativeSession::resume() { link_->enterForeground(); }
+
+bool NativeSession::render(uint8_t* rgba, size_t bytes) {
+    const size_t expected = size_t(width_) * size_t(height_) * 4;
+    if (!rgba || bytes != expected) {
+        ENG_LOG_WARN("jni", "render refused: it needs a direct buffer of %zu bytes (%d x %d x 4), not %zu", expected,
+                     width_, height_, rgba ? bytes : 0);
+        return false;
+    }
+    director().drawScene(*renderer_);
+    const eng::Image& frame = renderer_->surface();
+    std::memcpy(rgba, frame.pixels.data(), std::min(expected, frame.pixels.size()));
+    return true;
+}
+
+std::string NativeSession::state() {
+    const auto* sounds = dynamic_cast<const eng::HeadlessAudio*>(&director().getAudio());
+    // Names come from asset files: bytes that are not UTF-8 are replaced rather than thrown on.
+    return desktop::dumpState(*link_, sounds).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+}  // namespace jnihost
