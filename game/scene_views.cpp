@@ -3,7 +3,7 @@
 #include "app/logo_view.h"
 #include "app/mivo_view_factory.h"
 #include "app/placeholder_views.h"
-#include "minigames/mini_game_view.h"
+#include "minigames/mini_game_views.h"
 #include "scenes/home_view.h"
 #include "state/views/map_view.h"
 #include "steps/dress/print_screen_view.h"
@@ -24,11 +24,11 @@ void installSceneViews(MivoViewFactory& views) {
     }
     views.setBuilder("TrophyOpenView", []() -> MivoBaseView* { return TrophyOpenPlaceholderView::create(); });
     views.setBuilder("LogoView", []() -> MivoBaseView* { return LogoView::create(); });
-    views.setBuilder("MiniGameView", []() -> MivoBaseView* { return MiniGameView::create(); });
     HomeView::registerView(views);
     MapView::registerView(views);
     MaskView::registerView(views);
     SaveFaceView::registerFaceCapture(views);
     StepEndView::registerView(views);
     PrintScreenView::registerView(views);
+    registerMiniGameViews(views);
 }

@@ -1,22 +1,64 @@
 #include "minigames/mini_game_view.h"
 
-#include "app/mivo_screen_manager.h"
-#include "engine/core/director.h"
-#include "engine/media/sprite.h"
+#include <string>
+
+#include "app/mivo_layout.h"
+#include "app/mivo_reader_manager.h"
+#include "app/mivo_ui_layer.h"
+#include "engine/core/actions_interval.h"
+#include "minigames/mini_game_kit.h"
+#include "minigames/select_game_view.h"
+#include "state/mivo_data.h"
 
 namespace {
-constexpr float kButtonLift = 90;  // design points from the window's bottom edge to the button's centre
-}
+const char* const kFile = "minigame/minigame.csb";
+const char* const kCoinKey = "update";
+constexpr float kCoinRefresh = 0.1f;
+constexpr float kPulseSeconds = 0.5f;
+constexpr float kPulseBig = 1.2f, kPulseSmall = 0.8f;
+}  // namespace
 
 void MiniGameView::onRun() {
-    eng::Sprite* button = eng::Sprite::create("minigame/minigame_btn.png");
-    if (!button) return;
-    const float scale = MivoScreenManager::getInstance()->getScreenSmallScale();
-    const eng::Size win = eng::Director::getInstance()->getWinSize();
-    button->setName("minigame");
-    button->setScale(scale);
-    button->setPosition(win.width / 2, kButtonLift * scale);
-    addChild(button);
-    button_ = button;
-    // Taps pass through for now: the chooser comes with the mini-games.
+    if (eng::Node* ui = MivoReaderManager::getNodeFromStudio680_1024(kFile, ALIGN_BOTTOM_CENTER, SCALE_SMALL)) {
+        setUINode(ui);
+        addChild(ui);
+    }
+    if (!minigame::hasNodes(UINode, kFile, {"minigame", "num"})) return;
+    eng::Node* button = getButton();
+    const float scale = button->getScale();
+    button->runAction(eng::RepeatForever::create(eng::Sequence::create({
+        eng::ScaleTo::create(kPulseSeconds, kPulseBig * scale),
+        eng::ScaleTo::create(kPulseSeconds, kPulseSmall * scale),
+    })));
+    update(0);
+}
+
+void MiniGameView::update(float) {
+    if (eng::Node* num = UINode ? UINode->getChildByName("num") : nullptr) {
+        minigame::setLabelText(num, std::to_string(MivoData::getInstance()->getCoinNum()));
+    }
+}
+
+void MiniGameView::onEnter() {
+    MivoBaseView::onEnter();
+    schedule([this](float dt) { update(dt); }, kCoinKey, kCoinRefresh);
+}
+
+void MiniGameView::onExit() {
+    unschedule(kCoinKey);
+    MivoBaseView::onExit();
+}
+
+bool MiniGameView::onTouchBegan(eng::Touch* touch, eng::Event*) {
+    eng::Node* button = getButton();
+    if (!getIsClickNode(button, touch->getLocation())) return false;
+    setClickNode(button);
+    return true;
+}
+
+void MiniGameView::onTouchEnded(eng::Touch*, eng::Event*) {
+    eng::Node* picked = getClickNode();
+    setClickNode(nullptr);
+    if (!picked || picked->getName() != "minigame") return;
+    if (SelectGameView* chooser = SelectGameView::create()) MivoUiLayer::getInstance()->addChild(chooser);
 }

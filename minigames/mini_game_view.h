@@ -1,5 +1,5 @@
-// The map's mini-game entry. For now it only shows the mini-game button: the chooser comes
-// with the mini-games.
+// The map's mini-game entry: a pulsing button with the player's coin count, refreshed every
+// 0.1 s so a payout shows at once. A tap opens the chooser of the three games on the UI layer.
 #pragma once
 
 #include "toolkit/mivo_base_view.h"
@@ -8,12 +8,20 @@ class MiniGameView : public MivoBaseView {
 public:
     /// A new mini-game button; null when it cannot be built.
     static MiniGameView* create() { return eng::make<MiniGameView>(); }
-    /// Shows "minigame/minigame_btn.png" at the bottom centre of the window.
+    MiniGameView() { setName("MiniGameView"); }
+
+    /// Loads "minigame/minigame.csb" at the bottom centre, starts the pulse, shows the coins.
     void onRun() override;
+    /// Writes the coin count into "num".
+    void update(float dt) override;
+    /// Takes a touch on the button.
+    bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
+    /// Opens the chooser when the touch began on the button.
+    void onTouchEnded(eng::Touch* touch, eng::Event* event) override;
 
-    /// The button picture, or null when it did not load.
-    eng::Node* getButton() const { return button_; }
+    void onEnter() override;
+    void onExit() override;
 
-private:
-    eng::Node* button_ = nullptr;  // child
+    /// The button ("minigame"), or null when the file lacks it.
+    eng::Node* getButton() const { return UINode ? UINode->getChildByName("minigame") : nullptr; }
 };

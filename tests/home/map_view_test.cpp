@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "home_fixture.h"
+#include "app/mivo_ui_layer.h"
 #include "minigames/mini_game_view.h"
 #include "state/map_manager.h"
 #include "state/trophy_manager.h"
@@ -110,18 +111,23 @@ TEST_F(MapViewTest, ANewlyOpenedMapSparklesOnItsStationOnce) {
     EXPECT_TRUE(bursts("daxing.plist").empty());
 }
 
-TEST_F(MapViewTest, TheMiniGameButtonShowsAndATapOnItChangesNothing) {
+TEST_F(MapViewTest, TheMiniGameButtonOpensTheChooserAndTheMapStaysPut) {
     MiniGameView* miniGames = nullptr;
     for (eng::Node* child : map()->getChildren()) {
         if (auto* view = dynamic_cast<MiniGameView*>(child)) miniGames = view;
     }
     ASSERT_NE(miniGames, nullptr);
-    ASSERT_NE(miniGames->getButton(), nullptr) << "the button picture did not load";
+    ASSERT_NE(miniGames->getButton(), nullptr) << "the button did not load";
     tap(miniGames->getButton());
     advance(1.0);
     EXPECT_EQ(scene(), SCENE_MAP);
     EXPECT_EQ(played("click_btn.mp3"), 0);
-    // The map still answers afterwards.
+    eng::Node* chooser = MivoUiLayer::getInstance()->getChildByName("SelectGameView");
+    ASSERT_NE(chooser, nullptr);
+    // Once the chooser is closed, the map answers again.
+    tap(static_cast<MivoBaseView*>(chooser)->getUINode()->getChildByName("close"));
+    frames(1);
+    EXPECT_EQ(MivoUiLayer::getInstance()->getChildByName("SelectGameView"), nullptr);
     tap(target(1));
     advance(0.75);
     EXPECT_EQ(scene(), SCENE_MASK);

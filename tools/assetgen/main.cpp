@@ -27,6 +27,7 @@ constexpr Part kParts[] = {
     {"map", assetgen::generateMapAssets},
     {"screenshot dialog", assetgen::generatePrintScreenAssets},
     {"ministore", assetgen::generateMinistoreAssets},
+    {"mini-games", assetgen::generateMiniGameAssets},
 };
 
 }  // namespace

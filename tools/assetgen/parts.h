@@ -38,4 +38,7 @@ void generatePrintScreenAssets(Package& pkg);
 /// The buy, confirmation and not-enough-coins dialogs and the video spinner (ministore_assets.cpp).
 void generateMinistoreAssets(Package& pkg);
 
+/// The mini-games: entry button, chooser, the three games and their dialogs (minigame_*.cpp).
+void generateMiniGameAssets(Package& pkg);
+
 }  // namespace assetgen

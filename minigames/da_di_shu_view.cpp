@@ -1,0 +1,200 @@
+#include "minigames/da_di_shu_view.h"
+
+#include <algorithm>
+#include <string>
+
+#include "app/mivo_layout.h"
+#include "app/mivo_reader_manager.h"
+#include "bridge/mivo_sound_manager.h"
+#include "engine/core/actions_instant.h"
+#include "engine/core/actions_interval.h"
+#include "engine/core/director.h"
+#include "engine/media/sprite.h"
+#include "minigames/di_shu_view.h"
+#include "minigames/mini_game_dialogs.h"
+#include "minigames/mini_game_kit.h"
+
+namespace {
+const char* const kUiFile = "minigame/dishu/dadishu.csb";
+const char* const kTimerKey = "updateTimer";
+const char* const kShowKey = "updateShow";
+constexpr float kFirstSpawnInterval = 2.0f;
+constexpr float kSpawnSpeedUp = 0.05f;
+constexpr float kSpawnFloor = 0.8f;
+constexpr float kBombDelay = 0.3f;
+constexpr float kDialogDelay = 0.1f;
+constexpr float kHammerStart = 60, kHammerEnd = -35, kHammerSeconds = 0.3f;
+constexpr int kDialogZ = 100;
+
+int randomInt() { return eng::Director::getInstance()->getRandom().next(); }
+std::string holeName(int n) { return "dishu" + std::to_string(n); }
+}  // namespace
+
+bool DaDiShuView::init() { return MivoBaseView::init() && complete; }
+
+void DaDiShuView::onRun() {
+    if (eng::Node* bg = MivoReaderManager::getNodeFromStudio680_1024("minigame/dishu/dadishu_bg.csb", ALIGN_CENTER, SCALE_BIG)) {
+        setUIBgNode(bg);
+        addChild(bg);
+    }
+    if (eng::Node* ui = MivoReaderManager::getNodeFromStudio680_1024(kUiFile, ALIGN_BOTTOM_CENTER, SCALE_SMALL)) {
+        setUINode(ui);
+        addChild(ui);
+    }
+    std::initializer_list<std::string> needed = {"shijian", "score", "dishu1", "dishu2", "dishu3", "dishu4",
+                                                 "dishu5", "dishu6", "dishu7", "dishu8", "dishu9", "dishu10"};
+    if (!minigame::hasNodes(UINode, kUiFile, needed)) return;
+    complete = true;
+    onChangeTimer();
+    onChangeScore();
+    over = false;
+    eng::NodeRef<DaDiShuView> self(this);
+    minigame::addPauseButton(this, "minigame/dishu/A2.png", 0, [self] { if (self) self->onPause(); });
+    for (int n = 1; n <= kHoles; ++n) getHole(n)->removeAllChildren();
+    updateShow(0);
+}
+
+void DaDiShuView::onEnter() {
+    MivoBaseView::onEnter();
+    minigame::hideButtonBar();
+    schedule([this](float dt) { updateTimer(dt); }, kTimerKey, 1.0f);
+    schedule([this](float dt) { updateShow(dt); }, kShowKey, kFirstSpawnInterval);
+}
+
+void DaDiShuView::onExit() {
+    minigame::showButtonBar();
+    unschedule(kTimerKey);
+    unschedule(kShowKey);
+    MivoBaseView::onExit();
+}
+
+eng::Node* DaDiShuView::getHole(int n) const { return UINode ? UINode->getChildByName(holeName(n)) : nullptr; }
+
+std::vector<DiShuView*> DaDiShuView::getDiShus() const {
+    std::vector<DiShuView*> out;
+    for (const auto& mole : moles) {
+        if (mole) out.push_back(mole.get());
+    }
+    return out;
+}
+
+void DaDiShuView::removeDiShu(DiShuView* mole) {
+    std::erase_if(moles, [mole](const eng::NodeRef<DiShuView>& m) { return !m || m.get() == mole; });
+}
+
+void DaDiShuView::onChangeTimer() {
+    if (timer < 0) {
+        MivoSoundManager::getInstance()->onPlayEffect("minigame/dishu/guoguan.mp3");
+        onGameOver();
+        return;
+    }
+    minigame::setLabelText(UINode->getChildByName("shijian"), minigame::formatClock(timer));
+}
+
+void DaDiShuView::onChangeScore() { minigame::setLabelText(UINode->getChildByName("score"), std::to_string(score)); }
+
+void DaDiShuView::updateTimer(float) {
+    --timer;
+    onChangeTimer();
+}
+
+void DaDiShuView::updateShow(float dt) {
+    onAddDiShu();
+    if (randomInt() % 3 == 0) onAddDiShu();
+    // Off stage (the first spawn, from onRun) the schedule made on entering sets the pace.
+    if (isRunning()) {
+        schedule([this](float t) { updateShow(t); }, kShowKey, std::max(dt - kSpawnSpeedUp, kSpawnFloor));
+    }
+}
+
+void DaDiShuView::onAddDiShu() {
+    removeDiShu(nullptr);  // drop handles of moles already gone
+    if (int(moles.size()) >= kHoles) return;
+    auto taken = [this](int hole) {
+        return std::any_of(moles.begin(), moles.end(), [hole](const auto& m) { return m->getDiShuPos() == hole; });
+    };
+    int hole = randomInt() % kHoles + 1;
+    while (taken(hole)) hole = randomInt() % kHoles + 1;
+    DiShuView* mole = DiShuView::create();
+    eng::Node* holeNode = getHole(hole);
+    if (!mole || !holeNode) return;
+    mole->setDiShuPos(hole);
+    mole->setGameView(this);
+    holeNode->removeAllChildren();
+    mole->setPosition(0, 0);
+    holeNode->addChild(mole);
+    moles.emplace_back(mole);
+}
+
+bool DaDiShuView::onTouchBegan(eng::Touch* touch, eng::Event*) {
+    if (over) return true;
+    for (DiShuView* mole : getDiShus()) {
+        eng::Node* sprite = mole->getSprite();
+        if (mole->getIsDied() || !getIsClickNode(sprite, touch->getLocation())) continue;
+        mole->onDied(true);
+        showStrike(mole);
+        if (mole->getIsZhaDan()) {
+            eng::NodeRef<DaDiShuView> self(this);
+            UINode->runAction(eng::Sequence::create({
+                eng::DelayTime::create(kBombDelay),
+                eng::CallFunc::create([self] { if (self) self->onGameOver(); }),
+            }));
+        }
+        break;
+    }
+    return true;
+}
+
+void DaDiShuView::showStrike(DiShuView* struck) {
+    eng::Node* sprite = struck->getSprite();
+    const eng::Vec2 world = sprite->getParent()->convertToWorldSpace(sprite->getPosition());
+    if (!struck->getIsZhaDan()) minigame::flyPlusOne(UINode, "minigame/dishu/plus.png", world);
+    eng::Sprite* hammer = eng::Sprite::create("minigame/dishu/dadishu1.png");
+    if (!hammer) return;
+    hammer->setAnchorPoint({1, 0});
+    hammer->setPosition(UINode->convertToNodeSpace(world) + eng::Vec2{hammer->getContentSize().width, 0});
+    hammer->setRotation(kHammerStart);
+    UINode->addChild(hammer);
+    hammer->runAction(eng::Sequence::create({eng::RotateTo::create(kHammerSeconds, kHammerEnd), eng::RemoveSelf::create()}));
+}
+
+void DaDiShuView::onGameOver() {
+    if (over) return;  // a bomb and the end of time in the same moment pay once
+    over = true;
+    unschedule(kShowKey);
+    unschedule(kTimerKey);
+    for (DiShuView* mole : getDiShus()) {
+        if (eng::Node* sprite = mole->getSprite()) sprite->stopAllActions();
+    }
+    eng::NodeRef<DaDiShuView> self(this);
+    runAction(eng::Sequence::create({
+        eng::DelayTime::create(kDialogDelay),
+        eng::CallFunc::create([self] {
+            if (!self) return;
+            MiniGameOverSpec spec{"DaDiShuGameOverView", "minigame/dishu/gameover.csb", self->score, self->score,
+                                  [] { return static_cast<MivoBaseView*>(DaDiShuView::create()); }};
+            if (MiniGameOverView* dialog = MiniGameOverView::create(std::move(spec), self.get())) {
+                self->addChild(dialog, kDialogZ);
+            }
+        }),
+    }));
+}
+
+void DaDiShuView::onPause() {
+    pause();
+    for (DiShuView* mole : getDiShus()) {
+        mole->pause();
+        if (eng::Node* sprite = mole->getSprite()) sprite->pause();
+    }
+    eng::NodeRef<DaDiShuView> self(this);
+    MiniGamePauseSpec spec{"DaDiShuPauseView", "minigame/dishu/pause.csb", [self] { if (self) self->resumeGame(); }};
+    if (MiniGamePauseView* dialog = MiniGamePauseView::create(std::move(spec), this)) addChild(dialog, kDialogZ);
+}
+
+void DaDiShuView::resumeGame() {
+    resume();
+    for (DiShuView* mole : getDiShus()) {
+        mole->resume();
+        if (eng::Node* sprite = mole->getSprite()) sprite->resume();
+    }
+}

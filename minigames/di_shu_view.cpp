@@ -1,0 +1,79 @@
+#include "minigames/di_shu_view.h"
+
+#include "bridge/mivo_sound_manager.h"
+#include "engine/core/actions_instant.h"
+#include "engine/core/actions_interval.h"
+#include "engine/core/director.h"
+#include "engine/media/sprite.h"
+#include "minigames/da_di_shu_view.h"
+#include "toolkit/mivo_effect_layer.h"
+
+namespace {
+constexpr float kRise = 80;
+constexpr float kMoveSeconds = 0.2f;
+constexpr float kStaySeconds = 1.2f;
+constexpr float kStruckWait = 0.3f;
+constexpr float kJumpHeight = 10;
+}  // namespace
+
+void DiShuView::onRun() {
+    IsZhaDan = eng::Director::getInstance()->getRandom().next() % 4 < 1;
+    eng::Sprite* sprite = eng::Sprite::create(IsZhaDan ? "minigame/dishu/zhadan.png" : "minigame/dishu/dishu1.png");
+    if (!sprite) return;
+    sprite->setName("dishu");
+    sprite->setPosition(0, 0);
+    addChild(sprite);
+    eng::NodeRef<DiShuView> self(this);
+    sprite->runAction(eng::Sequence::create({
+        eng::MoveTo::create(kMoveSeconds, {0, kRise}),
+        eng::DelayTime::create(kStaySeconds),
+        eng::MoveTo::create(kMoveSeconds, {0, 0}),
+        eng::CallFunc::create([self] { if (self) self->onDied(false); }),
+    }));
+}
+
+void DiShuView::leave() {
+    eng::RefPtr<DiShuView> keep(this);  // the list may hold the last handle the game uses
+    if (DaDiShuView* game = GameView.get()) game->removeDiShu(this);
+    removeAllChildren();
+}
+
+void DiShuView::onDied(bool hit) {
+    IsDied = true;
+    if (!hit) {
+        leave();
+        return;
+    }
+    if (eng::Node* sprite = getSprite()) sprite->stopAllActions();
+    eng::NodeRef<DiShuView> self(this);
+    runAction(eng::Sequence::create({
+        eng::DelayTime::create(kStruckWait),
+        eng::CallFunc::create([self] { if (self) self->onStruck(); }),
+    }));
+}
+
+void DiShuView::onStruck() {
+    eng::Node* sprite = getSprite();
+    MivoSoundManager* sound = MivoSoundManager::getInstance();
+    if (IsZhaDan) {
+        sound->onPlayEffect("minigame/dishu/zhadan.mp3");
+        if (sprite) MivoEffectLayer::getInstance()->addParticle("minigame/dishu/baozha.plist", sprite);
+        leave();
+        return;
+    }
+    sound->onPlayEffect("minigame/dishu/dadishu.mp3");
+    if (sprite) MivoEffectLayer::getInstance()->addParticle("minigame/dishu/jida.plist", sprite);
+    if (DaDiShuView* game = GameView.get()) {
+        game->setScore(game->getScore() + 1);
+        game->onChangeScore();
+    }
+    if (!sprite) {
+        leave();
+        return;
+    }
+    eng::NodeRef<DiShuView> self(this);
+    sprite->runAction(eng::Sequence::create({
+        eng::JumpTo::create(kMoveSeconds, {0, 0}, kJumpHeight, 1),
+        eng::CallFunc::create([self] { if (self) self->leave(); }),
+    }));
+}

@@ -1,0 +1,231 @@
+#include "minigames/jie_shui_guo_view.h"
+
+#include <algorithm>
+#include <string>
+
+#include "app/mivo_layout.h"
+#include "app/mivo_reader_manager.h"
+#include "bridge/mivo_sound_manager.h"
+#include "engine/core/actions_instant.h"
+#include "engine/core/actions_interval.h"
+#include "engine/core/director.h"
+#include "engine/media/sprite.h"
+#include "minigames/mini_game_dialogs.h"
+#include "minigames/mini_game_kit.h"
+#include "minigames/shui_guo_view.h"
+#include "toolkit/mivo_effect_layer.h"
+
+namespace {
+const char* const kUiFile = "minigame/jieshuiguo/jieshuiguo.csb";
+const char* const kTimerKey = "updateTimer";
+const char* const kShowKey = "updateShow";
+const char* const kHitKey = "updateHit";
+constexpr float kSpawnInterval = 2.0f;
+constexpr float kHitInterval = 0.1f;
+constexpr float kDialogDelay = 0.1f;
+constexpr float kHeapDropSeconds = 0.2f;
+constexpr int kDialogZ = 100;
+
+int randomInt() { return eng::Director::getInstance()->getRandom().next(); }
+eng::Vec2 worldPositionOf(const eng::Node* node) {
+    return node->getParent() ? node->getParent()->convertToWorldSpace(node->getPosition()) : node->getPosition();
+}
+}  // namespace
+
+bool JieShuiGuoView::init() { return MivoBaseView::init() && complete; }
+
+void JieShuiGuoView::onRun() {
+    if (eng::Node* bg = MivoReaderManager::getNodeFromStudio680_1024("minigame/jieshuiguo/jieshuiguo_bg.csb", ALIGN_CENTER, SCALE_BIG)) {
+        setUIBgNode(bg);
+        addChild(bg, 0);
+    }
+    if (eng::Node* ui = MivoReaderManager::getNodeFromStudio680_1024(kUiFile, ALIGN_CENTER, SCALE_SMALL)) {
+        setUINode(ui);
+        addChild(ui, 2);
+    }
+    if (!minigame::hasNodes(UINode, kUiFile, {"shijian", "score", "lanzi_hou"}) ||
+        !minigame::hasNodes(UINode->getChildByName("lanzi_hou"), kUiFile, {"lanzi"})) {
+        return;
+    }
+    complete = true;
+    onChangeTimer();
+    onChangeScore();
+    over = false;
+    eng::NodeRef<JieShuiGuoView> self(this);
+    minigame::addPauseButton(this, "minigame/jieshuiguo/A2.png", 3, [self] { if (self) self->onPause(); });
+    updateShow(0);
+}
+
+void JieShuiGuoView::onEnter() {
+    MivoBaseView::onEnter();
+    minigame::hideButtonBar();
+    schedule([this](float dt) { updateTimer(dt); }, kTimerKey, 1.0f);
+    schedule([this](float dt) { updateShow(dt); }, kShowKey, kSpawnInterval);
+    schedule([this](float dt) { updateHit(dt); }, kHitKey, kHitInterval);
+}
+
+void JieShuiGuoView::onExit() {
+    minigame::showButtonBar();
+    unschedule(kTimerKey);
+    unschedule(kShowKey);
+    unschedule(kHitKey);
+    MivoBaseView::onExit();
+}
+
+eng::Node* JieShuiGuoView::getBasketHolder() const { return UINode ? UINode->getChildByName("lanzi_hou") : nullptr; }
+eng::Node* JieShuiGuoView::getBasket() const {
+    eng::Node* holder = getBasketHolder();
+    return holder ? holder->getChildByName("lanzi") : nullptr;
+}
+
+std::vector<ShuiGuoView*> JieShuiGuoView::getShuiGuos() const {
+    std::vector<ShuiGuoView*> out;
+    for (const auto& item : fruits) {
+        if (item) out.push_back(item.get());
+    }
+    return out;
+}
+
+void JieShuiGuoView::removeShuiGuo(ShuiGuoView* item) {
+    std::erase_if(fruits, [item](const eng::NodeRef<ShuiGuoView>& f) { return !f || f.get() == item; });
+}
+
+void JieShuiGuoView::onChangeTimer() {
+    if (timer < 0) {
+        MivoSoundManager::getInstance()->onPlayEffect("minigame/jieshuiguo/guoguan.mp3");
+        onGameOver();
+        return;
+    }
+    minigame::setLabelText(UINode->getChildByName("shijian"), minigame::formatClock(timer));
+}
+
+void JieShuiGuoView::onChangeScore() { minigame::setLabelText(UINode->getChildByName("score"), std::to_string(score)); }
+
+void JieShuiGuoView::updateTimer(float) {
+    --timer;
+    onChangeTimer();
+}
+
+void JieShuiGuoView::updateShow(float) {
+    onAddShuiGuo();
+    if (randomInt() % 3 == 0) onAddShuiGuo();
+}
+
+void JieShuiGuoView::onAddShuiGuo() {
+    ShuiGuoView* item = ShuiGuoView::create(this);
+    if (!item) return;
+    addChild(item, 1);
+    fruits.emplace_back(item);
+}
+
+void JieShuiGuoView::updateHit(float) { onDecodeHit(); }
+
+bool JieShuiGuoView::isOverBasket(ShuiGuoView* item) const {
+    eng::Node* basket = getBasket();
+    const eng::Vec2 p = worldPositionOf(item);
+    const float side = item->getContentSize().height * item->getScaleY();
+    if (!getIsClickNodeRect(basket, p, side)) return false;
+    eng::Node* holder = basket->getParent();
+    const eng::Vec2 b = basket->getPosition();
+    const float halfWidth = basket->getContentSize().width / 2;  // the basket's own scale is left out
+    if (p.y < holder->convertToWorldSpace(b).y) return false;
+    return p.x >= holder->convertToWorldSpace({b.x - halfWidth, b.y}).x &&
+           p.x <= holder->convertToWorldSpace({b.x + halfWidth, b.y}).x;
+}
+
+void JieShuiGuoView::onDecodeHit() {
+    for (ShuiGuoView* item : getShuiGuos()) {
+        if (!item->getSprite() || !isOverBasket(item)) continue;
+        const eng::Vec2 world = worldPositionOf(item);
+        eng::RefPtr<ShuiGuoView> keep(item);
+        if (item->getIsZhaDan()) {
+            MivoSoundManager::getInstance()->onPlayEffect("minigame/jieshuiguo/zhadan.mp3");
+            MivoEffectLayer::getInstance()->addParticle("minigame/jieshuiguo/baozha.plist", item);
+            onGameOver();
+        } else {
+            catchFruit(item, world);
+        }
+        item->onDied();
+        return;  // one item per tick
+    }
+}
+
+void JieShuiGuoView::catchFruit(ShuiGuoView* item, eng::Vec2 world) {
+    MivoSoundManager::getInstance()->onPlayEffect("minigame/jieshuiguo/jieshuiguo.mp3");
+    eng::Node* basket = getBasket();
+    auto* picture = dynamic_cast<eng::Sprite*>(item->getSprite());
+    if (eng::Sprite* copy = picture ? eng::Sprite::createWithTexture(picture->getTexture()) : nullptr) {
+        const float x = 0.5f * basket->getContentSize().width + float(randomInt() % 40) - 20;
+        copy->setPosition(x, basket->getContentSize().height);
+        basket->addChild(copy, -1);
+        const float restY = copy->getContentSize().height + 10 + float(randomInt() % 30);
+        eng::NodeRef<eng::Node> basketRef(basket);
+        eng::NodeRef<eng::Sprite> copyRef(copy);
+        copy->runAction(eng::Sequence::create({
+            eng::MoveTo::create(kHeapDropSeconds, {x, restY}),
+            eng::CallFunc::create([basketRef, copyRef] {
+                // Keeps the heap small and changing: a later fruit may sink out of sight.
+                if (basketRef && copyRef && basketRef->getChildrenCount() > 1 && randomInt() % 2 == 1) {
+                    copyRef->removeFromParent();
+                }
+            }),
+        }));
+    }
+    ++score;
+    onChangeScore();
+    minigame::flyPlusOne(UINode, "minigame/jieshuiguo/plus.png", world);
+}
+
+bool JieShuiGuoView::onTouchBegan(eng::Touch* touch, eng::Event*) {
+    setClickNode(nullptr);
+    if (!over) {
+        eng::Node* holder = getBasketHolder();
+        if (getIsClickNode(holder, touch->getLocation()) || getIsClickNode(getBasket(), touch->getLocation())) {
+            setClickNode(holder);
+        }
+    }
+    return true;
+}
+
+void JieShuiGuoView::onTouchMoved(eng::Touch* touch, eng::Event*) {
+    eng::Node* holder = getClickNode();
+    if (over || !holder || !holder->getParent()) return;
+    holder->setPositionX(holder->getParent()->convertToNodeSpace(touch->getLocation()).x);
+}
+
+void JieShuiGuoView::onGameOver() {
+    if (over) return;  // a bomb and the end of time in the same moment pay once
+    over = true;
+    unschedule(kShowKey);
+    unschedule(kTimerKey);
+    unschedule(kHitKey);
+    for (ShuiGuoView* item : getShuiGuos()) item->pause();
+    eng::NodeRef<JieShuiGuoView> self(this);
+    runAction(eng::Sequence::create({
+        eng::DelayTime::create(kDialogDelay),
+        eng::CallFunc::create([self] {
+            if (!self) return;
+            MiniGameOverSpec spec{"JieShuiGuoGameOverView", "minigame/jieshuiguo/gameover.csb", self->score, self->score,
+                                  [] { return static_cast<MivoBaseView*>(JieShuiGuoView::create()); }};
+            if (MiniGameOverView* dialog = MiniGameOverView::create(std::move(spec), self.get())) {
+                self->addChild(dialog, kDialogZ);
+            }
+        }),
+    }));
+}
+
+void JieShuiGuoView::onPause() {
+    pause();
+    for (ShuiGuoView* item : getShuiGuos()) item->pause();
+    eng::NodeRef<JieShuiGuoView> self(this);
+    MiniGamePauseSpec spec{"JieShuiGuoPauseView", "minigame/jieshuiguo/pause.csb", [self] { if (self) self->resumeGame(); }};
+    if (MiniGamePauseView* dialog = MiniGamePauseView::create(std::move(spec), this)) addChild(dialog, kDialogZ);
+}
+
+void JieShuiGuoView::resumeGame() {
+    resume();
+    for (ShuiGuoView* item : getShuiGuos()) {
+        item->resume();
+        if (eng::Node* sprite = item->getSprite()) sprite->resume();
+    }
+}

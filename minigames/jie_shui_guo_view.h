@@ -1,0 +1,77 @@
+// Catch the fruit: sixty seconds in which fruits and bombs fall from the top (one or two every
+// 2 s) and the player slides a basket left and right. Every 0.1 s the first listed item over the
+// basket's opening is caught: a fruit scores a point and drops onto the heap in the basket, a
+// bomb ends the game at once. The score is paid out in coins by the game-over dialog.
+#pragma once
+
+#include <vector>
+
+#include "app/mivo_base_view.h"
+#include "engine/core/ref.h"
+
+class ShuiGuoView;
+
+class JieShuiGuoView : public MivoBaseView {
+public:
+    static constexpr int kGameSeconds = 60;
+
+    /// A new game (60 s, score 0); null when its studio files lack a node it needs.
+    static JieShuiGuoView* create() { return eng::make<JieShuiGuoView>(); }
+    JieShuiGuoView() { setName("JieShuiGuoView"); }
+    /// Builds the game; refuses it when a needed node is missing.
+    bool init() override;
+
+    /// Builds the screen, shows clock and score, adds the pause button, starts the first spawn.
+    void onRun() override;
+    /// Shows the clock, or ends the game once the time is below zero.
+    void onChangeTimer();
+    /// Writes the score into "score".
+    void onChangeScore();
+    /// The 1-s tick: one second less.
+    void updateTimer(float dt);
+    /// The 2-s spawn tick: one item, sometimes two.
+    void updateShow(float dt);
+    /// One new falling item.
+    void onAddShuiGuo();
+    /// The 0.1-s catch tick.
+    void updateHit(float dt);
+    /// Catches at most one item over the basket's opening.
+    void onDecodeHit();
+    /// The pause button: freezes the game and opens the pause dialog.
+    void onPause();
+    /// Stops the game, freezes the items and shows the game-over dialog 0.1 s later.
+    void onGameOver();
+    /// A touch on the basket picks it up; always takes the touch.
+    bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
+    /// The picked-up basket follows the finger's x.
+    void onTouchMoved(eng::Touch* touch, eng::Event* event) override;
+    void onTouchEnded(eng::Touch* touch, eng::Event* event) override {}
+
+    void onEnter() override;
+    void onExit() override;
+
+    int getScore() const { return score; }
+    void setScore(int value) { score = value; }
+    int getTimer() const { return timer; }
+    bool getIsOver() const { return over; }
+    /// Items still falling, in order of appearance.
+    std::vector<ShuiGuoView*> getShuiGuos() const;
+    /// An item leaves the list.
+    void removeShuiGuo(ShuiGuoView* item);
+    /// The basket's holder "lanzi_hou" and the basket proper "lanzi".
+    eng::Node* getBasketHolder() const;
+    eng::Node* getBasket() const;
+
+private:
+    /// Whether the item's centre is over the basket's opening.
+    bool isOverBasket(ShuiGuoView* item) const;
+    /// The fruit drops onto the heap, scores and shows "+1".
+    void catchFruit(ShuiGuoView* item, eng::Vec2 world);
+    void resumeGame();
+
+    int timer = kGameSeconds;
+    bool over = false;
+    std::vector<eng::NodeRef<ShuiGuoView>> fruits;
+    int score = 0;
+    bool complete = false;  // the studio files held every node the game needs
+};

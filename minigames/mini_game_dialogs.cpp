@@ -1,0 +1,111 @@
+#include "minigames/mini_game_dialogs.h"
+
+#include <utility>
+
+#include "app/mivo_layout.h"
+#include "app/mivo_reader_manager.h"
+#include "app/mivo_ui_layer.h"
+#include "minigames/mini_game_kit.h"
+
+namespace {
+/// Loads a dialog file as the view's UI node.
+void loadDialog(MivoBaseView* view, const std::string& file) {
+    if (eng::Node* ui = MivoReaderManager::getNodeFromStudio680_1024(file, ALIGN_CENTER, SCALE_SMALL)) {
+        view->setUINode(ui);
+        view->addChild(ui);
+    }
+}
+
+/// Picks the first of two buttons under the touch as the click node.
+void pickButton(MivoBaseView* view, eng::Touch* touch, const char* first, const char* second) {
+    view->setClickNode(nullptr);
+    eng::Node* ui = view->getUINode();
+    if (!ui) return;
+    for (const char* name : {first, second}) {
+        eng::Node* button = ui->getChildByName(name);
+        if (button && view->getIsClickNode(button, touch->getLocation())) {
+            view->setClickNode(button);
+            return;
+        }
+    }
+}
+}  // namespace
+
+void closeMiniGame(MivoBaseView* game) {
+    if (!game) return;
+    minigame::keepUntilFrameEnd(game);
+    MivoUiLayer::getInstance()->removeHideBannerUI(game);
+}
+
+// --- pause -----------------------------------------------------------------------------------
+
+MiniGamePauseView::MiniGamePauseView(MiniGamePauseSpec spec, MivoBaseView* game)
+    : spec_(std::move(spec)), game_(game) {
+    setName(spec_.name);
+}
+
+void MiniGamePauseView::onRun() {
+    addGrayLayer();
+    loadDialog(this, spec_.file);
+}
+
+bool MiniGamePauseView::onTouchBegan(eng::Touch* touch, eng::Event*) {
+    pickButton(this, touch, "back", "goon");
+    return true;
+}
+
+void MiniGamePauseView::onTouchEnded(eng::Touch*, eng::Event*) {
+    eng::Node* picked = getClickNode();
+    if (!picked) return;
+    setClickNode(nullptr);
+    minigame::keepUntilFrameEnd(this);
+    if (spec_.resume) spec_.resume();
+    if (picked->getName() == "back") {
+        closeMiniGame(game_.get());
+    } else {
+        removeFromParent();
+    }
+}
+
+// --- game over -------------------------------------------------------------------------------
+
+MiniGameOverView::MiniGameOverView(MiniGameOverSpec spec, MivoBaseView* game) : spec_(std::move(spec)), game_(game) {
+    setName(spec_.name);
+}
+
+void MiniGameOverView::onRun() {
+    addGrayLayer();
+    loadDialog(this, spec_.file);
+    eng::Node* ui = getUINode();
+    minigame::setLabelText(ui ? ui->getChildByName("score") : nullptr, std::to_string(spec_.score));
+    minigame::payCoins(spec_.coins);
+    minigame::setLabelText(ui ? ui->getChildByName("coin") : nullptr, std::to_string(spec_.coins));
+}
+
+bool MiniGameOverView::onTouchBegan(eng::Touch* touch, eng::Event*) {
+    pickButton(this, touch, "back", "again");
+    return true;
+}
+
+void MiniGameOverView::onTouchEnded(eng::Touch*, eng::Event*) {
+    eng::Node* picked = getClickNode();
+    if (!picked) return;
+    setClickNode(nullptr);
+    minigame::keepUntilFrameEnd(this);
+    MivoBaseView* game = game_.get();
+    if (picked->getName() == "back") {
+        closeMiniGame(game);
+        return;
+    }
+    // "again": the banner stays hidden, so the fresh game goes straight onto the UI layer.
+    MivoBaseView* fresh = spec_.freshGame ? spec_.freshGame() : nullptr;
+    if (!fresh) {
+        closeMiniGame(game);  // it could not be built: back to the map, as "back" would
+        return;
+    }
+    if (game) {
+        minigame::keepUntilFrameEnd(game);
+        game->removeFromParent();
+    }
+    MivoUiLayer::getInstance()->addChild(fresh);
+}

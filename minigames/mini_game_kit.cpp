@@ -1,0 +1,93 @@
+#include "minigames/mini_game_kit.h"
+
+#include <cstdio>
+
+#include "app/mivo_button_layer.h"
+#include "app/mivo_screen_manager.h"
+#include "engine/core/actions_instant.h"
+#include "engine/core/actions_interval.h"
+#include "engine/core/director.h"
+#include "engine/media/label.h"
+#include "engine/media/sprite.h"
+#include "engine/platform/log.h"
+#include "engine/ui/menu.h"
+#include "state/mivo_data.h"
+#include "state/mivo_local_manager.h"
+
+namespace minigame {
+
+namespace {
+constexpr float kPauseButtonDrop = 160;  // design points from the window's top edge
+constexpr float kPlusRise = 100;
+constexpr float kPlusSeconds = 0.5f;
+}  // namespace
+
+std::string formatClock(int seconds) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d:%02d", seconds / 60, seconds % 60);
+    return text;
+}
+
+void setLabelText(eng::Node* node, const std::string& text) {
+    if (auto* label = dynamic_cast<eng::Label*>(node)) label->setString(text);
+}
+
+eng::Menu* addPauseButton(eng::Node* game, const std::string& picture, int z, std::function<void()> onPause) {
+    auto* item = eng::MenuItemImage::create(picture, picture, picture, [onPause](eng::Node*) { onPause(); });
+    eng::Menu* menu = eng::Menu::create();
+    if (!item || !menu) return nullptr;
+    MivoScreenManager* screen = MivoScreenManager::getInstance();
+    const eng::Size win = eng::Director::getInstance()->getWinSize();
+    item->setScale(screen->getScreenSmallScale());
+    item->setPosition(win.width - 0.5f * item->getContentSize().width * item->getScale(),
+                      win.height - kPauseButtonDrop * screen->getScreenBigScale());
+    item->setName("pause");
+    menu->addChild(item);
+    menu->setPosition(0, 0);
+    game->addChild(menu, z);
+    return menu;
+}
+
+void hideButtonBar() {
+    MivoButtonLayer* bar = MivoButtonLayer::getInstance();
+    bar->setVisible(false);
+    if (eng::Node* map = bar->getMapButton()) map->setVisible(false);
+}
+
+void showButtonBar() { MivoButtonLayer::getInstance()->setVisible(true); }
+
+void flyPlusOne(eng::Node* into, const std::string& picture, eng::Vec2 world) {
+    if (!into) return;
+    eng::Sprite* plus = eng::Sprite::create(picture);
+    if (!plus) return;
+    plus->setPosition(into->convertToNodeSpace(world));
+    into->addChild(plus);
+    plus->runAction(eng::Sequence::create({
+        eng::Spawn::create({eng::MoveBy::create(kPlusSeconds, {0, kPlusRise}), eng::FadeOut::create(kPlusSeconds)}),
+        eng::RemoveSelf::create(),
+    }));
+}
+
+bool hasNodes(eng::Node* ui, const std::string& file, std::initializer_list<std::string> names) {
+    for (const std::string& name : names) {
+        if (!ui || !ui->getChildByName(name)) {
+            ENG_LOG_ERROR("minigame", "\"%s\" has no node \"%s\"; the game closes", file.c_str(), name.c_str());
+            return false;
+        }
+    }
+    return true;
+}
+
+void payCoins(int coins) {
+    MivoData* data = MivoData::getInstance();
+    data->setCoinNum(data->getCoinNum() + coins);
+    MivoLocalManager::getInstance()->onWriteLocal();
+}
+
+void keepUntilFrameEnd(eng::Node* node) {
+    if (!node) return;
+    node->retain();
+    node->autorelease();
+}
+
+}  // namespace minigame

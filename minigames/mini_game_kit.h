@@ -1,0 +1,48 @@
+// Pieces the three mini-games share: the clock text, the pause button in the top-right corner,
+// hiding the top button bar while a game is open, the rising "+1" mark, label writing, the
+// check that a studio file holds the nodes a game needs, and paying coins into the saved state.
+#pragma once
+
+#include <functional>
+#include <initializer_list>
+#include <string>
+
+#include "engine/core/math.h"
+
+namespace eng {
+class Menu;
+class Node;
+}  // namespace eng
+
+namespace minigame {
+
+/// "MM:SS" for a number of seconds (60 -> "01:00").
+std::string formatClock(int seconds);
+/// Writes text into a bitmap-font label (nothing when node is not a label).
+void setLabelText(eng::Node* node, const std::string& text);
+
+/// Adds the pause button (picture for every state, small-scaled, in the top-right corner) in a
+/// menu at z to the game view; the menu is returned.
+eng::Menu* addPauseButton(eng::Node* game, const std::string& picture, int z, std::function<void()> onPause);
+
+/// The top button bar while a game is open: hidden with its map button on entering; shown
+/// again on leaving (the map button stays hidden).
+void hideButtonBar();
+void showButtonBar();
+
+/// A picture at a world point in the node's space that rises by 100 points while fading out in
+/// 0.5 s, then goes.
+void flyPlusOne(eng::Node* into, const std::string& picture, eng::Vec2 world);
+
+/// Whether the UI node holds each named direct child; the first missing one is logged once with
+/// the file it should come from.
+bool hasNodes(eng::Node* ui, const std::string& file, std::initializer_list<std::string> names);
+
+/// Adds coins to the player's total and writes the saved state at once.
+void payCoins(int coins);
+
+/// Keeps a node alive to the end of the frame, so a handler may remove it (or its owner) and
+/// still finish.
+void keepUntilFrameEnd(eng::Node* node);
+
+}  // namespace minigame

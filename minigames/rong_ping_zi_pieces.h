@@ -1,0 +1,38 @@
+// The bottle game's two kinds of piece: the bottle (PingZiView) and a plank (QiaoView). Each is
+// a node sized to its one picture, the picture at its centre, scaled to the narrow canvas; a
+// new plank joins the game's plank list.
+#pragma once
+
+#include <string>
+
+#include "app/mivo_base_view.h"
+
+/// A node holding one centred picture, sized to it and small-scaled.
+class RongPingZiPiece : public MivoBaseView {
+public:
+    /// The picture's size times the piece's scale: what the piece covers on screen.
+    eng::Size getScaledSize() const;
+
+protected:
+    /// Shows the picture (a missing one leaves an empty piece).
+    void showPicture(const std::string& file);
+};
+
+class PingZiView : public RongPingZiPiece {
+public:
+    /// A bottle of picture 1 to 8; null on failure.
+    static PingZiView* create(int picture) { return eng::make<PingZiView>(picture); }
+    explicit PingZiView(int picture) : picture_(picture) { setName("PingZiView"); }
+    void onRun() override;
+
+private:
+    int picture_;
+};
+
+class QiaoView : public RongPingZiPiece {
+public:
+    /// A plank of a random shape in the current art set, appended to the plank list.
+    static QiaoView* create() { return eng::make<QiaoView>(); }
+    QiaoView() { setName("QiaoView"); }
+    void onRun() override;
+};

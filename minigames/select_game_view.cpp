@@ -1,0 +1,69 @@
+#include "minigames/select_game_view.h"
+
+#include "app/mivo_layout.h"
+#include "app/mivo_reader_manager.h"
+#include "app/mivo_ui_layer.h"
+#include "bridge/mivo_sdk_manager.h"
+#include "engine/core/director.h"
+#include "minigames/da_di_shu_view.h"
+#include "minigames/jie_shui_guo_view.h"
+#include "minigames/mini_game_kit.h"
+#include "minigames/rong_ping_zi_view.h"
+
+namespace {
+const char* const kButtons[] = {"close", "jieshuiguo", "dadishu", "rongpingzi"};
+eng::EventDispatcher& dispatcher() { return eng::Director::getInstance()->getEventDispatcher(); }
+}  // namespace
+
+void SelectGameView::onRun() {
+    addGrayLayer();
+    if (eng::Node* ui = MivoReaderManager::getNodeFromStudio680_1024("minigame/selectgame.csb", ALIGN_CENTER, SCALE_SMALL)) {
+        setUINode(ui);
+        addChild(ui);
+    }
+    MivoSDKManager::showCBInterstial();
+}
+
+void SelectGameView::onEnter() {
+    if (!touchListener_) {
+        touchListener_ = eng::makeTouchForwarder(this);
+        if (touchListener_) dispatcher().addEventListenerWithFixedPriority(touchListener_.get(), kTouchPriority);
+    }
+    eng::Node::onEnter();  // no base-view listener and no sound throttle here
+}
+
+void SelectGameView::onExit() {
+    if (touchListener_) dispatcher().removeEventListener(touchListener_.get());
+    touchListener_ = nullptr;
+    eng::Node::onExit();
+}
+
+bool SelectGameView::onTouchBegan(eng::Touch* touch, eng::Event*) {
+    setClickNode(nullptr);
+    if (!UINode) return true;
+    for (const char* name : kButtons) {
+        eng::Node* button = UINode->getChildByName(name);
+        if (button && getIsClickNode(button, touch->getLocation())) {
+            setClickNode(button);
+            break;
+        }
+    }
+    return true;
+}
+
+MivoBaseView* SelectGameView::createGame(const std::string& button) {
+    if (button == "jieshuiguo") return JieShuiGuoView::create();
+    if (button == "dadishu") return DaDiShuView::create();
+    if (button == "rongpingzi") return RongPingZiView::create();
+    return nullptr;
+}
+
+void SelectGameView::onTouchEnded(eng::Touch*, eng::Event*) {
+    eng::Node* picked = getClickNode();
+    if (!picked) return;
+    setClickNode(nullptr);
+    minigame::keepUntilFrameEnd(this);
+    // A game that cannot be built has said why; the chooser closes onto the map all the same.
+    if (MivoBaseView* game = createGame(picked->getName())) MivoUiLayer::getInstance()->addHideBannerUI(game);
+    removeFromParent();
+}

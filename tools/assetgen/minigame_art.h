@@ -1,0 +1,54 @@
+// Drawing shared by the mini-game pictures: the round pause button, the "+1" mark, the bomb,
+// pill buttons with an icon, the clock and score badges, the pause and game-over dialogs of a
+// game, and the writers of each game's part of the package (minigame_*.cpp).
+#pragma once
+
+#include "canvas.h"
+#include "palette.h"
+
+#include <string>
+
+namespace assetgen {
+
+class Package;
+
+namespace minigame_art {
+
+/// The round pause button (two bars) in a game's colour.
+Canvas pauseButton(Rgb fill);
+/// A bold "+1" that rises over a caught or struck item.
+Canvas plusOne();
+/// A round black bomb with a lit fuse, in a square of side s.
+Canvas bomb(int s);
+/// A pill button of w × h with an icon on the left and a caption.
+Canvas pillButton(int w, int h, Rgb fill, const std::string& caption, void (*icon)(cairo_t*, double, double, double));
+/// A badge (w × h) holding a small icon on the left, for a clock or a score label.
+Canvas badge(int w, int h, Rgb fill, void (*icon)(cairo_t*, double, double, double));
+/// A clock face icon.
+void clockIcon(cairo_t* cr, double cx, double cy, double s);
+/// A play triangle icon.
+void playIcon(cairo_t* cr, double cx, double cy, double s);
+/// A curved "again" arrow icon.
+void againIcon(cairo_t* cr, double cx, double cy, double s);
+/// A house icon (back to the map).
+void homeIcon(cairo_t* cr, double cx, double cy, double s);
+/// A star icon.
+void starIcon(cairo_t* cr, double cx, double cy, double s);
+
+/// Writes a game's "pause.csb" and "gameover.csb" (with their pictures) into folder.
+void writeDialogs(Package& pkg, const std::string& folder, Rgb accent);
+
+}  // namespace minigame_art
+
+/// The map's mini-game button and the chooser (minigame_menu.cpp).
+void writeMiniGameMenu(Package& pkg);
+/// Whack-a-mole (minigame_dishu.cpp).
+void writeDaDiShuAssets(Package& pkg);
+/// Catch the fruit (minigame_fruit.cpp).
+void writeJieShuiGuoAssets(Package& pkg);
+/// The bottle game (minigame_bottle.cpp).
+void writeRongPingZiAssets(Package& pkg);
+/// The sounds and particle bursts of the three games (minigame_effects.cpp).
+void writeMiniGameEffects(Package& pkg);
+
+}  // namespace assetgen
