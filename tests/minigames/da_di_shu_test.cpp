@@ -1,0 +1,183 @@
+// Whack-a-mole: the clock shows 01:00 first and 00:00 last and time runs out one tick later;
+// a bomb ends the game 0.3 s after the strike without the time-up sound and pays the score so
+// far; ten moles out block a spawn; the spawn pace quickens by 0.05 s down to 0.8 s; one touch
+// strikes only the earliest listed mole under it, which scores 0.3 s later and keeps its hole
+// until it is back in; pausing freezes everything and "goon" goes on.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "minigame_fixture.h"
+#include "minigames/da_di_shu_view.h"
+#include "minigames/di_shu_view.h"
+
+namespace minigames::testing {
+namespace {
+
+class DaDiShuTest : public MiniGameTest {
+protected:
+    void SetUp() override {
+        MiniGameTest::SetUp();
+        game_ = openGame<DaDiShuView>("dadishu", "DaDiShuView");
+        ASSERT_NE(game_.get(), nullptr);
+    }
+    DaDiShuView* game() const { return game_.get(); }
+    std::string clock() const { return text(part(game(), "shijian")); }
+    MivoBaseView* overDialog() const { return dialogOf(game(), "DaDiShuGameOverView"); }
+    /// The first listed mole (or bomb, as asked), fully up.
+    DiShuView* risenMole(bool bomb) {
+        for (int i = 0; i < 600; ++i) {
+            for (DiShuView* m : game()->getDiShus()) {
+                if (m->getIsZhaDan() == bomb && !m->getIsDied() && m->getSprite()->getPositionY() >= 80) return m;
+            }
+            frames(1);
+        }
+        return nullptr;
+    }
+
+    eng::NodeRef<DaDiShuView> game_;
+};
+
+TEST_F(DaDiShuTest, TheClockShowsOneMinuteDownToZeroAndTimeRunsOutOneTickLater) {
+    EXPECT_EQ(clock(), "01:00");
+    EXPECT_FALSE(game()->getDiShus().empty()) << "the first mole comes out at once";
+    advance(1.0);
+    EXPECT_EQ(clock(), "00:59");
+    advance(59.0);
+    EXPECT_EQ(clock(), "00:00");
+    EXPECT_FALSE(game()->getIsOver());
+    game()->setScore(4);
+    advance(1.0);
+    EXPECT_TRUE(game()->getIsOver());
+    EXPECT_EQ(played("minigame/dishu/guoguan.mp3"), 1);
+    EXPECT_EQ(overDialog(), nullptr) << "the dialog follows 0.1 s later";
+    advance(0.1);
+    ASSERT_NE(overDialog(), nullptr);
+    EXPECT_EQ(text(part(overDialog(), "score")), "4");
+    EXPECT_EQ(text(part(overDialog(), "coin")), "4");
+    EXPECT_EQ(coins(), 4);
+    EXPECT_EQ(storedCoins(), 4) << "the payout is saved at once";
+    advance(5.0);
+    EXPECT_EQ(coins(), 4) << "paid once";
+}
+
+TEST_F(DaDiShuTest, ABombEndsTheGame0Point3SecondsLaterAndPaysTheScoreSoFar) {
+    DiShuView* bomb = risenMole(false);
+    ASSERT_NE(bomb, nullptr);
+    bomb->setIsZhaDan(true);
+    game()->setScore(3);
+    tap(bomb->getSprite());
+    advance(0.25);
+    EXPECT_FALSE(game()->getIsOver());
+    advance(0.1);
+    EXPECT_TRUE(game()->getIsOver());
+    EXPECT_EQ(played("minigame/dishu/zhadan.mp3"), 1);
+    EXPECT_EQ(played("minigame/dishu/guoguan.mp3"), 0);
+    advance(0.1);
+    ASSERT_NE(overDialog(), nullptr);
+    EXPECT_EQ(coins(), 3);
+    EXPECT_EQ(storedCoins(), 3);
+    // Touches on the field do nothing once the game is over.
+    const int moles = int(game()->getDiShus().size());
+    game()->onTouchBegan(&finger_, nullptr);
+    EXPECT_EQ(int(game()->getDiShus().size()), moles);
+}
+
+TEST_F(DaDiShuTest, TenMolesOutLeaveNoHoleForASpawn) {
+    while (game()->getDiShus().size() < 10) game()->onAddDiShu();
+    game()->onAddDiShu();
+    EXPECT_EQ(game()->getDiShus().size(), 10u);
+    std::vector<int> holes;
+    for (DiShuView* m : game()->getDiShus()) holes.push_back(m->getDiShuPos());
+    std::sort(holes.begin(), holes.end());
+    EXPECT_EQ(holes, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+}
+
+TEST_F(DaDiShuTest, TheSpawnPaceQuickensBy0Point05DownTo0Point8Seconds) {
+    // A spawn is seen as a new last entry in the list of moles out.
+    eng::NodeRef<DiShuView> last = game()->getDiShus().back();
+    std::vector<int> spawnFrames;
+    for (int frame = 0; frame < 55 * 60; ++frame) {
+        frames(1);
+        const std::vector<DiShuView*> moles = game()->getDiShus();
+        if (!moles.empty() && moles.back() != last.get()) {
+            spawnFrames.push_back(frame);
+            last = moles.back();
+        }
+    }
+    ASSERT_GT(spawnFrames.size(), 30u);
+    EXPECT_NEAR(spawnFrames[0], 120, 2) << "2 s after entering";
+    EXPECT_NEAR(spawnFrames[1] - spawnFrames[0], 117, 2) << "then 1.95 s";
+    EXPECT_NEAR(spawnFrames[2] - spawnFrames[1], 114, 2);
+    for (size_t i = 2; i < spawnFrames.size(); ++i) {
+        const int gap = spawnFrames[i] - spawnFrames[i - 1];
+        EXPECT_GE(gap, 47) << "spawn " << i;  // never under 0.8 s
+        EXPECT_LE(gap, spawnFrames[i - 1] - spawnFrames[i - 2] + 1) << "spawn " << i;
+    }
+    EXPECT_NEAR(spawnFrames.back() - spawnFrames[spawnFrames.size() - 2], 48, 1);
+}
+
+TEST_F(DaDiShuTest, OneTouchStrikesOnlyTheEarliestListedMoleUnderIt) {
+    while (game()->getDiShus().size() < 2) game()->onAddDiShu();
+    DiShuView* first = game()->getDiShus()[0];
+    DiShuView* second = game()->getDiShus()[1];
+    first->setIsZhaDan(false);
+    second->setIsZhaDan(false);
+    advance(0.3);
+    // The second mole's hole moves onto the first one's.
+    eng::Node* hole2 = game()->getHole(second->getDiShuPos());
+    hole2->setPosition(game()->getHole(first->getDiShuPos())->getPosition());
+    ASSERT_FALSE(first->getIsDied());
+    tap(first->getSprite());
+    EXPECT_TRUE(first->getIsDied());
+    EXPECT_FALSE(second->getIsDied());
+}
+
+TEST_F(DaDiShuTest, AStruckMoleScores0Point3SecondsLaterAndKeepsItsHoleUntilItIsBackIn) {
+    DiShuView* mole = risenMole(false);
+    ASSERT_NE(mole, nullptr);
+    eng::NodeRef<DiShuView> struck = mole;
+    const float height = mole->getSprite()->getPositionY();
+    tap(mole->getSprite());
+    advance(0.25);
+    EXPECT_EQ(game()->getScore(), 0);
+    EXPECT_FLOAT_EQ(mole->getSprite()->getPositionY(), height) << "it freezes where it was hit";
+    tap(mole->getSprite());  // a second strike on a struck mole does nothing
+    advance(0.1);
+    EXPECT_EQ(game()->getScore(), 1);
+    EXPECT_EQ(text(part(game(), "score")), "1");
+    EXPECT_EQ(played("minigame/dishu/dadishu.mp3"), 1);
+    auto listed = [&] {
+        for (DiShuView* m : game()->getDiShus()) {
+            if (m == struck.get()) return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(listed()) << "the hole stays taken while it jumps back";
+    advance(0.25);
+    EXPECT_FALSE(listed());
+}
+
+TEST_F(DaDiShuTest, PausingFreezesClockSpawnsAndMolesAndGoOnGoesOn) {
+    advance(2.5);
+    tap(pauseButton(game()));
+    frames(1);
+    ASSERT_NE(dialogOf(game(), "DaDiShuPauseView"), nullptr);
+    const std::string shown = clock();
+    std::vector<DiShuView*> moles = game()->getDiShus();
+    std::vector<float> heights;
+    for (DiShuView* m : moles) heights.push_back(m->getSprite()->getPositionY());
+    advance(5.0);
+    EXPECT_EQ(clock(), shown);
+    EXPECT_EQ(game()->getDiShus(), moles);
+    for (size_t i = 0; i < moles.size(); ++i) EXPECT_FLOAT_EQ(moles[i]->getSprite()->getPositionY(), heights[i]);
+    tap(part(dialogOf(game(), "DaDiShuPauseView"), "goon"));
+    frames(1);
+    EXPECT_EQ(dialogOf(game(), "DaDiShuPauseView"), nullptr);
+    advance(1.0);
+    EXPECT_NE(clock(), shown);
+}
+
+}  // namespace
+}  // namespace minigames::testing
