@@ -11,6 +11,8 @@
 #include "minigames/da_di_shu_view.h"
 #include "minigames/jie_shui_guo_view.h"
 #include "minigames/rong_ping_zi_view.h"
+#include "minigames/select_game_view.h"
+#include "state/views/lock_dialogs.h"
 
 namespace minigames::testing {
 namespace {
@@ -56,6 +58,13 @@ TEST_F(MenuTest, TheChooserKeepsEveryTouchFromTheMap) {
     frames(1);
     EXPECT_EQ(onUi("SelectGameView"), nullptr);
     EXPECT_EQ(MivoUiLayer::getInstance()->getChildrenCount(), 0u);
+}
+
+TEST_F(MenuTest, TheStoreDialogsOpenTheSameChooser) {
+    openMiniGameChooser();
+    auto* chooser = onUi<SelectGameView>("SelectGameView");
+    ASSERT_NE(chooser, nullptr);
+    ASSERT_NE(part(chooser, "dadishu"), nullptr);
 }
 
 TEST_F(MenuTest, EachGameOpensWithTheBannerHiddenAndBackBringsItBack) {

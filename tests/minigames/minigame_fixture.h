@@ -14,7 +14,7 @@
 #include "engine/core/event.h"
 #include "engine/media/label.h"
 #include "minigames/mini_game_view.h"
-#include "state/map_view.h"
+#include "state/views/map_view.h"
 #include "state/mivo_data.h"
 #include "support/game_fixture.h"
 

@@ -89,7 +89,8 @@ TEST_F(BuyDialogTest, TheVideoSpinnerTurnsForeverAndTakesEveryTouch) {
 }
 
 TEST_F(BuyDialogTest, EarnCoinsOpensTheMiniGameChooserInsteadOfTheDialog) {
-    // Without the chooser the button only closes the dialog.
+    // Without a chooser (one that cannot be built) the button only closes the dialog.
+    MivoScreenManager::getInstance()->getViewFactory().setBuilder("SelectGameView", [] { return nullptr; });
     ASSERT_NE(openBuy(4), nullptr);
     tapButton("BuyView", "buy/minigame");
     EXPECT_TRUE(dialogs().empty());
