@@ -2,6 +2,8 @@
 // fits every face. Picture coordinates: pixels of the 440 × 560 face picture, y down.
 #pragma once
 
+#include "canvas.h"
+
 namespace assetgen::face {
 
 /// Size of the face canvas pictures ("1/2/lian0.png" and its targets).
@@ -30,3 +32,10 @@ constexpr double sceneX(double pictureX) { return kSceneX - kMidX + pictureX; }
 constexpr double sceneY(double pictureY) { return kSceneY + kMidY - pictureY; }
 
 }  // namespace assetgen::face
+
+namespace assetgen {
+
+/// The bare face with open eyes, the kWidth × kHeight face picture of the figures (spa_face.cpp).
+Canvas faceWithOpenEyes();
+
+}  // namespace assetgen

@@ -1,10 +1,12 @@
 // Hair skeletons "dragonbones/dressup/b_toufaN/b_toufaN_{ske,tex}.json" for every hair number: each a
 // colour and style of its own, drawn around the face design's middle (the skeleton origin), with side
-// locks, pigtails and buns that sway in a two-second loop.
+// locks, pigtails and buns that sway in a two-second loop. The wardrobe's figures wear the same
+// styles at their own scale, split into the back hair behind the body and the front over the face.
 #include "canvas.h"
 #include "dragonbones.h"
 #include "draw.h"
 #include "face_design.h"
+#include "hair_design.h"
 #include "package.h"
 #include "parts.h"
 
@@ -21,7 +23,7 @@ namespace d = draw;
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-constexpr int kHairCount = 11;  // hair numbers 0..10
+constexpr int kHairCount = kHairStyles;  // hair numbers 0..10
 
 // Skeleton space: pixels, y down, origin on the face design's middle.
 constexpr double kFaceY = face::kOvalY - face::kMidY;
@@ -59,16 +61,18 @@ struct Part {
     double x0, y0, x1, y1;
 };
 
-AtlasImage drawPart(const Part& p, const std::function<void(cairo_t*)>& paint) {
-    Canvas c(int(std::ceil(p.x1 - p.x0)), int(std::ceil(p.y1 - p.y0)));
+/// The part drawn at `scale` (the spa's face is 1; smaller figures wear smaller hair).
+AtlasImage drawPart(const Part& p, double scale, const std::function<void(cairo_t*)>& paint) {
+    Canvas c(int(std::ceil((p.x1 - p.x0) * scale)), int(std::ceil((p.y1 - p.y0) * scale)));
+    cairo_scale(c.cr(), scale, scale);
     cairo_translate(c.cr(), -p.x0, -p.y0);
     paint(c.cr());
     return {p.name, std::move(c)};
 }
 
 /// The slot showing a part on a bone whose set-up origin is (bx, by).
-SlotDef slotFor(const Part& p, const std::string& bone, double bx, double by) {
-    return {p.name, bone, p.name, (p.x0 + p.x1) / 2 - bx, (p.y0 + p.y1) / 2 - by};
+SlotDef slotFor(const Part& p, const std::string& bone, double bx, double by, double scale) {
+    return {p.name, bone, p.name, ((p.x0 + p.x1) / 2 - bx) * scale, ((p.y0 + p.y1) / 2 - by) * scale};
 }
 
 d::Style hairStyle(const HairStyle& s) { return {.fill = s.colour, .outline = 4, .shadow = 0}; }
@@ -94,8 +98,8 @@ double fringeEdge(Fringe f, double x) {
     return kFringeY;
 }
 
-AtlasImage backHair(const HairStyle& s, const Part& p) {
-    return drawPart(p, [&](cairo_t* cr) {
+AtlasImage backHair(const HairStyle& s, const Part& p, double k) {
+    return drawPart(p, k, [&](cairo_t* cr) {
         const double bottom = s.longHair ? 320 : 150;
         d::paint(cr, [&](cairo_t* k) {
             d::ellipse(k, 0, kHeadY, kHeadRx, kHeadRy);
@@ -126,8 +130,8 @@ AtlasImage backHair(const HairStyle& s, const Part& p) {
     });
 }
 
-AtlasImage fringe(const HairStyle& s, const Part& p) {
-    return drawPart(p, [&](cairo_t* cr) {
+AtlasImage fringe(const HairStyle& s, const Part& p, double k) {
+    return drawPart(p, k, [&](cairo_t* cr) {
         cairo_new_path(cr);
         d::ellipse(cr, 0, kHeadY, kHeadRx - 8, kHeadRy - 8);
         cairo_clip(cr);
@@ -149,9 +153,9 @@ AtlasImage fringe(const HairStyle& s, const Part& p) {
 }
 
 /// A tapered lock hanging from its bone at the origin.
-AtlasImage lock(const HairStyle& s, const Part& p, double side) {
+AtlasImage lock(const HairStyle& s, const Part& p, double side, double k) {
     const double length = s.longHair ? 300 : 190;
-    return drawPart(p, [&](cairo_t* cr) {
+    return drawPart(p, k, [&](cairo_t* cr) {
         d::paint(cr, [&](cairo_t* k) {
             cairo_new_sub_path(k);
             cairo_move_to(k, -26 * side, 0);
@@ -166,8 +170,8 @@ AtlasImage lock(const HairStyle& s, const Part& p, double side) {
     });
 }
 
-AtlasImage puff(const HairStyle& s, const Part& p, double cx, double cy, double rx, double ry, double tieY) {
-    return drawPart(p, [&](cairo_t* cr) {
+AtlasImage puff(const HairStyle& s, const Part& p, double cx, double cy, double rx, double ry, double tieY, double k) {
+    return drawPart(p, k, [&](cairo_t* cr) {
         d::paint(cr, [&](cairo_t* k) { d::ellipse(k, cx, cy, rx, ry); }, hairStyle(s));
         cairo_new_path(cr);
         d::ellipse(cr, cx, cy, rx, ry);
@@ -179,8 +183,8 @@ AtlasImage puff(const HairStyle& s, const Part& p, double cx, double cy, double 
     });
 }
 
-AtlasImage bow(const HairStyle& s, const Part& p, double cx, double cy) {
-    return drawPart(p, [&](cairo_t* cr) {
+AtlasImage bow(const HairStyle& s, const Part& p, double cx, double cy, double k) {
+    return drawPart(p, k, [&](cairo_t* cr) {
         d::paint(cr, [&](cairo_t* k) {
             d::polygon(k, {{cx, cy}, {cx - 50, cy - 30}, {cx - 46, cy + 30}});
             d::polygon(k, {{cx, cy}, {cx + 50, cy - 30}, {cx + 46, cy + 30}});
@@ -189,8 +193,8 @@ AtlasImage bow(const HairStyle& s, const Part& p, double cx, double cy) {
     });
 }
 
-AtlasImage headband(const HairStyle& s, const Part& p) {
-    return drawPart(p, [&](cairo_t* cr) {
+AtlasImage headband(const HairStyle& s, const Part& p, double k) {
+    return drawPart(p, k, [&](cairo_t* cr) {
         for (auto [colour, width] : {std::pair{s.accent.darker(0.5), 26.0}, std::pair{s.accent, 18.0}}) {
             cairo_new_path(cr);
             cairo_save(cr);
@@ -204,14 +208,14 @@ AtlasImage headband(const HairStyle& s, const Part& p) {
 }
 
 /// Two-second sway: locks and pigtails swing, the fringe breathes, buns nod.
-AnimationDef sway(const HairStyle& s) {
+AnimationDef sway(const HairStyle& s, double k) {
     AnimationDef a{.name = "sway", .duration = 48, .playTimes = 0};
     auto swing = [](const char* bone, double degrees) {
         return BoneTrack{.bone = bone, .rotate = {{24, 0}, {24, degrees}, {0, 0}}};
     };
     a.bones.push_back(swing("lock_l", 3.5));
     a.bones.push_back(swing("lock_r", -3.5));
-    a.bones.push_back(BoneTrack{.bone = "fringe", .translate = {{24, 0, 0}, {24, 0, 2.5}, {0, 0, 0}}});
+    a.bones.push_back(BoneTrack{.bone = "fringe", .translate = {{24, 0, 0}, {24, 0, 2.5 * k}, {0, 0, 0}}});
     if (s.extra == Extra::Pigtails) {
         a.bones.push_back(swing("pig_l", 6));
         a.bones.push_back(swing("pig_r", -6));
@@ -220,68 +224,101 @@ AnimationDef sway(const HairStyle& s) {
     return a;
 }
 
-void writeHair(Package& pkg, int number) {
-    const HairStyle& s = kStyles[number];
-    SkeletonDef sk{.armature = "toufa", .frameRate = 24};
+/// One hair style's parts, bones and slots, at a scale; the front layer leaves out the back hair.
+struct HairBuild {
+    SkeletonDef skeleton;
     std::vector<AtlasImage> images;
+    std::vector<Part> parts;  // the box of each image, in skeleton space before scaling
+};
+
+HairBuild buildHair(int number, HairLayer layer, double k) {
+    const HairStyle& s = kStyles[number];
+    HairBuild h{.skeleton = {.armature = "toufa", .frameRate = 24}, .images = {}, .parts = {}};
+    SkeletonDef& sk = h.skeleton;
     const double lockX = 168, lockY = -120, pigX = 212, pigY = -160, fringeY = -250;
 
-    sk.bones = {{"root", ""}, {"head", "root"}, {"fringe", "head", 0, fringeY},
-                {"lock_l", "head", -lockX, lockY, 0, 200}, {"lock_r", "head", lockX, lockY, 0, 200}};
+    auto bone = [k](const char* name, const char* parent, double x, double y, double length) {
+        return BoneDef{name, parent, x * k, y * k, 0, length * k};
+    };
+    sk.bones = {bone("root", "", 0, 0, 0), bone("head", "root", 0, 0, 0), bone("fringe", "head", 0, fringeY, 0),
+                bone("lock_l", "head", -lockX, lockY, 200), bone("lock_r", "head", lockX, lockY, 200)};
     if (s.extra == Extra::Pigtails) {
-        sk.bones.push_back({"pig_l", "head", -pigX, pigY, 0, 160});
-        sk.bones.push_back({"pig_r", "head", pigX, pigY, 0, 160});
+        sk.bones.push_back(bone("pig_l", "head", -pigX, pigY, 160));
+        sk.bones.push_back(bone("pig_r", "head", pigX, pigY, 160));
     }
-    if (s.extra == Extra::Bun || s.extra == Extra::TwinBuns) sk.bones.push_back({"bun", "head", 0, -280});
+    if (s.extra == Extra::Bun || s.extra == Extra::TwinBuns) sk.bones.push_back(bone("bun", "head", 0, -280, 0));
 
-    auto add = [&](AtlasImage image, const Part& p, const std::string& bone, double bx, double by) {
-        images.push_back(std::move(image));
-        sk.slots.push_back(slotFor(p, bone, bx, by));
+    auto add = [&](AtlasImage image, const Part& p, const std::string& boneName, double bx, double by) {
+        h.images.push_back(std::move(image));
+        h.parts.push_back(p);
+        sk.slots.push_back(slotFor(p, boneName, bx, by, k));
     };
 
     const Part back{"back", -240, kHeadY - kHeadRy - 4, 240, (s.longHair ? 320.0 : 150.0) + 24};
-    add(backHair(s, back), back, "head", 0, 0);
+    if (layer != HairLayer::Front) add(backHair(s, back, k), back, "head", 0, 0);
+    if (layer == HairLayer::Back) return h;
     if (s.extra == Extra::Pigtails) {  // hanging beside the head, over the long hair
         for (double side : {-1.0, 1.0}) {
             Part p{side < 0 ? "pig_l" : "pig_r", -62, -20, 62, 240};
-            add(puff(s, p, 0, 110, 52, 118, 0), p, p.name, 0, 0);
+            add(puff(s, p, 0, 110, 52, 118, 0, k), p, p.name, 0, 0);
         }
     }
     if (s.extra == Extra::Bun) {
         Part p{"bun", -76, -76, 76, 76};
-        add(puff(s, p, 0, -8, 64, 58, 48), p, "bun", 0, 0);
+        add(puff(s, p, 0, -8, 64, 58, 48, k), p, "bun", 0, 0);
     }
     if (s.extra == Extra::TwinBuns) {
         for (double side : {-1.0, 1.0}) {
             Part p{side < 0 ? "bun_l" : "bun_r", side * 150 - 64, -16, side * 150 + 64, 110};
-            add(puff(s, p, side * 150, 44, 54, 50, 92), p, "bun", 0, 0);
+            add(puff(s, p, side * 150, 44, 54, 50, 92, k), p, "bun", 0, 0);
         }
     }
     for (double side : {-1.0, 1.0}) {
         const double length = s.longHair ? 300 : 190;
         Part p{side < 0 ? "lock_l" : "lock_r", -40, -4, 40, length + 6};
-        add(lock(s, p, side), p, p.name, 0, 0);
+        add(lock(s, p, side, k), p, p.name, 0, 0);
     }
     const Part fr{"fringe", -240, kHeadY - kHeadRy - 4, 240, kFringeY + 8};
-    add(fringe(s, fr), fr, "fringe", 0, fringeY);
+    add(fringe(s, fr, k), fr, "fringe", 0, fringeY);
     if (s.extra == Extra::Bow) {
         Part p{"bow", 70, -320, 190, -220};
-        add(bow(s, p, 130, -270), p, "head", 0, 0);
+        add(bow(s, p, 130, -270, k), p, "head", 0, 0);
     }
     if (s.extra == Extra::Headband) {
         Part p{"band", -232, -300, 232, -130};
-        add(headband(s, p), p, "head", 0, 0);
+        add(headband(s, p, k), p, "head", 0, 0);
     }
-    sk.animations.push_back(sway(s));
-
-    const std::string stem = "b_toufa" + std::to_string(number);
-    writeDragonBones(pkg, "dragonbones/dressup/" + stem, stem, sk, images);
+    sk.animations.push_back(sway(s, k));
+    return h;
 }
 
 }  // namespace
 
+void writeHairSkeleton(Package& pkg, int number, HairLayer layer, double scale, const std::string& stem) {
+    HairBuild h = buildHair(number, layer, scale);
+    writeDragonBones(pkg, "dragonbones/dressup/" + stem, stem, h.skeleton, h.images);
+}
+
+Canvas hairPicture(int number, HairLayer layer, double scale) {
+    HairBuild h = buildHair(number, layer, scale);
+    Canvas c(int(std::ceil(2 * kHairHalfWidth * scale)), int(std::ceil(2 * kHairHalfHeight * scale)));
+    for (size_t i = 0; i < h.images.size(); ++i) {
+        const SlotDef& slot = h.skeleton.slots[i];
+        double bx = 0, by = 0;  // the bone's origin in skeleton space, scaled
+        for (const BoneDef& b : h.skeleton.bones) {
+            if (b.name == slot.bone && b.name != "root") bx = b.x, by = b.y;
+        }
+        if (slot.bone == "head") bx = by = 0;
+        const Canvas& part = h.images[i].canvas;
+        const double cx = bx + slot.x, cy = by + slot.y;  // the part's centre
+        c.paste(part, kHairHalfWidth * scale + cx - part.width() / 2.0, kHairHalfHeight * scale + cy - part.height() / 2.0);
+    }
+    return c;
+}
+
+
 void generateHairAssets(Package& pkg) {
-    for (int n = 0; n < kHairCount; ++n) writeHair(pkg, n);
+    for (int n = 0; n < kHairCount; ++n) writeHairSkeleton(pkg, n, HairLayer::Whole, 1.0, "b_toufa" + std::to_string(n));
 }
 
 }  // namespace assetgen

@@ -374,6 +374,13 @@ void writeFaceScene(Package& pkg) {
 
 }  // namespace
 
+Canvas faceWithOpenEyes() {
+    Canvas c = bareFace();
+    const Canvas open = eyes(true);
+    c.paste(open, kMidX - open.width() / 2.0, kEyeY - open.height() / 2.0);
+    return c;
+}
+
 void generateSpaFace(Package& pkg) {
     writeFacePictures(pkg);
     writeFaceScene(pkg);
