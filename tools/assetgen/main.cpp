@@ -28,6 +28,8 @@ constexpr Part kParts[] = {
     {"screenshot dialog", assetgen::generatePrintScreenAssets},
     {"ministore", assetgen::generateMinistoreAssets},
     {"mini-games", assetgen::generateMiniGameAssets},
+    {"wardrobe figure", assetgen::generateDressFigure},
+    {"wardrobe items", assetgen::generateDressItems},
 };
 
 }  // namespace

@@ -34,6 +34,10 @@ void generateHomeAssets(Package& pkg);
 void generateMapAssets(Package& pkg);
 /// The screenshot dialog: backdrop, photo frame, photo / e-mail / close buttons (printscreen_assets.cpp).
 void generatePrintScreenAssets(Package& pkg);
+/// The wardrobe: room, half body and full figure with every holder (dress_figure.cpp).
+void generateDressFigure(Package& pkg);
+/// Every wardrobe item: pictures, swaying skeletons and list icons (dress_items.cpp).
+void generateDressItems(Package& pkg);
 
 /// The buy, confirmation and not-enough-coins dialogs and the video spinner (ministore_assets.cpp).
 void generateMinistoreAssets(Package& pkg);
