@@ -6,6 +6,7 @@
 #include "minigames/mini_game_views.h"
 #include "scenes/home_view.h"
 #include "state/views/map_view.h"
+#include "steps/dress/dress_view.h"
 #include "steps/dress/print_screen_view.h"
 #include "steps/dress/save_face_view.h"
 #include "steps/dress/step_end_view.h"
@@ -14,7 +15,7 @@
 namespace {
 /// Views not built yet; each shows as an empty placeholder until its folder registers it.
 const char* const kPlaceholderViews[] = {
-    "MakeUpView", "DressView", "IoveView", "ShowView", "TrophyView", "CollectionView",
+    "MakeUpView", "IoveView", "ShowView", "TrophyView", "CollectionView",
 };
 }  // namespace
 
@@ -29,6 +30,7 @@ void installSceneViews(MivoViewFactory& views) {
     MaskView::registerView(views);
     SaveFaceView::registerFaceCapture(views);
     StepEndView::registerView(views);
+    DressView::registerView(views);
     PrintScreenView::registerView(views);
     registerMiniGameViews(views);
 }

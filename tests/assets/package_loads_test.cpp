@@ -101,7 +101,9 @@ TEST_F(GeneratedPackage, EveryHairSkeletonHasABoneTreeAndALoopingAnimation) {
         ASSERT_TRUE(skeleton) << name;
         ASSERT_EQ(skeleton->armatures.size(), 1u) << name;
         const eng::Armature& armature = skeleton->armatures.front();
-        EXPECT_GE(armature.slots.size(), 4u) << name;
+        // Hair has a back, a fringe and two locks at least; a dress or skirt one swaying part.
+        const bool hair = name.find("toufa") != std::string::npos;
+        EXPECT_GE(armature.slots.size(), hair ? 4u : 1u) << name;
         ASSERT_FALSE(armature.animations.empty()) << name;
         EXPECT_GT(armature.durationSeconds(armature.animations.front()), 0) << name;
     }

@@ -31,7 +31,7 @@ class DressTest : public tessaluna::testing::GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        ASSERT_TRUE(std::filesystem::exists(packageDir() + "/printscreen/printscreen.csb"))
+        ASSERT_TRUE(std::filesystem::exists(packageDir() + "/3.csb"))
             << "the demo package is missing: build the \"assets\" target first";
         director().getFileUtils().setAssetRoot(packageDir());
         launch();

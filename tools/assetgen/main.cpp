@@ -30,6 +30,7 @@ constexpr Part kParts[] = {
     {"mini-games", assetgen::generateMiniGameAssets},
     {"wardrobe figure", assetgen::generateDressFigure},
     {"wardrobe items", assetgen::generateDressItems},
+    {"wardrobe bar", assetgen::generateDressBar},
 };
 
 }  // namespace

@@ -38,6 +38,8 @@ void generatePrintScreenAssets(Package& pkg);
 void generateDressFigure(Package& pkg);
 /// Every wardrobe item: pictures, swaying skeletons and list icons (dress_items.cpp).
 void generateDressItems(Package& pkg);
+/// The wardrobe's bar: three pages of category buttons and the "up" arrow (dress_ui.cpp).
+void generateDressBar(Package& pkg);
 
 /// The buy, confirmation and not-enough-coins dialogs and the video spinner (ministore_assets.cpp).
 void generateMinistoreAssets(Package& pkg);

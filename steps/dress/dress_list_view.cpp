@@ -1,0 +1,69 @@
+#include "steps/dress/dress_list_view.h"
+
+#include <string>
+#include <vector>
+
+#include "app/mivo_layout.h"
+#include "app/mivo_reader_manager.h"
+#include "engine/media/sprite.h"
+#include "state/mivo_data.h"
+#include "steps/dress/dress_lists.h"
+#include "steps/dress/save_face_view.h"
+
+void DressListView::onRun() {
+    if (eng::Node* frame = MivoReaderManager::getNodeFromStudio("frame_list.csb", ALIGN_RIGHT_CENTER, SCALE_SMALL)) {
+        setUINode(frame);
+        addChild(frame);
+    }
+}
+
+void DressListView::onAddList(int kind) {
+    const DressListKind* list = dressListOf(kind);
+    std::vector<MivoListIconView*> icons;
+    for (int k = 0; list && k < list->items; ++k) {
+        DressListIconView* icon = DressListIconView::create();
+        if (!icon) continue;
+        icon->setIconName(list->iconName);
+        icon->setIconNum(k);
+        icon->setIconStyle(kind);
+        icon->setListView(this);
+        icon->setFileName(list->picture + std::to_string(k) + ".png");
+        icon->addFile(icon->getFileName());
+        icon->retain();  // the list takes this reference over
+        icons.push_back(icon);
+    }
+    addIconView(icons, LIST_VERTICAL);
+    setIsDroped(list != nullptr);
+    onListVisible(true);
+    onRunEndSlideStart();
+}
+
+void DressListView::onDropListMoved(eng::Touch* touch) {
+    if (getDropNode()) onDropMove(touch);
+}
+
+void DressListView::onDropEndCallBack(eng::Touch*) {
+    if (getDropNode()) onRemoveDropView(DROP_NODE_SHOW);
+}
+
+void DressListIconView::onClick() {
+    const DressListKind* list = dressListOf(getIconStyle());
+    eng::Node* listView = getListView();
+    auto* girl = listView ? dynamic_cast<SaveFaceView*>(listView->getParent()) : nullptr;
+    if (!list || !girl) return;
+    MivoData* data = MivoData::getInstance();
+    const int k = getIconNum();
+    if (k < 1) {
+        (data->*list->set)(list->iconZeroWrites);
+        girl->addDressUp(list->slot, false, nullptr, {0, 0});
+        return;
+    }
+    // The flight starts where the player let go of the dragged copy, or at the icon.
+    eng::Vec2 from = convertToWorldSpace({getContentSize().width / 2, getContentSize().height / 2});
+    if (auto* owner = dynamic_cast<MivoListView*>(listView); owner && owner->getDropingView()) {
+        eng::Sprite* copy = owner->getDropingView();
+        from = copy->getParent() ? copy->getParent()->convertToWorldSpace(copy->getPosition()) : copy->getPosition();
+    }
+    (data->*list->set)(k);
+    girl->addDressUp(list->slot, true, this, from);
+}
