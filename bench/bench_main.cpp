@@ -1,5 +1,6 @@
 // The benchmark program. Besides Google Benchmark's table it prints, for every benchmark that
-// has a plain twin ("PaintStroke/x" and "PaintStrokePlain/x"), how many times faster it runs.
+// has a plain twin ("PaintStroke/x" and "PaintStrokePlain/x"), how many times faster it runs,
+// and for every frame with an SDL twin ("Frame/x", "FrameSdl/x") the ratio of their times.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -29,6 +30,16 @@ public:
             auto twin = times_.find(plain);
             if (twin == times_.end() || time <= 0) continue;
             std::printf("%-28s %.1fx the plain transcription\n", name.c_str(), twin->second / time);
+        }
+        // Frames against SDL's software renderer drawing the same list: time / twin's time.
+        for (const auto& [name, time] : times_) {
+            const size_t slash = name.find('/');
+            if (slash == std::string::npos || name.compare(0, slash, "FrameSdl") == 0) continue;
+            const bool threads = name.size() > 8 && name.compare(name.size() - 8, 8, "/threads") == 0;
+            const std::string rest = name.substr(slash, name.size() - slash - (threads ? 8 : 0));
+            auto twin = times_.find("FrameSdl" + rest);
+            if (twin == times_.end() || twin->second <= 0) continue;
+            std::printf("%-36s %.2fx the time of %s\n", name.c_str(), time / twin->second, twin->first.c_str());
         }
     }
 

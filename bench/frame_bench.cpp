@@ -1,25 +1,39 @@
-// Whole frames of the game on the virtual clock, in the spa with the demo package: an idle
-// frame (scheduler, actions, blinking, hair) should allocate nothing; a drawn frame shows what
-// a software-rendered screenshot costs.
+// Whole frames of the game on the virtual clock with the demo package, scene by scene at its
+// busiest, drawn by the software renderer into a picture it keeps (as the window does):
+//   Frame/<scene>/<W>x<H>          update + draw, one thread
+//   Frame/<scene>/<W>x<H>/threads  the same with the tile pool
+//   FrameSdl/<scene>/<W>x<H>       the same frame's draw list replayed through SDL's software renderer
+//   Frame/<scene>Idle/<W>x<H>      a frame where nothing moved (record, compare, nothing redrawn)
+//   FrameWhole/<scene>/<W>x<H>     update + every pixel redrawn, one thread (the rasteriser alone)
+// A new scene is one line of kScenes. Frame/spaIdle checks that an idle spa frame allocates nothing.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
 
 #include "allocation_counter.h"
 #include "app/mivo_screen_manager.h"
 #include "app/tessaluna_app.h"
 #include "engine/core/director.h"
+#include "engine/core/event.h"
+#include "engine/core/node.h"
 #include "engine/render/software_renderer.h"
+#include "engine/render/tile_pool.h"
 #include "game/game_wiring.h"
+#include "sdl_replay.h"
 
 namespace {
 
-// Launches the game once and walks it to the spa (logo, home, then the spa behind its cover).
-void enterSpa() {
+eng::Director& director() { return *eng::Director::getInstance(); }
+
+// Launches the game once (logo, then the title screen).
+void launch() {
     static bool ready = false;
     if (ready) return;
     ready = true;
-    eng::Director& d = *eng::Director::getInstance();
+    eng::Director& d = director();
     d.setWinSize({540, 960});
     d.getFileUtils().setAssetRoot(TESSALUNA_BENCH_ASSETS);
     auto data = std::filesystem::temp_directory_path() / "tessaluna-bench-data";
@@ -28,13 +42,152 @@ void enterSpa() {
     wireGame();
     TessalunaApp::nativeInit()->applicationDidFinishLaunching();
     for (int i = 0; i < 5 * 60; ++i) d.tick();
-    MivoScreenManager::getInstance()->changeScene(SCENE_MASK, true);
-    for (int i = 0; i < 3 * 60; ++i) d.tick();
 }
 
+void frames(int n) {
+    for (int i = 0; i < n; ++i) director().tick();
+}
+
+eng::Node* findNamed(eng::Node* node, const std::string& name) {
+    if (!node) return nullptr;
+    if (node->getName() == name) return node;
+    for (eng::Node* child : node->getChildren())
+        if (eng::Node* found = findNamed(child, name)) return found;
+    return nullptr;
+}
+
+// The finger of the busy scenes.
+eng::Touch gFinger;
+
+/// The spa during a stroke: the cleanser picked up and rubbed round the left cheek.
+void spaStroke(int frame) {
+    if (frame == 0) {
+        eng::Node* tool = findNamed(director().getRunningScene(), "ximiannai");
+        const eng::Vec2 at = tool ? tool->getWorldBoundingBox().center() : eng::Vec2{135, 60};
+        gFinger.begin(0, at);
+        director().queueTouch(eng::TouchPhase::Began, &gFinger);
+        for (float y : {120.0f, 160.0f}) {
+            gFinger.moveTo({at.x, y});
+            director().queueTouch(eng::TouchPhase::Moved, &gFinger);
+        }
+        return;
+    }
+    const float t = float(frame) * 0.2f;
+    gFinger.moveTo({255 + 20 * std::cos(t), 290 + 20 * std::sin(t)});
+    director().queueTouch(eng::TouchPhase::Moved, &gFinger);
+}
+
+struct SceneCase {
+    const char* name;
+    int scene;
+    std::function<void(int frame)> busy;  // what happens every frame besides the scene's own life
+};
+
+const SceneCase kScenes[] = {
+    {"home", SCENE_HOME, nullptr},
+    {"map", SCENE_MAP, nullptr},
+    {"spa", SCENE_MASK, spaStroke},
+};
+
+const int kSizes[][2] = {{540, 960}, {1080, 1920}};
+
+// Enters the scene (behind its cover) unless it is showing already, then starts its busy part.
+void enter(const SceneCase& c) {
+    launch();
+    static const SceneCase* current = nullptr;
+    if (current == &c) return;
+    if (current && current->busy) {
+        director().queueTouch(eng::TouchPhase::Ended, &gFinger);
+        frames(1);
+    }
+    current = &c;
+    MivoScreenManager::getInstance()->changeScene(c.scene, true);
+    frames(3 * 60);
+    if (c.busy) c.busy(0);
+    frames(30);
+}
+
+int gFrame = 1;
+void busyFrame(const SceneCase& c) {
+    if (c.busy) c.busy(gFrame++);
+    director().tick();
+}
+
+void reportRedrawn(benchmark::State& state, size_t pixels, int width, int height) {
+    state.counters["redrawn"] = double(pixels) / double(state.iterations()) / (double(width) * height);
+    state.SetItemsProcessed(state.iterations());
+}
+
+void frameBench(benchmark::State& state, const SceneCase& c, int width, int height, bool threads, bool kept = true) {
+    enter(c);
+    eng::SoftwareRenderer renderer(width, height);
+    renderer.setIncremental(kept);
+    renderer.setWorkerThreads(threads ? eng::TilePool::suggestedWorkers() : 0);
+    director().drawScene(renderer);
+    size_t pixels = 0;
+    for (auto _ : state) {
+        busyFrame(c);
+        director().drawScene(renderer);
+        pixels += renderer.lastFramePixels();
+    }
+    reportRedrawn(state, pixels, width, height);
+}
+
+void sdlBench(benchmark::State& state, const SceneCase& c, int width, int height) {
+    enter(c);
+    eng::SoftwareRenderer recorder(width, height);
+    busyFrame(c);
+    director().drawScene(recorder);
+    bench::SdlReplay sdl(width, height);
+    sdl.prepare(recorder.lastFrame());
+    for (auto _ : state) sdl.replay(recorder.lastFrame());
+    state.SetItemsProcessed(state.iterations());
+}
+
+void idleBench(benchmark::State& state, const SceneCase& c, int width, int height) {
+    enter(c);
+    eng::SoftwareRenderer renderer(width, height);
+    renderer.setIncremental(true);
+    for (int i = 0; i < 3; ++i) director().drawScene(renderer);  // warm the lists up
+    const uint64_t before = bench::allocationCount();
+    size_t pixels = 0;
+    for (auto _ : state) {
+        director().drawScene(renderer);
+        pixels += renderer.lastFramePixels();
+    }
+    state.counters["allocations_per_frame"] = double(bench::allocationCount() - before) / double(state.iterations());
+    reportRedrawn(state, pixels, width, height);
+}
+
+const bool kRegistered = [] {
+    for (const SceneCase& c : kScenes) {
+        for (const auto& size : kSizes) {
+            const int w = size[0], h = size[1];
+            const std::string dims = std::to_string(w) + "x" + std::to_string(h);
+            const std::string scene = c.name;
+            benchmark::RegisterBenchmark(("Frame/" + scene + "/" + dims).c_str(),
+                                         [&c, w, h](benchmark::State& s) { frameBench(s, c, w, h, false); })
+                ->Unit(benchmark::kMillisecond);
+            benchmark::RegisterBenchmark(("Frame/" + scene + "/" + dims + "/threads").c_str(),
+                                         [&c, w, h](benchmark::State& s) { frameBench(s, c, w, h, true); })
+                ->Unit(benchmark::kMillisecond);
+            benchmark::RegisterBenchmark(("FrameWhole/" + scene + "/" + dims).c_str(),
+                                         [&c, w, h](benchmark::State& s) { frameBench(s, c, w, h, false, false); })
+                ->Unit(benchmark::kMillisecond);
+            benchmark::RegisterBenchmark(("FrameSdl/" + scene + "/" + dims).c_str(),
+                                         [&c, w, h](benchmark::State& s) { sdlBench(s, c, w, h); })
+                ->Unit(benchmark::kMillisecond);
+            benchmark::RegisterBenchmark(("Frame/" + scene + "Idle/" + dims).c_str(),
+                                         [&c, w, h](benchmark::State& s) { idleBench(s, c, w, h); })
+                ->Unit(benchmark::kMillisecond);
+        }
+    }
+    return true;
+}();
+
 void Frame_spaIdle(benchmark::State& state) {
-    enterSpa();
-    eng::Director& d = *eng::Director::getInstance();
+    enter(kScenes[2]);
+    eng::Director& d = director();
     for (int i = 0; i < 600; ++i) d.tick();  // warm every buffer up
     const uint64_t before = bench::allocationCount();
     int64_t frames = 0;
@@ -46,17 +199,5 @@ void Frame_spaIdle(benchmark::State& state) {
     state.SetItemsProcessed(frames);
 }
 BENCHMARK(Frame_spaIdle)->Name("Frame/spaIdle");
-
-void Frame_spaDrawn(benchmark::State& state) {
-    enterSpa();
-    eng::Director& d = *eng::Director::getInstance();
-    eng::SoftwareRenderer renderer(540, 960);
-    for (auto _ : state) {
-        d.tick();
-        d.drawScene(renderer);
-    }
-    state.SetItemsProcessed(state.iterations());
-}
-BENCHMARK(Frame_spaDrawn)->Name("Frame/spaDrawn")->Unit(benchmark::kMillisecond);
 
 }  // namespace

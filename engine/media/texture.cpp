@@ -79,6 +79,7 @@ const std::vector<RowAlpha>& Texture2D::getRowAlpha() const {
         alphaStaleTo_ = image_.height;
     }
     if (image_.pixels.size() != size_t(image_.width) * image_.height * 4) return rowAlpha_;
+    if (alphaStaleFrom_ >= alphaStaleTo_) return rowAlpha_;
     for (int y = alphaStaleFrom_; y < alphaStaleTo_; ++y) {
         const uint8_t* p = image_.at(0, y);
         RowAlpha row;
@@ -94,6 +95,7 @@ const std::vector<RowAlpha>& Texture2D::getRowAlpha() const {
         rowAlpha_[size_t(y)] = row;
     }
     alphaStaleFrom_ = alphaStaleTo_ = 0;
+    opaque_ = !rowAlpha_.empty() && std::all_of(rowAlpha_.begin(), rowAlpha_.end(), [](const RowAlpha& r) { return r.opaque; });
     return rowAlpha_;
 }
 

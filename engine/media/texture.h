@@ -64,6 +64,8 @@ public:
     /// One alpha summary per row, brought up to date with the pixels on the way (only the
     /// changed rows are looked at again). Call it on the engine thread.
     const std::vector<RowAlpha>& getRowAlpha() const;
+    /// Whether every texel is fully opaque (with the summaries up to date: call getRowAlpha first).
+    bool isOpaque() const { return opaque_; }
 
     /// A number no other texture of this run carries (addresses are reused, ids are not).
     uint64_t getUniqueId() const { return uniqueId_; }
@@ -81,6 +83,7 @@ private:
     Image image_;
     uint64_t uniqueId_ = 0;
     mutable std::vector<RowAlpha> rowAlpha_;
+    mutable bool opaque_ = false;
     mutable int alphaStaleFrom_ = 0, alphaStaleTo_ = 0;  // rows [from, to) whose summary is out of date
     PixelRect dirty_;
     uint64_t version_ = 0;

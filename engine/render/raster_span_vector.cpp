@@ -1,6 +1,7 @@
 // Vector spans: eight pixels at a time for the cases that fill most of a frame (nearest
-// sampling along one texel row, an untinted or flat-tinted texel or a flat colour, the alpha,
-// additive or copy blend). The arithmetic is the reference's, lane by lane: the same float
+// sampling, an untinted or flat-tinted texel or a flat colour, the alpha, additive or copy
+// blend). Spans along one texel row (sprites that are not rotated) read that row's alpha
+// summary to skip clear stretches and copy opaque ones. The arithmetic is the reference's, lane by lane: the same float
 // operations place the texels and the same exact byte products blend them, so every pixel
 // matches. Written once with the compiler's vector types, the body builds for the baseline
 // vector unit (SSE2 on x86, NEON on ARM) and again for AVX2, chosen at run time.
@@ -92,7 +93,46 @@ TL_INLINE void flatSpan(uint32_t color, uint8_t* __restrict out, int n) {
         blendInto<kBlend>(out + size_t(done) * 4, s, std::min(kLanes, n - done), opaque);
 }
 
-template <bool kTextured, bool kTint, BlendKind kBlend>
+/// The texels at eight offsets (in texels) from base. Every offset is clamped inside the
+/// picture, lanes past the span's end included, so all eight loads are safe.
+TL_INLINE U32x8 gather(const uint8_t* __restrict base, I32x8 at) {
+    auto texel = [&](int k) {
+        uint32_t v;
+        std::memcpy(&v, base + size_t(at[k]) * 4, 4);
+        return v;
+    };
+    // Built from scalars in registers: stores into a vector on the stack would stall its load.
+    return U32x8{texel(0), texel(1), texel(2), texel(3), texel(4), texel(5), texel(6), texel(7)};
+}
+
+/// Eight texels at columns tx of one texel row: a straight run (1:1) or a run of doubled
+/// texels (drawn twice as large) is one load.
+TL_INLINE U32x8 rowTexels(const uint8_t* __restrict texRow, I32x8 tx, int count) {
+    const I32x8 iota = {0, 1, 2, 3, 4, 5, 6, 7};
+    const I32x8 halves = {0, 0, 1, 1, 2, 2, 3, 3};
+    U32x8 s;
+    if (count == kLanes && allZero(tx - (iota + tx[0]))) {
+        std::memcpy(&s, texRow + size_t(tx[0]) * 4, sizeof s);
+        return s;
+    }
+    if (allZero(tx - (halves + tx[0]))) {
+        typedef uint32_t U32x4 __attribute__((vector_size(16)));
+        U32x4 four;
+        std::memcpy(&four, texRow + size_t(tx[0]) * 4, sizeof four);  // tx[0] + 3 = tx[7]: inside
+        return __builtin_shufflevector(four, four, 0, 0, 1, 1, 2, 2, 3, 3);
+    }
+    return gather(texRow, tx);
+}
+
+/// The lane's coordinate, placed as the reference places it: clamp(start + i * step).
+TL_INLINE I32x8 texelIndex(F32x8 start, F32x8 step, F32x8 fi, F32x8 max) {
+    F32x8 c = start + fi * step;
+    c = c < 0.0f ? F32x8{} : c;
+    c = max < c ? max : c;
+    return __builtin_convertvector(c, I32x8);
+}
+
+template <bool kTextured, bool kTint, bool kAlongRow, BlendKind kBlend>
 TL_INLINE void spanBody(const SpanContext& ctx, uint8_t* row, int x0, int from, int to, float centreY) {
     uint8_t* __restrict out = row + size_t(from) * 4;
     const int n = to - from + 1;
@@ -101,41 +141,39 @@ TL_INLINE void spanBody(const SpanContext& ctx, uint8_t* row, int x0, int from, 
     } else {
         const TextureView& t = *ctx.texture;
         const float cx = float(x0) + 0.5f;
-        const float u0 = ctx.attr[kU].at(cx, centreY), du = ctx.attr[kU].dx;
-        // v does not change along the row (the caller checked): one texel row serves the span.
-        const float v = ctx.attr[kV].at(cx, centreY) + 0.0f;
-        const int ty = static_cast<int>(std::clamp(v, 0.0f, t.maxV));
-        const uint8_t* __restrict texRow = t.pixels + size_t(ty) * size_t(t.width) * 4;
-        const RowAlpha rowAlpha = t.rows ? t.rows[ty] : RowAlpha{0, t.width - 1, false};
+        const float u0 = ctx.attr[kU].at(cx, centreY), v0 = ctx.attr[kV].at(cx, centreY);
         constexpr bool kSkipsClear = kBlend != BlendKind::Copy;  // a clear texel changes nothing
-        if (kSkipsClear && rowAlpha.first > rowAlpha.last) return;
+        // Along a row of the texture (v fixed) one texel row serves the span, and its alpha
+        // summary tells which parts can be skipped or copied.
+        const uint8_t* __restrict texRow = t.pixels;
+        RowAlpha rowAlpha{0, t.width - 1, false};
+        if constexpr (kAlongRow) {
+            const int ty = static_cast<int>(std::clamp(v0 + 0.0f, 0.0f, t.maxV));
+            texRow = t.pixels + size_t(ty) * size_t(t.width) * 4;
+            if (t.rows) rowAlpha = t.rows[ty];
+            if (kSkipsClear && rowAlpha.first > rowAlpha.last) return;
+        }
         const bool rowOpaque = rowAlpha.opaque && !kTint;
         U16x32 color{};
         if constexpr (kTint) color = widen(splat(ctx.flatColor));
 
         const I32x8 iota = {0, 1, 2, 3, 4, 5, 6, 7};
-        const F32x8 uStart = F32x8{} + u0, uStep = F32x8{} + du, uMax = F32x8{} + t.maxU;
+        const F32x8 uStart = F32x8{} + u0, uStep = F32x8{} + ctx.attr[kU].dx, uMax = F32x8{} + t.maxU;
+        const F32x8 vStart = F32x8{} + v0, vStep = F32x8{} + ctx.attr[kV].dx, vMax = F32x8{} + t.maxV;
         int i = from - x0;
         for (int done = 0; done < n; done += kLanes, i += kLanes) {
             const int count = std::min(kLanes, n - done);
             const F32x8 fi = __builtin_convertvector(iota + i, F32x8);
-            F32x8 u = uStart + fi * uStep;
-            u = u < 0.0f ? F32x8{} : u;
-            u = uMax < u ? uMax : u;
-            const I32x8 tx = __builtin_convertvector(u, I32x8);
-            if (kSkipsClear) {
-                const int lo = std::min(tx[0], tx[count - 1]), hi = std::max(tx[0], tx[count - 1]);
-                if (hi < rowAlpha.first || lo > rowAlpha.last) continue;  // texels only from the clear part
-            }
-            U32x8 s{};
-            if (count == kLanes && allZero(tx - (iota + tx[0]))) {
-                std::memcpy(&s, texRow + size_t(tx[0]) * 4, sizeof s);
-            } else {
-                for (int k = 0; k < count; ++k) {
-                    uint32_t texel;
-                    std::memcpy(&texel, texRow + size_t(tx[k]) * 4, 4);
-                    s[k] = texel;
+            const I32x8 tx = texelIndex(uStart, uStep, fi, uMax);
+            U32x8 s;
+            if constexpr (kAlongRow) {
+                if (kSkipsClear) {
+                    const int lo = std::min(tx[0], tx[count - 1]), hi = std::max(tx[0], tx[count - 1]);
+                    if (hi < rowAlpha.first || lo > rowAlpha.last) continue;  // texels only from the clear part
                 }
+                s = rowTexels(texRow, tx, count);
+            } else {
+                s = gather(t.pixels, texelIndex(vStart, vStep, fi, vMax) * t.width + tx);
             }
             if constexpr (kTint) s = tint(s, color);
             if (kSkipsClear && !rowOpaque && allTransparent(s)) continue;
@@ -145,16 +183,16 @@ TL_INLINE void spanBody(const SpanContext& ctx, uint8_t* row, int x0, int from, 
     }
 }
 
-template <bool kTextured, bool kTint, BlendKind kBlend>
+template <bool kTextured, bool kTint, bool kAlongRow, BlendKind kBlend>
 void baselineSpan(const SpanContext& ctx, uint8_t* row, int x0, int from, int to, float centreY) {
-    spanBody<kTextured, kTint, kBlend>(ctx, row, x0, from, to, centreY);
+    spanBody<kTextured, kTint, kAlongRow, kBlend>(ctx, row, x0, from, to, centreY);
 }
 
 #if defined(__x86_64__) || defined(__i386__)
-template <bool kTextured, bool kTint, BlendKind kBlend>
+template <bool kTextured, bool kTint, bool kAlongRow, BlendKind kBlend>
 __attribute__((target("avx2"))) void avx2Span(const SpanContext& ctx, uint8_t* row, int x0, int from, int to,
                                               float centreY) {
-    spanBody<kTextured, kTint, kBlend>(ctx, row, x0, from, to, centreY);
+    spanBody<kTextured, kTint, kAlongRow, kBlend>(ctx, row, x0, from, to, centreY);
 }
 
 bool hasAvx2() {
@@ -163,31 +201,37 @@ bool hasAvx2() {
 }
 #endif
 
-template <bool kTextured, bool kTint, BlendKind kBlend>
+template <bool kTextured, bool kTint, bool kAlongRow, BlendKind kBlend>
 SpanFn pickIsa(SpanPath path) {
 #if defined(__x86_64__) || defined(__i386__)
-    if (path == SpanPath::Best && hasAvx2()) return &avx2Span<kTextured, kTint, kBlend>;
+    if (path == SpanPath::Best && hasAvx2()) return &avx2Span<kTextured, kTint, kAlongRow, kBlend>;
 #endif
-    return &baselineSpan<kTextured, kTint, kBlend>;
+    return &baselineSpan<kTextured, kTint, kAlongRow, kBlend>;
 }
 
-template <bool kTextured, bool kTint>
+template <bool kTextured, bool kTint, bool kAlongRow>
 SpanFn pickBlend(BlendKind blend, SpanPath path) {
     switch (blend) {
-        case BlendKind::Alpha: return pickIsa<kTextured, kTint, BlendKind::Alpha>(path);
-        case BlendKind::Additive: return pickIsa<kTextured, kTint, BlendKind::Additive>(path);
-        case BlendKind::Copy: return pickIsa<kTextured, kTint, BlendKind::Copy>(path);
+        case BlendKind::Alpha: return pickIsa<kTextured, kTint, kAlongRow, BlendKind::Alpha>(path);
+        case BlendKind::Additive: return pickIsa<kTextured, kTint, kAlongRow, BlendKind::Additive>(path);
+        case BlendKind::Copy: return pickIsa<kTextured, kTint, kAlongRow, BlendKind::Copy>(path);
         case BlendKind::Generic: break;
     }
     return nullptr;
 }
 
+template <bool kTextured, bool kTint>
+SpanFn pickDirection(bool alongRow, BlendKind blend, SpanPath path) {
+    return alongRow ? pickBlend<kTextured, kTint, true>(blend, path) : pickBlend<kTextured, kTint, false>(blend, path);
+}
+
 }  // namespace
 
-SpanFn pickVectorSpan(bool textured, ColorMode color, BlendKind blend, SpanPath path) {
+SpanFn pickVectorSpan(bool textured, bool alongRow, ColorMode color, BlendKind blend, SpanPath path) {
     if (path == SpanPath::Reference || color == ColorMode::Gouraud) return nullptr;
-    if (!textured) return pickBlend<false, false>(blend, path);
-    return color == ColorMode::White ? pickBlend<true, false>(blend, path) : pickBlend<true, true>(blend, path);
+    if (!textured) return pickBlend<false, false, true>(blend, path);
+    return color == ColorMode::White ? pickDirection<true, false>(alongRow, blend, path)
+                                     : pickDirection<true, true>(alongRow, blend, path);
 }
 
 }  // namespace eng::raster

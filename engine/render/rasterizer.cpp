@@ -144,10 +144,8 @@ Gradient makeGradient(const ScreenVertex* v, int attribute) {
 
 SpanFn pickSpan(const TriangleSetup& setup, const SpanContext& ctx, ColorMode color) {
     if (setup.path != SpanPath::Reference && !setup.bilinear && color != ColorMode::Gouraud) {
-        // Vector spans read one texel row per span: v must not change along a row.
-        const bool rowConstant = !setup.texture || ctx.attr[kV].dx == 0.0f;
-        if (rowConstant)
-            if (SpanFn fn = pickVectorSpan(setup.texture != nullptr, color, setup.blendKind, setup.path)) return fn;
+        const bool alongRow = !setup.texture || ctx.attr[kV].dx == 0.0f;
+        if (SpanFn fn = pickVectorSpan(setup.texture != nullptr, alongRow, color, setup.blendKind, setup.path)) return fn;
     }
     return pickReferenceSpan(setup.texture != nullptr, setup.bilinear, color, setup.blendKind);
 }

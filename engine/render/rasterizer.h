@@ -46,8 +46,9 @@ enum class SpanPath {
     Best,       // the widest vector unit this processor has (AVX2 where present)
 };
 
-/// The vector span for this case, or null where only the reference span applies.
-SpanFn pickVectorSpan(bool textured, ColorMode color, BlendKind blend, SpanPath path);
+/// The vector span for this case, or null where only the reference span applies; alongRow
+/// when v does not change along a row of pixels (one texel row serves a span).
+SpanFn pickVectorSpan(bool textured, bool alongRow, ColorMode color, BlendKind blend, SpanPath path);
 
 /// A box of surface pixels: columns [x0, x1), rows [y0, y1).
 struct PixelBox {

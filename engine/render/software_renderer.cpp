@@ -1,6 +1,7 @@
 #include "engine/render/software_renderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "engine/media/texture.h"
@@ -15,6 +16,7 @@ constexpr const char* kTag = "render";
 // is shared out as rows of tiles, taken one at a time.
 constexpr int kTileWidth = 64;
 constexpr int kTileHeight = 32;
+constexpr size_t kPoolMinimumPixels = 128 * 1024;
 
 raster::PixelBox wholeSurface(const Image& s) { return {0, 0, s.width, s.height}; }
 
@@ -149,6 +151,7 @@ void SoftwareRenderer::prepare(const DrawList& list, const raster::Mapping& mapp
         p.setup.mapping = mapping;
         p.box = raster::pixelsAround(r.bounds, mapping, target_->width, target_->height);
         if (p.box.empty()) continue;
+        p.cover = opaqueCover(list, r, mapping);
         p.record = &r;
         ++used;
     }
@@ -198,11 +201,52 @@ bool SoftwareRenderer::findRegions(const DrawList& list, const raster::Mapping& 
     return true;
 }
 
+raster::PixelBox SoftwareRenderer::opaqueCover(const DrawList& list, const DrawRecord& r,
+                                               const raster::Mapping& mapping) const {
+    // An unrotated quad of an untinted opaque picture (or an opaque colour) under the alpha
+    // blend, or any quad under the copy blend, sets every pixel it covers without reading it.
+    if (r.vertexCount != 4 || r.indexCount != 6) return {};
+    const Vertex* v = list.vertices().data() + r.firstVertex;
+    const uint16_t* i = list.indices().data() + r.firstIndex;
+    const uint16_t base = uint16_t(r.firstVertex - r.baseVertex);
+    const uint16_t quadOrder[6] = {0, 1, 2, 2, 1, 3};
+    for (int k = 0; k < 6; ++k)
+        if (i[k] != base + quadOrder[k]) return {};
+    if (!(v[0].position.x == v[2].position.x && v[1].position.x == v[3].position.x &&
+          v[0].position.y == v[1].position.y && v[2].position.y == v[3].position.y))
+        return {};
+    for (int k = 0; k < 4; ++k) {
+        if (!(std::isfinite(v[k].uv.x) && std::isfinite(v[k].uv.y))) return {};
+        if (!(v[k].color == v[0].color)) return {};
+    }
+    const raster::BlendKind kind = raster::classifyBlend(r.blend);
+    const bool opaqueSource = r.texture ? r.texture->isOpaque() && v[0].color == Color4B{} : v[0].color.a == 255;
+    if (!(kind == raster::BlendKind::Copy || (kind == raster::BlendKind::Alpha && opaqueSource))) return {};
+    // Whole pixels inside the rectangle: their centres lie well inside, away from any edge.
+    const float xa = v[0].position.x * mapping.scaleX, xb = v[1].position.x * mapping.scaleX;
+    const float ya = (mapping.targetHeight - v[0].position.y) * mapping.scaleY;
+    const float yb = (mapping.targetHeight - v[2].position.y) * mapping.scaleY;
+    const float limit = float(1 << 19);
+    if (!(std::fabs(xa) < limit && std::fabs(xb) < limit && std::fabs(ya) < limit && std::fabs(yb) < limit)) return {};
+    const raster::PixelBox inside{int(std::ceil(std::min(xa, xb))), int(std::ceil(std::min(ya, yb))),
+                                  int(std::floor(std::max(xa, xb))), int(std::floor(std::max(ya, yb)))};
+    return inside.intersect(wholeSurface(*target_));
+}
+
 void SoftwareRenderer::drawBox(const DrawList& list, const raster::PixelBox& box) {
-    if (list.clears()) clearBox(list.clearColor(), box);
+    // Whatever lies under the last call that paints the whole box over is never seen.
+    size_t first = prepared_.size();
+    while (first > 0) {
+        const raster::PixelBox& c = prepared_[first - 1].cover;
+        if (c.x0 <= box.x0 && c.y0 <= box.y0 && c.x1 >= box.x1 && c.y1 >= box.y1) break;
+        --first;
+    }
+    if (first > 0) --first;
+    else if (list.clears()) clearBox(list.clearColor(), box);
     const Vertex* vertices = list.vertices().data();
     const uint16_t* indices = list.indices().data();
-    for (const Prepared& p : prepared_) {
+    for (size_t k = first; k < prepared_.size(); ++k) {
+        const Prepared& p = prepared_[k];
         if (p.box.intersect(box).empty()) continue;
         const DrawRecord& r = *p.record;
         const Vertex* base = vertices + r.baseVertex;
@@ -224,7 +268,8 @@ void SoftwareRenderer::drawList(const DrawList& list) {
     prepare(list, mapping);
     for (const raster::PixelBox& b : jobs_) lastFramePixels_ += size_t(b.x1 - b.x0) * size_t(b.y1 - b.y0);
     auto drawJob = [&](size_t job) { drawBox(list, jobs_[job]); };
-    if (pool_) pool_->run(jobs_.size(), drawJob);
+    // Waking the workers costs more than a small region takes to draw.
+    if (pool_ && lastFramePixels_ >= kPoolMinimumPixels) pool_->run(jobs_.size(), drawJob);
     else
         for (size_t job = 0; job < jobs_.size(); ++job) drawJob(job);
 }

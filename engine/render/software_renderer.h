@@ -74,7 +74,8 @@ private:
     struct Prepared {
         raster::TriangleSetup setup;
         raster::TextureView view;
-        raster::PixelBox box;  // the pixels it may touch
+        raster::PixelBox box;    // the pixels it may touch
+        raster::PixelBox cover;  // pixels it surely paints over whatever was there (often none)
         const DrawRecord* record = nullptr;
     };
     bool surfaceUsable() const;
@@ -82,6 +83,7 @@ private:
     bool prepareSetup(const Texture2D* texture, BlendFunc blend, raster::TriangleSetup& setup, raster::TextureView& view);
     void prepare(const DrawList& list, const raster::Mapping& mapping);
     bool findRegions(const DrawList& list, const raster::Mapping& mapping);
+    raster::PixelBox opaqueCover(const DrawList& list, const DrawRecord& r, const raster::Mapping& mapping) const;
     void drawBox(const DrawList& list, const raster::PixelBox& box);
     void clearBox(Color4B color, const raster::PixelBox& box);
 

@@ -139,6 +139,16 @@ TEST_F(FrameComparisonTest, EveryFastPathDrawsTheReferencePixels) {
     std::vector<QuadSpec> quads;
     int nextId = 0;
     for (int i = 0; i < 70; ++i) quads.push_back(randomQuad(nextId++));
+    // Opaque backdrops hide what lies under them: one over the whole picture, one over a part.
+    for (int i : {0, 35}) {
+        QuadSpec backdrop = randomQuad(nextId++);
+        backdrop.rect = i == 0 ? eng::Rect{-1, -1, 103, 80} : eng::Rect{10.25f, 8, 60, 40.5f};
+        backdrop.rotation = 0;
+        backdrop.texture = 3;  // an opaque picture
+        for (Color4B& c : backdrop.colors) c = kWhite;
+        backdrop.blend = BlendFunc::alpha();
+        quads.insert(quads.begin() + i, backdrop);
+    }
     eng::DrawList list;
     size_t partialPixels = 0;
     for (int frame = 0; frame < 40; ++frame) {
