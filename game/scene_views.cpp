@@ -10,12 +10,13 @@
 #include "steps/dress/print_screen_view.h"
 #include "steps/dress/save_face_view.h"
 #include "steps/dress/step_end_view.h"
+#include "steps/makeup/make_up_view.h"
 #include "steps/spa/mask_view.h"
 
 namespace {
 /// Views not built yet; each shows as an empty placeholder until its folder registers it.
 const char* const kPlaceholderViews[] = {
-    "MakeUpView", "IoveView", "ShowView", "TrophyView", "CollectionView",
+    "IoveView", "ShowView", "TrophyView", "CollectionView",
 };
 }  // namespace
 
@@ -28,6 +29,7 @@ void installSceneViews(MivoViewFactory& views) {
     HomeView::registerView(views);
     MapView::registerView(views);
     MaskView::registerView(views);
+    MakeUpView::registerView(views);
     SaveFaceView::registerFaceCapture(views);
     StepEndView::registerView(views);
     DressView::registerView(views);

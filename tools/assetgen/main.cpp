@@ -23,6 +23,7 @@ constexpr Part kParts[] = {
     {"spa", assetgen::generateSpaAssets},
     {"hair", assetgen::generateHairAssets},
     {"makeup flags", assetgen::generateMakeupFlags},
+    {"makeup", assetgen::generateMakeupAssets},
     {"home", assetgen::generateHomeAssets},
     {"map", assetgen::generateMapAssets},
     {"screenshot dialog", assetgen::generatePrintScreenAssets},

@@ -5,6 +5,7 @@
 // number in the lower-right corner.
 #include "canvas.h"
 #include "draw.h"
+#include "makeup_colours.h"
 #include "package.h"
 #include "parts.h"
 
@@ -19,7 +20,7 @@ namespace d = draw;
 namespace {
 
 constexpr int kFlagSize = 40;
-constexpr int kColoursPerTool = 12;
+constexpr int kColoursPerTool = makeup::kColourCount;
 
 /// The mark a tool leaves, drawn as the swatch of its flags.
 enum class Swatch { PencilLine, InkDrop, LashedDot, PowderPan, BlushPuff, Heart };
@@ -27,32 +28,16 @@ enum class Swatch { PencilLine, InkDrop, LashedDot, PowderPan, BlushPuff, Heart 
 struct FlagSet {
     const char* prefix;  ///< picture name without the number and ".png"
     Swatch swatch;
-    std::array<Rgb, kColoursPerTool> colours;  ///< item 1 first
+    const makeup::Colours& colours;  ///< item 1 first
 };
 
 const FlagSet kFlagSets[] = {
-    {"2/3/meibi_j", Swatch::PencilLine,  // eyebrow pencil: blondes to browns, then greys
-     {Rgb::hex(0xE2C08F), Rgb::hex(0xCFA574), Rgb::hex(0xBA8A5C), Rgb::hex(0xA47248), Rgb::hex(0x8C5C38),
-      Rgb::hex(0x74482C), Rgb::hex(0x5E3A24), Rgb::hex(0x4A2E20), Rgb::hex(0xB8B0B4), Rgb::hex(0x918991),
-      Rgb::hex(0x6A646E), Rgb::hex(0x423C48)}},
-    {"2/3/yanxian_j", Swatch::InkDrop,  // eyeliner pencil: soft darks to deep inks
-     {Rgb::hex(0x8E7A9E), Rgb::hex(0x2E2A33), Rgb::hex(0x5A3A28), Rgb::hex(0x6B3F7A), Rgb::hex(0x3B4A6B),
-      Rgb::hex(0x2F5A7A), Rgb::hex(0x2E6B5E), Rgb::hex(0x3E6B3A), Rgb::hex(0x8A6A3A), Rgb::hex(0x7A2E4A),
-      Rgb::hex(0x5E5E66), Rgb::hex(0x1E4E8C)}},
-    {"2/3/jiemao_j", Swatch::LashedDot,  // mascara: blacks and browns, then blues and jewel tones
-     {Rgb::hex(0x2A262E), Rgb::hex(0x4A4452), Rgb::hex(0x4B3326), Rgb::hex(0x6A4530), Rgb::hex(0x8A5E3E),
-      Rgb::hex(0x2C3A66), Rgb::hex(0x3560A8), Rgb::hex(0x2F7FA8), Rgb::hex(0x2F6A55), Rgb::hex(0x5A3F8A),
-      Rgb::hex(0x7A3F6A), Rgb::hex(0x1E2850)}},
-    {"2/3/yanying_j", Swatch::PowderPan,  // eye shadow: the package's pastels, then richer earth and violet
-     {blush, peach, butter, Rgb::hex(0xC9E8B5), mint, sky, Rgb::hex(0xB7C2F0), lavender, Rgb::hex(0xE2B0E4),
-      Rgb::hex(0xD8B89A), Rgb::hex(0xB4875A), Rgb::hex(0x9C87C2)}},
-    {"2/3/saihong_j", Swatch::BlushPuff,  // blush: pinks, peaches and corals, then berry
-     {Rgb::hex(0xFAD0D6), blush, Rgb::hex(0xF5A8B8), Rgb::hex(0xF090A6), rose, peach, Rgb::hex(0xFBB08E),
-      Rgb::hex(0xF79A7E), Rgb::hex(0xE88A8A), Rgb::hex(0xE6A4C4), Rgb::hex(0xC98AC0), Rgb::hex(0xD87090)}},
-    {"2/3/kouhong_j", Swatch::Heart,  // lipstick: baby pinks through corals and reds to wine
-     {Rgb::hex(0xF7B8C4), Rgb::hex(0xF49AB0), rose, Rgb::hex(0xE85D7E), Rgb::hex(0xF28C7C), Rgb::hex(0xEE6B5E),
-      Rgb::hex(0xE0404F), Rgb::hex(0xC92A44), Rgb::hex(0xB02343), Rgb::hex(0xC2477A), Rgb::hex(0x9E2E5E),
-      Rgb::hex(0x7E2440)}},
+    {"2/3/meibi_j", Swatch::PencilLine, makeup::kBrow},
+    {"2/3/yanxian_j", Swatch::InkDrop, makeup::kLiner},
+    {"2/3/jiemao_j", Swatch::LashedDot, makeup::kLash},
+    {"2/3/yanying_j", Swatch::PowderPan, makeup::kShadow},
+    {"2/3/saihong_j", Swatch::BlushPuff, makeup::kBlush},
+    {"2/3/kouhong_j", Swatch::Heart, makeup::kLip},
 };
 
 // The swatch sits a little up and left of the badge's middle, clear of the number.

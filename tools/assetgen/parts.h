@@ -28,6 +28,11 @@ void generateSpaTools(Package& pkg);
 void generateHairAssets(Package& pkg);
 /// The makeup tools' colour flags, twelve per painting tool (makeup_flags.cpp).
 void generateMakeupFlags(Package& pkg);
+/// The makeup salon: room, tool bar, tool copies (makeup_bar.cpp), the girl (makeup_face.cpp) and
+/// the colour lists' icons (makeup_icons.cpp).
+void generateMakeupAssets(Package& pkg);
+void generateMakeupFace(Package& pkg);
+void generateMakeupIcons(Package& pkg);
 /// The title screen: sky, title, PLAY button and round buttons (home_assets.cpp).
 void generateHomeAssets(Package& pkg);
 /// The map: garden, path, five stations, trophy cup, mini-game button (map_assets.cpp).
