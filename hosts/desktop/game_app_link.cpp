@@ -9,6 +9,7 @@
 #include "app/mivo_ui_layer.h"
 #include "app/tessaluna_app.h"
 #include "bridge/mivo_sdk_manager.h"
+#include "engine/render/render_texture.h"
 #include "game/game_wiring.h"
 #include "hosts/desktop/picture_host.h"
 #include "hosts/desktop/script.h"
@@ -116,6 +117,12 @@ public:
         }
         *why = "no game record field '" + field + "'";
         return false;
+    }
+
+    const eng::Image* dataPicture(const std::string& field) const override {
+        MivoData* data = MivoData::getInstance();
+        eng::RenderTexture* face = field == "SaveFace" ? data->getSaveFace() : field == "SaveFace2" ? data->getSaveFace2() : nullptr;
+        return face ? &face->getImage() : nullptr;
     }
 
     std::vector<std::string> hostCalls() const override { return host_->calls(); }

@@ -10,6 +10,7 @@
 
 namespace eng {
 class Node;
+struct Image;
 }
 
 namespace desktop {
@@ -35,6 +36,8 @@ public:
         *why = "not available";
         return false;
     }
+    /// The picture a game record field holds (the stored faces), or null.
+    virtual const eng::Image* dataPicture(const std::string& field) const { return nullptr; }
     /// Java host methods called so far, in order.
     virtual std::vector<std::string> hostCalls() const { return {}; }
     virtual bool hasHost() const { return false; }

@@ -53,6 +53,7 @@ const std::map<std::string, Shape>& shapes() {
         {"host", {1, 1, {}}},
         {"shot", {1, 1, {}}},
         {"dump", {1, 1, {}}},
+        {"save", {3, 3, {}}},
         {"expect", {3, 64, {}}},
     };
     return table;
@@ -64,6 +65,7 @@ std::string checkVerbArguments(const Command& c) {
     const auto& a = c.args;
     if (c.verb == "key" && a[0] != "back") return "key knows only 'back'";
     if (c.verb == "set" && a[0] != "data") return "set needs 'data FIELD VALUE'";
+    if (c.verb == "save" && a[0] != "data") return "save needs 'data FIELD FILE.png'";
     if (c.verb == "host" && a[0] != "video-ready" && a[0] != "video-closed") return "host needs video-ready or video-closed";
     if (c.verb == "set" && !isFieldValue(a[2])) return "'" + a[2] + "' is not true, false or a whole number";
     if (c.verb != "expect") return {};

@@ -169,6 +169,10 @@ bool ScriptRunner::execute(const Command& c) {
         if (!shot(a[0])) return fail(c, "could not write the picture");
     } else if (v == "dump") {
         if (!dump(a[0])) return fail(c, "could not write the dump");
+    } else if (v == "save") {
+        const eng::Image* picture = link_.dataPicture(a[1]);
+        if (!picture) return fail(c, "the game record holds no picture in '" + a[1] + "'");
+        if (!eng::savePng(*picture, a[2])) return fail(c, "could not write the picture");
     } else if (v == "expect") {
         return expect(c);
     }

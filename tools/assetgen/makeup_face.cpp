@@ -162,7 +162,7 @@ Canvas lashes(Rgb colour) {
                 const double a = kPi * (1.12 + 0.095 * i);  // along the lid arc, left to right
                 const double t = side < 0 ? 8 - i : i;       // longer towards the outer corner
                 const double ux = std::cos(a), uy = std::sin(a);  // straight out of the lid
-                const double x = cx + 46 * ux, y = kEyeY + 16 + 46 * uy, len = 12 + t * 2.2;
+                const double x = cx + 46 * ux, y = kEyeY + 16 + 46 * uy, len = 8 + t * 1.6;
                 cairo_new_path(cr);
                 cairo_move_to(cr, x, y);
                 cairo_curve_to(cr, x + ux * len * 0.5, y + uy * len * 0.5, x + (ux + side * 0.5) * len,
