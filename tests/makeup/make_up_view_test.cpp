@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/dragon_bones_view.h"
+#include "app/mivo_ui_layer.h"
 #include "engine/render/render_texture.h"
 #include "makeup_fixture.h"
 #include "toolkit/mivo_effect_layer.h"
@@ -78,8 +79,12 @@ TEST_F(MakeUpViewTest, LensesApplyAtOnceWithABurstAndIconZeroTakesThemOutQuietly
 TEST_F(MakeUpViewTest, ALockedColourOffersItsUnlockAndChangesNothing) {
     tapTool("kouhong");
     ASSERT_TRUE(icon(4)->getIsLock());
+    const size_t dialogs = MivoUiLayer::getInstance()->getChildrenCount();
     tap(centreOf(icon(4)));
     EXPECT_EQ(data()->getKouHong(), 2);
+    EXPECT_GT(MivoUiLayer::getInstance()->getChildrenCount(), dialogs) << "the unlock offer opens";
+    MivoUiLayer::getInstance()->removeAllChildren();  // the player turns the offer down
+    frames(1);
     EXPECT_FALSE(icon(3)->getIsLock());
     tap(centreOf(icon(3)));
     EXPECT_EQ(data()->getKouHong(), 3);
