@@ -147,9 +147,9 @@ TEST_F(MakeUpViewTest, LeavingStoresThePaintedFaceAndLeavingAgainReplacesIt) {
     for (int c = 0; c < 3; ++c) EXPECT_NEAR(captured[c], wanted[c], 40) << "channel " << c;
 
     openSalon();
-    leaveTo(SCENE_DRESS);
+    leaveTo(SCENE_MAP);
     EXPECT_FALSE(first) << "the old capture is released";
-    EXPECT_EQ(data()->getSaveFace()->getReferenceCount(), 1u);
+    EXPECT_EQ(data()->getSaveFace()->getReferenceCount(), 1u) << "the record holds the only reference";
 }
 
 }  // namespace
