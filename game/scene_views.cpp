@@ -5,6 +5,7 @@
 #include "app/placeholder_views.h"
 #include "minigames/mini_game_views.h"
 #include "scenes/home_view.h"
+#include "scenes/iove_view.h"
 #include "state/views/map_view.h"
 #include "steps/dress/dress_view.h"
 #include "steps/dress/print_screen_view.h"
@@ -16,7 +17,7 @@
 namespace {
 /// Views not built yet; each shows as an empty placeholder until its folder registers it.
 const char* const kPlaceholderViews[] = {
-    "IoveView", "ShowView", "TrophyView", "CollectionView",
+    "ShowView", "TrophyView", "CollectionView",
 };
 }  // namespace
 
@@ -27,6 +28,7 @@ void installSceneViews(MivoViewFactory& views) {
     views.setBuilder("TrophyOpenView", []() -> MivoBaseView* { return TrophyOpenPlaceholderView::create(); });
     views.setBuilder("LogoView", []() -> MivoBaseView* { return LogoView::create(); });
     HomeView::registerView(views);
+    IoveView::registerView(views);
     MapView::registerView(views);
     MaskView::registerView(views);
     MakeUpView::registerView(views);

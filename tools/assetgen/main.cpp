@@ -32,6 +32,7 @@ constexpr Part kParts[] = {
     {"wardrobe figure", assetgen::generateDressFigure},
     {"wardrobe items", assetgen::generateDressItems},
     {"wardrobe bar", assetgen::generateDressBar},
+    {"gift", assetgen::generateGiftAssets},
 };
 
 }  // namespace

@@ -52,4 +52,7 @@ void generateMinistoreAssets(Package& pkg);
 /// The mini-games: entry button, chooser, the three games and their dialogs (minigame_*.cpp).
 void generateMiniGameAssets(Package& pkg);
 
+/// The gift story: garden, boy and girl, the gift box close up, letter, hearts, kiss (gift_scene.cpp).
+void generateGiftAssets(Package& pkg);
+
 }  // namespace assetgen
