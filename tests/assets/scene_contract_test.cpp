@@ -55,6 +55,18 @@ TEST(SceneContract, NamedNodesExist) {
         {"yinsizhengce/yinsizhengce_shuping.csb", {"yinsizhengce"}},
         {"moregames/moregames.csb", {"moregames"}},
         {"moregames/moregames_btn.csb", {"moregames"}},
+        {"4.csb", {"nan_zhan", "nan_zuo/liwu", "nan_zuo/biyan", "fangshou/xin", "fangshou/haixiu", "ren2/liwu1",
+                   "ren2/liwu6", "ren2/haixiu", "tishi", "tishi1", "tishi2", "tishi3", "tishi4", "liwukuang/liwu/hezi1",
+                   "liwukuang/liwu/hezi2", "liwukuang/liwu/hezi3", "liwukuang/liwu/hezi4", "liwukuang/liwu/hezi5",
+                   "liwukuang/liwu/sidai4", "liwukuang/liwu/sidai1_", "liwukuang/liwu/sidai2_", "liwukuang/liwu/sidai9_",
+                   "liwukuang/liwu/sidai10_", "liwukuang/liwu/sidai1", "liwukuang/liwu/sidai2", "liwukuang/liwu/sidai3",
+                   "liwukuang/liwu/sidai9", "liwukuang/liwu/sidai10", "liwukuang/liwu/tishixian1",
+                   "liwukuang/liwu/tishixian2", "liwukuang/liwu/tishixian3", "liwukuang/liwu/tishixian4",
+                   "liwukuang/liwu/xin2/xin1", "jiandao", "hui", "xin/xin3", "xin/xin6", "xin/tishi3", "xin/xin4", "dao",
+                   "xin5", "xin6", "xin_ui", "xin_", "liwu3", "liwu4", "x_", "qinwen", "Particle"}},
+        {"4_bj.csb", {"bg"}},
+        {"4_0.csb", {"xin"}},
+        {"action.csb", {"dao", "qiekou"}},
     };
     for (const auto& [file, paths] : required) {
         eng::SceneNodeDef root = loadRoot(file);

@@ -1,0 +1,96 @@
+// The gift story through the real program, the way a player goes: the boy kneels, the gift
+// goes to the girl, the scissors cut the four ribbons, the lid flies off, the letter is swiped
+// out and slit, the heart card goes to the girl, and a tap on her heart ends in the kiss.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <sstream>
+
+#include "engine/media/image.h"
+#include "program_runner.h"
+
+namespace e2e {
+namespace {
+
+// Window 540 x 960: the story's 768 x 1024 canvas shows at 540 / 768 from the bottom-left corner.
+constexpr double kScale = 540.0 / 768.0;
+// The scissors cut with their blade tips, 65 design units left of and above the finger.
+constexpr double kBladeReach = 65;
+
+struct Point {
+    double x, y;
+};
+/// A point of the canvas in window points.
+std::string at(Point p) {
+    std::ostringstream s;
+    s << p.x * kScale << " " << p.y * kScale;
+    return s.str();
+}
+std::string by(double dx, double dy) { return at({dx, dy}); }
+
+std::string storyScript(const std::filesystem::path& dir) {
+    std::ostringstream s;
+    s << "wait 3.5\ngoto 7\nwait 2.5\nexpect scene == 7\n"
+      << "tap-node tishi\nwait 0.6\nexpect node nan_zuo visible == true\n"
+      << "shot " << (dir / "offer.png").string() << "\n"
+      << "drag-node nan_zuo/liwu " << by(243, 130) << " 0.4\nwait 0.2\nexpect node ren2 visible == true\n"
+      << "tap-node ren2/liwu6\nwait 1.2\n";
+    // One drag of the scissors over the four cut lines.
+    s << "press-node jiandao\n";
+    const Point lines[] = {{474, 460}, {384, 520}, {384, 400}, {294, 460}};
+    for (const Point& line : lines) s << "move " << at({line.x + kBladeReach, line.y - kBladeReach}) << "\nwait 0.3\n";
+    for (const char* ribbon : {"sidai1_", "sidai2_", "sidai9_", "sidai10_"}) {
+        s << "expect node liwukuang/liwu/" << ribbon << " visible == false\n";
+    }
+    s << "shot " << (dir / "ribbons.png").string() << "\n"
+      << "release " << at({294 + kBladeReach, 460 - kBladeReach}) << "\nwait 0.6\n";
+    // Up with the lid, the letter out to the right, the knife to its seal.
+    s << "press " << at({384, 650}) << "\nmove " << at({384, 730}) << "\nrelease " << at({384, 730}) << "\nwait 0.6\n"
+      << "expect node liwukuang/liwu/xin2 visible == true\n"
+      << "press " << at({444, 426}) << "\nmove " << at({524, 426}) << "\nrelease " << at({524, 426}) << "\nwait 2.4\n"
+      << "drag-node dao " << by(574 - 654.6, 672 - 457.74) << " 0.4\nwait 5.5\n"
+      << "expect node xin_ui visible == true\n"
+      // The heart card to the girl, then a tap on her beating heart.
+      << "drag-node xin_ " << by(170, -360) << " 0.4\nwait 1.7\n"
+      << "expect node x_ visible == true\n"
+      << "tap-node x_\nwait 1.2\n"
+      << "expect node qinwen visible == true\nexpect node Particle visible == true\n"
+      << "expect sound lingling.mp3 == 2\n"
+      << "shot " << (dir / "kiss.png").string() << "\n";
+    return s.str();
+}
+
+/// Mean difference per colour channel of two pictures over a square around a window point.
+double meanDifference(const eng::Image& a, const eng::Image& b, double x, double yUp, int half) {
+    double sum = 0;
+    int n = 0;
+    for (int dy = -half; dy <= half; ++dy) {
+        for (int dx = -half; dx <= half; ++dx) {
+            const uint8_t* p = a.at(int(x) + dx, a.height - 1 - (int(yUp) + dy));
+            const uint8_t* q = b.at(int(x) + dx, b.height - 1 - (int(yUp) + dy));
+            for (int c = 0; c < 3; ++c) sum += std::abs(int(p[c]) - int(q[c]));
+            n += 3;
+        }
+    }
+    return sum / n;
+}
+
+TEST(GiftStoryTest, TheStoryPlaysFromTheBoysOfferThroughTheCutRibbonsToTheKiss) {
+    const auto dir = freshDir("GiftStoryTest");
+    const auto script = writeScript(dir, "gift.txt", storyScript(dir));
+    RunResult r = runProgram({"--headless", "--data-dir", (dir / "data").string(), "--script", script.string()});
+    ASSERT_EQ(r.status, 0) << r.output;
+
+    const eng::Image offer = eng::loadImage((dir / "offer.png").string());
+    const eng::Image ribbons = eng::loadImage((dir / "ribbons.png").string());
+    const eng::Image kiss = eng::loadImage((dir / "kiss.png").string());
+    ASSERT_EQ(offer.width, 540);
+    ASSERT_EQ(ribbons.width, 540);
+    ASSERT_EQ(kiss.width, 540);
+    // Between the two of them, where the kiss now is; and the close-up covers the middle.
+    EXPECT_GT(meanDifference(offer, kiss, 384 * kScale, 560 * kScale, 20), 15) << "no kiss between them";
+    EXPECT_GT(meanDifference(offer, ribbons, 384 * kScale, 300 * kScale, 20), 15) << "no close-up of the box";
+}
+
+}  // namespace
+}  // namespace e2e
