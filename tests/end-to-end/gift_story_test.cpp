@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "engine/media/image.h"
+#include "pictures.h"
 #include "program_runner.h"
 
 namespace e2e {
@@ -58,21 +59,6 @@ std::string storyScript(const std::filesystem::path& dir) {
       << "expect sound lingling.mp3 == 2\n"
       << "shot " << (dir / "kiss.png").string() << "\n";
     return s.str();
-}
-
-/// Mean difference per colour channel of two pictures over a square around a window point.
-double meanDifference(const eng::Image& a, const eng::Image& b, double x, double yUp, int half) {
-    double sum = 0;
-    int n = 0;
-    for (int dy = -half; dy <= half; ++dy) {
-        for (int dx = -half; dx <= half; ++dx) {
-            const uint8_t* p = a.at(int(x) + dx, a.height - 1 - (int(yUp) + dy));
-            const uint8_t* q = b.at(int(x) + dx, b.height - 1 - (int(yUp) + dy));
-            for (int c = 0; c < 3; ++c) sum += std::abs(int(p[c]) - int(q[c]));
-            n += 3;
-        }
-    }
-    return sum / n;
 }
 
 TEST(GiftStoryTest, TheStoryPlaysFromTheBoysOfferThroughTheCutRibbonsToTheKiss) {

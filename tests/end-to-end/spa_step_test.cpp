@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/media/image.h"
+#include "pictures.h"
 #include "program_runner.h"
 
 namespace e2e {
@@ -22,22 +23,6 @@ constexpr double kCheekX = 218, kCheekY = 330;
 constexpr double kBrowX = 270, kBrowY = 457;
 // The eyes, where the slices lie.
 constexpr double kLeftEyeX = 214, kRightEyeX = 326, kEyeY = 401;
-
-/// Mean difference per colour channel of two pictures over a square around a window point.
-double meanDifference(const eng::Image& a, const eng::Image& b, double x, double yUp, int half) {
-    double sum = 0;
-    int n = 0;
-    for (int dy = -half; dy <= half; ++dy) {
-        for (int dx = -half; dx <= half; ++dx) {
-            const int px = int(x) + dx, py = a.height - 1 - (int(yUp) + dy);
-            const uint8_t* p = a.at(px, py);
-            const uint8_t* q = b.at(px, py);
-            for (int c = 0; c < 3; ++c) sum += std::abs(int(p[c]) - int(q[c]));
-            n += 3;
-        }
-    }
-    return sum / n;
-}
 
 /// Picks a tool of the shown page up and pulls it out of the bar.
 void pickUp(std::ostringstream& s, const std::string& path, double x) {

@@ -65,21 +65,6 @@ protected:
         return n;
     }
 
-    // --- the finger ------------------------------------------------------------------------
-    void press(eng::Vec2 at) {
-        finger_.begin(1, at);
-        director().dispatchTouch(eng::TouchPhase::Began, &finger_);
-    }
-    void moveTo(eng::Vec2 at) {
-        finger_.moveTo(at);
-        director().dispatchTouch(eng::TouchPhase::Moved, &finger_);
-    }
-    void release() { director().dispatchTouch(eng::TouchPhase::Ended, &finger_); }
-    void tap(eng::Vec2 at) {
-        press(at);
-        frames(1);
-        release();
-    }
     /// Press, one move to the end point, release.
     void drag(eng::Vec2 from, eng::Vec2 to) {
         press(from);
@@ -148,7 +133,6 @@ protected:
         }
     }
 
-    eng::Touch finger_;
 };
 
 }  // namespace gift::testing

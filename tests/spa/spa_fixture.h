@@ -82,22 +82,6 @@ protected:
         return node->convertToWorldSpace({size.width / 2, size.height / 2});
     }
 
-    // --- the finger ------------------------------------------------------------------------
-    void press(eng::Vec2 at) {
-        finger_.begin(1, at);
-        director().dispatchTouch(eng::TouchPhase::Began, &finger_);
-    }
-    void moveTo(eng::Vec2 at) {
-        finger_.moveTo(at);
-        director().dispatchTouch(eng::TouchPhase::Moved, &finger_);
-    }
-    void release() { director().dispatchTouch(eng::TouchPhase::Ended, &finger_); }
-    void tap(eng::Vec2 at) {
-        press(at);
-        frames(1);
-        release();
-    }
-
     /// Shows the page of a tool, then pulls the tool up out of the bar: its picture follows
     /// the finger from then on. With `settle`, waits for the picture's pick-up pop to end, so
     /// it is at its resting size.
@@ -167,7 +151,6 @@ protected:
         return n;
     }
 
-    eng::Touch finger_;
 };
 
 }  // namespace spa::testing

@@ -24,6 +24,7 @@
 #include "bridge/recording_host_bridge.h"
 #include "engine/audio/headless_audio.h"
 #include "engine/core/director.h"
+#include "engine/core/event.h"
 #include "engine/media/image.h"
 #include "game/game_wiring.h"
 
@@ -80,6 +81,23 @@ protected:
     }
     /// Runs the frames that make up the given time (rounded to whole frames).
     static void advance(double seconds) { frames(int(std::lround(seconds * 60.0))); }
+
+    // --- one finger, touching through the director as a player's would -------------------
+    void press(eng::Vec2 at) {
+        finger_.begin(1, at);
+        director().dispatchTouch(eng::TouchPhase::Began, &finger_);
+    }
+    void moveTo(eng::Vec2 at) {
+        finger_.moveTo(at);
+        director().dispatchTouch(eng::TouchPhase::Moved, &finger_);
+    }
+    void release() { director().dispatchTouch(eng::TouchPhase::Ended, &finger_); }
+    /// Press, one frame, release.
+    void tap(eng::Vec2 at) {
+        press(at);
+        frames(1);
+        release();
+    }
 
     // --- files -----------------------------------------------------------------------------
     std::filesystem::path assetsDir() const { return root_ / "assets"; }
@@ -162,6 +180,10 @@ private:
 <key>textureFileName</key><string>par.png</string>
 </dict></plist>)";
 
+protected:
+    eng::Touch finger_;
+
+private:
     std::filesystem::path root_;
     eng::Size window_{768, 1024};
     RecordingHostBridge host_;

@@ -23,8 +23,6 @@ const Rgb kPaper = cream;
 const Rgb kEnvelope = blush.lighter(0.45);
 const Rgb kSeal = rose;
 
-d::Style flat(Rgb fill, double outline = 4) { return d::Style{.fill = fill, .outline = outline, .shadow = 0}; }
-
 /// A closed envelope filling w × h at (x, y): body, folds and a heart seal on the flap's tip.
 void envelope(cairo_t* cr, double x, double y, double w, double h) {
     const double line = std::max(3.0, w / 110);

@@ -26,8 +26,6 @@ const Rgb kBox = blush.mix(rose, 0.2);
 const Rgb kRibbon = butter;
 const Rgb kSteel = sky.lighter(0.55).mix(lavender, 0.15);
 
-d::Style flat(Rgb fill, double outline = 4) { return d::Style{.fill = fill, .outline = outline, .shadow = 0}; }
-
 void polkaDots(cairo_t* cr, double x, double y, double w, double h) {
     for (int row = 0; row * 34 < h; ++row) {
         for (int col = 0; col * 34 < w; ++col) {

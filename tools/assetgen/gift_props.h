@@ -3,6 +3,8 @@
 // and the kiss are drawn by gift_props.cpp; gift_scene.cpp places them.
 #pragma once
 
+#include "draw.h"
+
 namespace assetgen {
 
 class Package;
@@ -22,6 +24,9 @@ inline constexpr int kBodyHalfW = 180, kBodyH = 240;
 inline constexpr int kArmLength = 180, kArmUpLength = 120, kArmWidth = 40;
 // The big letter.
 inline constexpr int kLetterW = 440, kLetterH = 300, kOpenLetterH = 380;
+
+/// The story's flat look: an outlined shape without a shadow.
+inline draw::Style flat(Rgb fill, double outline = 4) { return draw::Style{.fill = fill, .outline = outline, .shadow = 0}; }
 }  // namespace gift
 
 /// Draws and writes every picture of the gift story under "4/".

@@ -234,44 +234,20 @@ void writeLetterCutting(Package& pkg) {
 // --- particles and sounds ------------------------------------------------------------------
 
 void writeParticles(Package& pkg) {
-    ParticleDef puff;  // hearts and sparks bursting out of the box and the tapped heart
-    puff.maxParticles = 46;
-    puff.duration = 0.3;
-    puff.lifespan = 1.1;
-    puff.lifespanVariance = 0.3;
-    puff.angleVariance = 180;
-    puff.speed = 260;
-    puff.speedVariance = 90;
-    puff.gravityY = -120;
-    puff.startSize = 34;
-    puff.startSizeVariance = 10;
-    puff.finishSize = 12;
-    puff.rotationStartVariance = 40;
-    puff.startColor = ParticleColor::of(rose.lighter(0.2));
-    puff.startColorVariance = {0.1, 0.2, 0.2, 0};
-    puff.finishColor = ParticleColor::of(butter, 0);
-    puff.blendDestination = 771;
-    puff.textureFileName = "par_heart.png";
-    writeParticle(pkg, "particle/chupengxin.plist", puff);
-
-    ParticleDef rising;  // hearts floating up around the kiss, for as long as it lasts
-    rising.maxParticles = 36;
-    rising.lifespan = 2.6;
-    rising.lifespanVariance = 0.6;
-    rising.angleVariance = 25;
-    rising.speed = 70;
-    rising.speedVariance = 25;
-    rising.sourceVarianceX = 220;
-    rising.sourceVarianceY = 60;
-    rising.startSize = 30;
-    rising.startSizeVariance = 10;
-    rising.finishSize = 18;
-    rising.startColor = ParticleColor::of(rose.lighter(0.1));
-    rising.startColorVariance = {0.05, 0.15, 0.15, 0};
-    rising.finishColor = ParticleColor::of(blush, 0);
-    rising.blendDestination = 771;
-    rising.textureFileName = "par_heart.png";
-    writeParticle(pkg, "particle/aixin.plist", rising);
+    // Hearts and sparks bursting out of the box and out of the tapped heart.
+    writeParticle(pkg, "particle/chupengxin.plist",
+                  ParticleDef{.maxParticles = 46, .duration = 0.3, .lifespan = 1.1, .angleVariance = 180,
+                              .startSize = 34, .startSizeVariance = 10, .finishSize = 12, .rotationStartVariance = 40,
+                              .startColor = ParticleColor::of(rose.lighter(0.2)), .startColorVariance = {0.1, 0.2, 0.2, 0},
+                              .finishColor = ParticleColor::of(butter, 0), .blendDestination = 771, .speed = 260,
+                              .speedVariance = 90, .gravityY = -120, .textureFileName = "par_heart.png", .embeddedTexture = {}});
+    // Hearts floating up around the kiss, for as long as it lasts.
+    writeParticle(pkg, "particle/aixin.plist",
+                  ParticleDef{.maxParticles = 36, .lifespan = 2.6, .lifespanVariance = 0.6, .angleVariance = 25,
+                              .sourceVarianceX = 220, .sourceVarianceY = 60, .startSize = 30, .startSizeVariance = 10,
+                              .finishSize = 18, .startColor = ParticleColor::of(rose.lighter(0.1)),
+                              .startColorVariance = {0.05, 0.15, 0.15, 0}, .finishColor = ParticleColor::of(blush, 0),
+                              .blendDestination = 771, .speed = 70, .speedVariance = 25, .textureFileName = "par_heart.png", .embeddedTexture = {}});
 }
 
 Pcm heartbeat() {  // lub-dub, loops cleanly
