@@ -172,7 +172,9 @@ TEST_F(IoveViewTest, ReleasesAwayFromTheirTargetsPutThePartBackAtOnce) {
         press(centreOf(dragged));
         moveTo({120, 300});
         EXPECT_NE(dragged->getPosition(), home) << "it follows the finger";
-        if (std::string(c.part) == "xin_") EXPECT_EQ(dragged->getOpacity(), 255);
+        if (std::string(c.part) == "xin_") {
+            EXPECT_EQ(dragged->getOpacity(), 255);
+        }
         release();
         EXPECT_EQ(dragged->getPosition(), home);
         EXPECT_EQ(gift()->getClickNode(), nullptr);
