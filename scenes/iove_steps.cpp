@@ -2,6 +2,8 @@
 // opens close up, the scissors cut the four ribbons, the lid flies off, the letter is swiped
 // out and slit open, the heart card reaches the girl, and her beating heart ends in a kiss.
 // Timed chains run as action sequences on the scene's own parts, so they end with the scene.
+#include "scenes/iove_view.h"
+
 #include "app/mivo_layout.h"
 #include "app/mivo_reader_manager.h"
 #include "app/mivo_screen_manager.h"
@@ -12,7 +14,6 @@
 #include "engine/core/director.h"
 #include "engine/core/ref.h"
 #include "engine/media/sprite.h"
-#include "scenes/iove_view.h"
 #include "toolkit/mivo_effect_layer.h"
 
 namespace {
