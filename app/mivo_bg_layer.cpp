@@ -4,22 +4,7 @@
 #include "engine/core/director.h"
 #include "state/mivo_data.h"
 
-namespace {
-MivoBgLayer* gBgLayer = nullptr;
-}
-
-MivoBgLayer* MivoBgLayer::getInstance() {
-    if (!gBgLayer) {
-        gBgLayer = eng::make<MivoBgLayer>();
-        if (gBgLayer) gBgLayer->retain();
-    }
-    return gBgLayer;
-}
-
-void MivoBgLayer::destroyInstance() {
-    if (gBgLayer) gBgLayer->release();
-    gBgLayer = nullptr;
-}
+MivoBgLayer* MivoBgLayer::getInstance() { return current(); }
 
 void MivoBgLayer::onEnter() {
     if (!keyWired_) {

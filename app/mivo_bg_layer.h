@@ -3,15 +3,14 @@
 // dialog. The back key never navigates between scenes.
 #pragma once
 
+#include "engine/core/current_instance.h"
 #include "engine/core/event.h"
 #include "engine/core/node.h"
 
-class MivoBgLayer : public eng::Layer {
+class MivoBgLayer : public eng::Layer, public eng::CurrentInstance<MivoBgLayer> {
 public:
-    /// The layer, created on first use and kept for the whole process.
+    /// The game's bottom layer (a member of the Game); null when no game runs.
     static MivoBgLayer* getInstance();
-    /// Tests only: drops the singleton's reference (the layer dies with its last owner).
-    static void destroyInstance();
 
     /// Handles a released key (only the back key does anything).
     void onKeyReleased(eng::KeyCode key, eng::Event* event);

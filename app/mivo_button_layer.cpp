@@ -17,8 +17,6 @@
 #include "toolkit/mivo_effect_manager.h"
 
 namespace {
-MivoButtonLayer* gButtonLayer = nullptr;
-
 constexpr float kBarDropFromTop = 160;  // design points from the top edge to the bar
 constexpr float kMoveSeconds = 0.3f;
 constexpr float kSettleSeconds = 0.1f;
@@ -33,20 +31,7 @@ eng::Size winSize() { return eng::Director::getInstance()->getWinSize(); }
 void playClick() { sound().onPlayEffect("click_btn.mp3"); }
 }  // namespace
 
-MivoButtonLayer* MivoButtonLayer::getInstance() {
-    if (!gButtonLayer) {
-        gButtonLayer = eng::make<MivoButtonLayer>();
-        if (!gButtonLayer) return nullptr;
-        gButtonLayer->retain();
-        gButtonLayer->onRun();
-    }
-    return gButtonLayer;
-}
-
-void MivoButtonLayer::destroyInstance() {
-    if (gButtonLayer) gButtonLayer->release();
-    gButtonLayer = nullptr;
-}
+MivoButtonLayer* MivoButtonLayer::getInstance() { return current(); }
 
 // --- building ------------------------------------------------------------------------------
 

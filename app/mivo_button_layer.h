@@ -5,6 +5,7 @@
 // folds it and goes no further.
 #pragma once
 
+#include "engine/core/current_instance.h"
 #include "engine/core/event.h"
 #include "engine/core/node.h"
 
@@ -14,12 +15,11 @@ class MenuItemImage;
 }  // namespace eng
 class MoreGamesBtnView;
 
-class MivoButtonLayer : public eng::Layer {
+class MivoButtonLayer : public eng::Layer, public eng::CurrentInstance<MivoButtonLayer> {
 public:
-    /// The layer, built (once) on first use and kept for the whole process.
+    /// The game's top bar layer (a member of the Game; its bar is built at the launch); null
+    /// when no game runs.
     static MivoButtonLayer* getInstance();
-    /// Tests only: drops the singleton's reference (the layer dies with its last owner).
-    static void destroyInstance();
 
     /// Builds the buttons and folds the bar.
     void onRun();

@@ -20,6 +20,9 @@ void MivoMain::onRun() {
     // tint each child themselves.
     eng::Node::setDefaultCascade(true, false);
 
+    // The bar's pictures are found through the search paths above.
+    if (MivoButtonLayer* buttons = MivoButtonLayer::getInstance()) buttons->onRun();
+
     eng::Scene* scene = eng::Scene::create();
     if (!scene) return;
     director->runWithScene(scene);
@@ -28,6 +31,10 @@ void MivoMain::onRun() {
                              static_cast<eng::Node*>(MivoButtonLayer::getInstance()),
                              static_cast<eng::Node*>(MivoUiLayer::getInstance()),
                              static_cast<eng::Node*>(MivoEffectLayer::getInstance())}) {
-        if (layer) scene->addChild(layer);
+        if (!layer) continue;
+        // The Game built the layers before the default above was set; they follow it all the same.
+        layer->setCascadeOpacityEnabled(true);
+        layer->setCascadeColorEnabled(false);
+        scene->addChild(layer);
     }
 }

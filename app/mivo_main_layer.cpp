@@ -1,21 +1,6 @@
 #include "app/mivo_main_layer.h"
 
-namespace {
-MivoMainLayer* gMainLayer = nullptr;
-}
-
-MivoMainLayer* MivoMainLayer::getInstance() {
-    if (!gMainLayer) {
-        gMainLayer = eng::make<MivoMainLayer>();
-        if (gMainLayer) gMainLayer->retain();
-    }
-    return gMainLayer;
-}
-
-void MivoMainLayer::destroyInstance() {
-    if (gMainLayer) gMainLayer->release();
-    gMainLayer = nullptr;
-}
+MivoMainLayer* MivoMainLayer::getInstance() { return current(); }
 
 void MivoMainLayer::addUINode(eng::Node* view) {
     if (!view) return;

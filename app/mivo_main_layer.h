@@ -1,14 +1,13 @@
 // The second root layer: it hosts the current scene's view.
 #pragma once
 
+#include "engine/core/current_instance.h"
 #include "engine/core/node.h"
 
-class MivoMainLayer : public eng::Layer {
+class MivoMainLayer : public eng::Layer, public eng::CurrentInstance<MivoMainLayer> {
 public:
-    /// The layer, created on first use and kept for the whole process.
+    /// The game's main layer (a member of the Game); null when no game runs.
     static MivoMainLayer* getInstance();
-    /// Tests only: drops the singleton's reference (the layer dies with its last owner).
-    static void destroyInstance();
 
     /// Adds the view (z 0) and remembers it as the current view; null changes nothing.
     void addUINode(eng::Node* view);

@@ -16,8 +16,6 @@
 #include "toolkit/mivo_effect_layer.h"
 
 namespace {
-MivoScreenManager* gScreenManager = nullptr;
-
 constexpr int kCoverZOrder = 200;
 
 /// The view class each scene shows.
@@ -69,15 +67,7 @@ void prepareScene(int scene) {
 }
 }  // namespace
 
-MivoScreenManager* MivoScreenManager::getInstance() {
-    if (!gScreenManager) gScreenManager = new MivoScreenManager();
-    return gScreenManager;
-}
-
-void MivoScreenManager::destroyInstance() {
-    delete gScreenManager;
-    gScreenManager = nullptr;
-}
+MivoScreenManager* MivoScreenManager::getInstance() { return instance(); }
 
 MivoScreenManager::MivoScreenManager() = default;
 

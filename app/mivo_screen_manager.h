@@ -5,6 +5,7 @@
 #pragma once
 
 #include "app/mivo_view_factory.h"
+#include "engine/core/current_instance.h"
 #include "engine/core/math.h"
 #include "toolkit/mivo_screen_scale.h"
 
@@ -25,12 +26,12 @@ enum CURRENTSCENE : int {
     SCENE_TROPHY = 9,
 };
 
-class MivoScreenManager : public MivoScreenScale {
+class MivoScreenManager : public MivoScreenScale, public eng::CurrentInstance<MivoScreenManager> {
 public:
-    /// The manager, created on first use (no scene yet) and never freed.
+    /// The game's scene switcher, no scene yet at start (a member of the Game).
     static MivoScreenManager* getInstance();
-    /// Tests only: forgets the manager, its current scene and its registered views.
-    static void destroyInstance();
+    /// Built by the Game, once per run.
+    MivoScreenManager();
 
     // --- scene switching ------------------------------------------------------------------
     /// Switches to a scene (CURRENTSCENE value). With the loading cover (every caller in the
@@ -46,9 +47,6 @@ public:
     MivoViewFactory& getViewFactory() { return views_; }
 
     virtual ~MivoScreenManager() = default;
-
-protected:
-    MivoScreenManager();
 
 private:
     void clearEffectLayer();

@@ -3,22 +3,7 @@
 #include "bridge/mivo_sdk_manager.h"
 #include "state/mivo_data.h"
 
-namespace {
-MivoUiLayer* gUiLayer = nullptr;
-}
-
-MivoUiLayer* MivoUiLayer::getInstance() {
-    if (!gUiLayer) {
-        gUiLayer = eng::make<MivoUiLayer>();
-        if (gUiLayer) gUiLayer->retain();
-    }
-    return gUiLayer;
-}
-
-void MivoUiLayer::destroyInstance() {
-    if (gUiLayer) gUiLayer->release();
-    gUiLayer = nullptr;
-}
+MivoUiLayer* MivoUiLayer::getInstance() { return current(); }
 
 void MivoUiLayer::addHideBannerUI(eng::Node* dialog) {
     if (dialog) addChild(dialog);

@@ -2,14 +2,13 @@
 // go through addHideBannerUI, which hides the banner while they are open.
 #pragma once
 
+#include "engine/core/current_instance.h"
 #include "engine/core/node.h"
 
-class MivoUiLayer : public eng::Layer {
+class MivoUiLayer : public eng::Layer, public eng::CurrentInstance<MivoUiLayer> {
 public:
-    /// The layer, created on first use and kept for the whole process.
+    /// The game's dialog layer (a member of the Game); null when no game runs.
     static MivoUiLayer* getInstance();
-    /// Tests only: drops the singleton's reference (the layer dies with its last owner).
-    static void destroyInstance();
 
     /// Adds the dialog and hides the banner if it was shown (remembering that it was).
     void addHideBannerUI(eng::Node* dialog);

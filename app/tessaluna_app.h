@@ -15,7 +15,7 @@ public:
     static TessalunaApp* nativeInit();
     /// The application object created by nativeInit, or null.
     static TessalunaApp* getInstance();
-    /// Tests only: destroys the application object.
+    /// Destroys the application object (the Game does, when it goes).
     static void destroyInstance();
 
     /// The launch: opens the saved state in the data directory (unless the host opened a store

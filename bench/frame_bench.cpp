@@ -15,13 +15,13 @@
 
 #include "allocation_counter.h"
 #include "app/mivo_screen_manager.h"
-#include "app/tessaluna_app.h"
 #include "engine/core/director.h"
+#include "engine/core/engine.h"
 #include "engine/core/event.h"
 #include "engine/core/node.h"
 #include "engine/render/software_renderer.h"
 #include "engine/render/tile_pool.h"
-#include "game/game_wiring.h"
+#include "game/game.h"
 #include "sdl_replay.h"
 
 namespace {
@@ -33,14 +33,15 @@ void launch() {
     static bool ready = false;
     if (ready) return;
     ready = true;
+    // One engine and one game for the whole program; the process ends with them.
+    new eng::Engine();
     eng::Director& d = director();
     d.setWinSize({540, 960});
     d.getFileUtils().setAssetRoot(TESSALUNA_BENCH_ASSETS);
     auto data = std::filesystem::temp_directory_path() / "tessaluna-bench-data";
     std::filesystem::create_directories(data);
     d.getFileUtils().setWritablePath(data.string());
-    wireGame();
-    TessalunaApp::nativeInit()->applicationDidFinishLaunching();
+    (new Game())->launch();
     for (int i = 0; i < 5 * 60; ++i) d.tick();
 }
 

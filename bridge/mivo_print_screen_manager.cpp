@@ -10,19 +10,13 @@
 #include "engine/render/render_texture.h"
 
 namespace {
-MivoPrintScreenManager* gPrintScreenManager = nullptr;
 constexpr float kHostCallDelay = 0.3f;  // the queued write lands after the next frame
 }  // namespace
 
-MivoPrintScreenManager* MivoPrintScreenManager::getInstance() {
-    if (!gPrintScreenManager) gPrintScreenManager = new MivoPrintScreenManager();
-    return gPrintScreenManager;
-}
+MivoPrintScreenManager* MivoPrintScreenManager::getInstance() { return instance(); }
 
-void MivoPrintScreenManager::destroyInstance() {
-    delete gPrintScreenManager;
-    gPrintScreenManager = nullptr;
-}
+MivoPrintScreenManager::MivoPrintScreenManager() = default;
+MivoPrintScreenManager::~MivoPrintScreenManager() = default;
 
 bool MivoPrintScreenManager::ensureTexture() {
     if (captureTexture) return true;

@@ -9,6 +9,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/core/current_instance.h"
 #include "engine/core/ref.h"
 
 namespace eng {
@@ -16,7 +17,7 @@ class Node;
 class RenderTexture;
 }  // namespace eng
 
-class MivoPrintScreenManager {
+class MivoPrintScreenManager : public eng::CurrentInstance<MivoPrintScreenManager> {
 public:
     /// What the host is asked to do once the picture is written.
     enum HostAction : int {
@@ -27,10 +28,11 @@ public:
     /// The layers a capture draws, bottom first.
     using LayerSource = std::function<std::vector<eng::Node*>()>;
 
-    /// The manager, created on first use and kept for the whole process.
+    /// The game's screenshot manager (a member of the Game).
     static MivoPrintScreenManager* getInstance();
-    /// Tests only: forgets the manager and releases its capture.
-    static void destroyInstance();
+    /// Built by the Game, once per run.
+    MivoPrintScreenManager();
+    ~MivoPrintScreenManager();
 
     /// Names the layers a capture draws (the app registers them at start-up).
     void setCapturedLayers(LayerSource layers) { capturedLayers = std::move(layers); }
@@ -54,7 +56,6 @@ public:
     int getHostAction() const { return hostAction; }
 
 private:
-    MivoPrintScreenManager() = default;
     /// Makes the window-sized capture texture when there is none.
     bool ensureTexture();
 

@@ -7,8 +7,6 @@
 #include "engine/platform/log.h"
 
 namespace {
-MivoSoundManager* gSoundManager = nullptr;
-
 eng::AudioEngine& audio() { return eng::Director::getInstance()->getAudio(); }
 
 }  // namespace
@@ -21,15 +19,7 @@ std::string MivoSoundManager::resolve(const std::string& file) {
     return file;  // the player still sees which sound was asked for
 }
 
-MivoSoundManager* MivoSoundManager::getInstance() {
-    if (!gSoundManager) gSoundManager = new MivoSoundManager();
-    return gSoundManager;
-}
-
-void MivoSoundManager::destroyInstance() {
-    delete gSoundManager;
-    gSoundManager = nullptr;
-}
+MivoSoundManager* MivoSoundManager::getInstance() { return instance(); }
 
 void MivoSoundManager::onPlayBgSound(const std::string& file) {
     audio().playBackgroundMusic(resolve(file), true);

@@ -7,18 +7,20 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/current_instance.h"
+
 /// A running looping effect: the file name as passed in and the player's effect id.
 struct LOOPEFFECT {
     std::string name;
     unsigned id = 0;
 };
 
-class MivoSoundManager {
+class MivoSoundManager : public eng::CurrentInstance<MivoSoundManager> {
 public:
-    /// The manager, created with sound on at first use and never freed.
+    /// The game's sound manager, sound on at start (a member of the Game).
     static MivoSoundManager* getInstance();
-    /// Tests only: forgets the manager (sound on again, no loop effects).
-    static void destroyInstance();
+    /// Built by the Game, once per run.
+    MivoSoundManager() = default;
 
     /// Starts the looping background music; with sound off it is stopped again at once.
     void onPlayBgSound(const std::string& file);
@@ -47,9 +49,6 @@ public:
     const std::vector<LOOPEFFECT>& getLoopEffects() const { return loopEffects_; }
 
     virtual ~MivoSoundManager() = default;
-
-protected:
-    MivoSoundManager() = default;
 
 private:
     /// The full path of a sound; a missing one is reported once and passed on by its name.

@@ -1,19 +1,10 @@
 #include "state/collection_manager.h"
 
 namespace {
-CollectionManager* gCollectionManager = nullptr;
 constexpr int kCardCount = 12;
 }  // namespace
 
-CollectionManager* CollectionManager::getInstance() {
-    if (!gCollectionManager) gCollectionManager = new CollectionManager();
-    return gCollectionManager;
-}
-
-void CollectionManager::destroyInstance() {
-    delete gCollectionManager;
-    gCollectionManager = nullptr;
-}
+CollectionManager* CollectionManager::getInstance() { return instance(); }
 
 CollectionManager::CollectionManager() {
     for (int id = 1; id <= kCardCount; ++id) cards_.push_back(COLLECT_TYPE{id, false});

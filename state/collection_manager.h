@@ -3,18 +3,20 @@
 
 #include <vector>
 
+#include "engine/core/current_instance.h"
+
 /// One collection card.
 struct COLLECT_TYPE {
     int id = 0;
     bool open = false;
 };
 
-class CollectionManager {
+class CollectionManager : public eng::CurrentInstance<CollectionManager> {
 public:
-    /// The manager, created with its twelve closed cards on first use and never freed.
+    /// The game's card manager, with its twelve cards (a member of the Game).
     static CollectionManager* getInstance();
-    /// Tests only: forgets the manager so the next getInstance starts afresh.
-    static void destroyInstance();
+    /// Built by the Game, once per run.
+    CollectionManager();
 
     /// A copy of the card with that id; an unknown id reads closed.
     COLLECT_TYPE getCollect(int id) const;
@@ -25,9 +27,6 @@ public:
     std::vector<COLLECT_TYPE>& getCollects() { return cards_; }
 
     virtual ~CollectionManager() = default;
-
-protected:
-    CollectionManager();
 
 private:
     std::vector<COLLECT_TYPE> cards_;

@@ -3,22 +3,12 @@
 #include "state/mivo_local_manager.h"
 
 namespace {
-MapManager* gMapManager = nullptr;
 constexpr int kMapCount = 6;
 }  // namespace
 
-MapManager* MapManager::getInstance() {
-    if (!gMapManager) {
-        gMapManager = new MapManager();
-        gMapManager->onInitMap();
-    }
-    return gMapManager;
-}
+MapManager* MapManager::getInstance() { return instance(); }
 
-void MapManager::destroyInstance() {
-    delete gMapManager;
-    gMapManager = nullptr;
-}
+MapManager::MapManager() { onInitMap(); }
 
 void MapManager::onInitMap() {
     maps_.clear();

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "engine/core/current_instance.h"
+
 /// One map entry.
 struct MAP_TYPE {
     int id = 0;
@@ -11,12 +13,12 @@ struct MAP_TYPE {
     bool buyOpen = false;
 };
 
-class MapManager {
+class MapManager : public eng::CurrentInstance<MapManager> {
 public:
-    /// The manager, created with its six closed maps on first use and never freed.
+    /// The game's map manager, with its six maps (a member of the Game).
     static MapManager* getInstance();
-    /// Tests only: forgets the manager so the next getInstance starts afresh.
-    static void destroyInstance();
+    /// Built by the Game, once per run.
+    MapManager();
 
     /// The id of a map opened since the map screen was last shown (0 = none).
     virtual int getNewOpenMap() const { return newOpenMap_; }
@@ -32,9 +34,6 @@ public:
     std::vector<MAP_TYPE>& getMaps() { return maps_; }
 
     virtual ~MapManager() = default;
-
-protected:
-    MapManager() = default;
 
 private:
     void onInitMap();

@@ -1,22 +1,12 @@
 #include "state/mivo_coin_manager.h"
 
-#include <memory>
 
 #include "engine/platform/assert.h"
 #include "engine/platform/log.h"
 #include "state/mivo_data.h"
 #include "state/mivo_local_manager.h"
 
-namespace {
-std::unique_ptr<MivoCoinManager> gCoinManager;
-}
-
-MivoCoinManager* MivoCoinManager::getInstance() {
-    if (!gCoinManager) gCoinManager.reset(new MivoCoinManager());
-    return gCoinManager.get();
-}
-
-void MivoCoinManager::destroyInstance() { gCoinManager.reset(); }
+MivoCoinManager* MivoCoinManager::getInstance() { return instance(); }
 
 void MivoCoinManager::onBuy(int price) {
     ENG_FAIL_IF(price < 0, "a price is never negative");

@@ -6,7 +6,9 @@
 
 #include <functional>
 
-class MivoCoinManager {
+#include "engine/core/current_instance.h"
+
+class MivoCoinManager : public eng::CurrentInstance<MivoCoinManager> {
 public:
     using Completion = std::function<void()>;
 
@@ -18,10 +20,10 @@ public:
         std::function<void(Completion onYes)> openBuyConfirm;
     };
 
-    /// The manager, created on first use and never freed.
+    /// The game's coin manager, no payment pending at start (a member of the Game).
     static MivoCoinManager* getInstance();
-    /// Tests only: forgets the manager, its dialogs and its pending completion.
-    static void destroyInstance();
+    /// Built by the Game, once per run.
+    MivoCoinManager() = default;
 
     /// Registers the dialogs a purchase opens.
     void setDialogs(Dialogs dialogs) { dialogs_ = std::move(dialogs); }
@@ -35,7 +37,6 @@ public:
     void onBuy(int price);
 
 private:
-    MivoCoinManager() = default;
     /// The "yes" of the confirmation: pays if the coins still suffice, saves, completes.
     void pay(int price, const Completion& completion);
     void openBuyFail();

@@ -2,19 +2,7 @@
 
 #include "engine/render/render_texture.h"
 
-namespace {
-MivoData* gData = nullptr;
-}
-
-MivoData* MivoData::getInstance() {
-    if (!gData) gData = new MivoData();
-    return gData;
-}
-
-void MivoData::destroyInstance() {
-    delete gData;
-    gData = nullptr;
-}
+MivoData* MivoData::getInstance() { return instance(); }
 
 void MivoData::releaseSaveFaces() {
     if (eng::RenderTexture* face = getSaveFace()) {

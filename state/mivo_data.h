@@ -4,6 +4,8 @@
 // MivoLocalManager); everything else starts from the defaults below at every launch.
 #pragma once
 
+#include "engine/core/current_instance.h"
+
 namespace eng {
 class Node;
 class RenderTexture;
@@ -18,12 +20,12 @@ public:                                                 \
 private:                                                \
     Type Name##_ = initial;
 
-class MivoData {
+class MivoData : public eng::CurrentInstance<MivoData> {
 public:
-    /// The game record, created on first use and kept for the whole process.
+    /// The game's record (a member of the Game).
     static MivoData* getInstance();
-    /// Tests only: forgets the record so the next getInstance starts from the defaults.
-    static void destroyInstance();
+    /// Built by the Game, once per run.
+    MivoData() = default;
 
     // Home visited since launch: the first visit starts the music, later ones show an interstitial.
     MIVO_DATA_FIELD(bool, FirstHome, false)
@@ -68,8 +70,6 @@ public:
 
     virtual ~MivoData() = default;
 
-protected:
-    MivoData() = default;
 };
 
 #undef MIVO_DATA_FIELD

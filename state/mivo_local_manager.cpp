@@ -10,8 +10,6 @@
 #include "state/trophy_manager.h"
 
 namespace {
-MivoLocalManager* gLocalManager = nullptr;
-
 eng::KeyValueStore& store() { return eng::Director::getInstance()->getStore(); }
 
 std::string key(const char* prefix, int id, const char* suffix) {
@@ -27,15 +25,7 @@ int readCoins() {
 }
 }  // namespace
 
-MivoLocalManager* MivoLocalManager::getInstance() {
-    if (!gLocalManager) gLocalManager = new MivoLocalManager();
-    return gLocalManager;
-}
-
-void MivoLocalManager::destroyInstance() {
-    delete gLocalManager;
-    gLocalManager = nullptr;
-}
+MivoLocalManager* MivoLocalManager::getInstance() { return instance(); }
 
 void MivoLocalManager::onReadLocal() {
     MivoData* data = MivoData::getInstance();

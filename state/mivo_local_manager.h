@@ -4,12 +4,14 @@
 // before it and never mixes two saves.
 #pragma once
 
-class MivoLocalManager {
+#include "engine/core/current_instance.h"
+
+class MivoLocalManager : public eng::CurrentInstance<MivoLocalManager> {
 public:
-    /// The manager (stateless), created on first use and never freed.
+    /// The game's saved-state manager (a member of the Game).
     static MivoLocalManager* getInstance();
-    /// Tests only: forgets the manager.
-    static void destroyInstance();
+    /// Built by the Game, once per run.
+    MivoLocalManager() = default;
 
     /// Reads every key into the game record and the managers; called once at start-up.
     /// Map 1 is always open and every map reads as bought, whatever the store holds; a negative
@@ -20,6 +22,4 @@ public:
 
     virtual ~MivoLocalManager() = default;
 
-protected:
-    MivoLocalManager() = default;
 };

@@ -12,24 +12,14 @@
 #include "state/mivo_lock_icon.h"
 
 namespace {
-MivoLockManager* gLockManager = nullptr;
 constexpr float kUnlockDelay = 0.2f;
 
 eng::Node* asNode(MivoLockIcon* icon) { return dynamic_cast<eng::Node*>(icon); }
 }  // namespace
 
-MivoLockManager* MivoLockManager::getInstance() {
-    if (!gLockManager) {
-        gLockManager = new MivoLockManager();
-        gLockManager->onInitLock();
-    }
-    return gLockManager;
-}
+MivoLockManager* MivoLockManager::getInstance() { return instance(); }
 
-void MivoLockManager::destroyInstance() {
-    delete gLockManager;
-    gLockManager = nullptr;
-}
+MivoLockManager::MivoLockManager() { onInitLock(); }
 
 void MivoLockManager::onInitLock() {
     locks_.clear();

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/current_instance.h"
+
 namespace eng {
 class Node;
 }
@@ -48,12 +50,12 @@ struct LOCK_TYPE {
     int iconNum = 0;
 };
 
-class MivoLockManager {
+class MivoLockManager : public eng::CurrentInstance<MivoLockManager> {
 public:
-    /// The manager, created with the full lock table on first use and never freed.
+    /// The game's lock manager, with the full lock table (a member of the Game).
     static MivoLockManager* getInstance();
-    /// Tests only: forgets the manager so the next getInstance rebuilds the table.
-    static void destroyInstance();
+    /// Built by the Game, once per run.
+    MivoLockManager();
 
     /// Installs what the manager asks of the host, the dialogs and the effects.
     void setHooks(MivoLockHooks hooks) { hooks_ = std::move(hooks); }
@@ -89,9 +91,6 @@ public:
     void removeLiveBadge(eng::Node* badge);
 
     virtual ~MivoLockManager() = default;
-
-protected:
-    MivoLockManager() = default;
 
 private:
     void onInitLock();

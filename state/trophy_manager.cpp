@@ -4,22 +4,12 @@
 #include "state/mivo_local_manager.h"
 
 namespace {
-TrophyManager* gTrophyManager = nullptr;
 constexpr int kTrophyCount = 5;
 }  // namespace
 
-TrophyManager* TrophyManager::getInstance() {
-    if (!gTrophyManager) {
-        gTrophyManager = new TrophyManager();
-        gTrophyManager->onInitTrophy();
-    }
-    return gTrophyManager;
-}
+TrophyManager* TrophyManager::getInstance() { return instance(); }
 
-void TrophyManager::destroyInstance() {
-    delete gTrophyManager;
-    gTrophyManager = nullptr;
-}
+TrophyManager::TrophyManager() { onInitTrophy(); }
 
 void TrophyManager::onInitTrophy() {
     trophies_.clear();

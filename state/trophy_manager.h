@@ -5,6 +5,8 @@
 #include <functional>
 #include <vector>
 
+#include "engine/core/current_instance.h"
+
 /// One trophy record. (0, 0) stands for a trophy never placed on the shelf.
 struct TROPHY_TYPE {
     int type = 0;
@@ -13,12 +15,12 @@ struct TROPHY_TYPE {
     bool open = false;
 };
 
-class TrophyManager {
+class TrophyManager : public eng::CurrentInstance<TrophyManager> {
 public:
-    /// The manager, created with its five closed trophies on first use and never freed.
+    /// The game's trophy manager, with its five trophies (a member of the Game).
     static TrophyManager* getInstance();
-    /// Tests only: forgets the manager so the next getInstance starts afresh.
-    static void destroyInstance();
+    /// Built by the Game, once per run.
+    TrophyManager();
 
     /// The trophy opened last and not yet announced (0 = none).
     virtual int getNewOpenTrophy() const { return newOpenTrophy_; }
@@ -42,9 +44,6 @@ public:
     std::vector<TROPHY_TYPE>& getTrophies() { return trophies_; }
 
     virtual ~TrophyManager() = default;
-
-protected:
-    TrophyManager() = default;
 
 private:
     void onInitTrophy();

@@ -14,8 +14,6 @@
 #include "engine/media/sprite_frame.h"
 
 namespace {
-MivoEffectLayer* gEffectLayer = nullptr;
-
 constexpr int kHintZOrder = 101;
 constexpr int kTouchPriority = -2;  // before every view's listener
 constexpr float kUpdateInterval = 0.1f;
@@ -34,18 +32,7 @@ eng::Vec2 worldPositionOf(const eng::Node* node) {
 }
 }  // namespace
 
-MivoEffectLayer* MivoEffectLayer::getInstance() {
-    if (!gEffectLayer) {
-        gEffectLayer = eng::make<MivoEffectLayer>();
-        if (gEffectLayer) gEffectLayer->retain();
-    }
-    return gEffectLayer;
-}
-
-void MivoEffectLayer::destroyInstance() {
-    if (gEffectLayer) gEffectLayer->release();
-    gEffectLayer = nullptr;
-}
+MivoEffectLayer* MivoEffectLayer::getInstance() { return current(); }
 
 // --- life on stage -------------------------------------------------------------------------
 

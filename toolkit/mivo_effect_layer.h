@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "engine/core/current_instance.h"
 #include "engine/core/event.h"
 #include "engine/core/node.h"
 
@@ -15,12 +16,10 @@ enum HEADPOSITION : int {
     HEAD_CENTER = 6,  // the visual centre
 };
 
-class MivoEffectLayer : public eng::Layer {
+class MivoEffectLayer : public eng::Layer, public eng::CurrentInstance<MivoEffectLayer> {
 public:
-    /// The layer, created on first use (stars off) and kept for the whole process.
+    /// The game's effect layer, stars off at start (a member of the Game); null when no game runs.
     static MivoEffectLayer* getInstance();
-    /// Tests only: drops the singleton's reference (the layer dies with its last owner).
-    static void destroyInstance();
 
     /// Whether stars keep appearing (five every 0.1 s).
     virtual bool getIsScreenStar() const { return isScreenStar; }

@@ -13,7 +13,6 @@
 #include "toolkit/mivo_effect_layer.h"
 
 namespace {
-MivoEffectManager* gEffectManager = nullptr;
 constexpr float kHalfEffect = 0.2f;
 constexpr int kBurstKinds = 3;
 constexpr int kBalloons = 8;
@@ -23,15 +22,7 @@ constexpr int kRiseSpread = 20;         // rise times 1.0 s ... 2.9 s, in tenths
 constexpr int kShortestRise = 10;
 }  // namespace
 
-MivoEffectManager* MivoEffectManager::getInstance() {
-    if (!gEffectManager) gEffectManager = new MivoEffectManager();
-    return gEffectManager;
-}
-
-void MivoEffectManager::destroyInstance() {
-    delete gEffectManager;
-    gEffectManager = nullptr;
-}
+MivoEffectManager* MivoEffectManager::getInstance() { return instance(); }
 
 void MivoEffectManager::playBigToSmall(eng::Node* node, std::function<void()> callback) {
     if (!node) return;

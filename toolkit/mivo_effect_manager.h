@@ -4,16 +4,18 @@
 
 #include <functional>
 
+#include "engine/core/current_instance.h"
+
 namespace eng {
 class Node;
 }
 
-class MivoEffectManager {
+class MivoEffectManager : public eng::CurrentInstance<MivoEffectManager> {
 public:
-    /// The manager (stateless), created on first use and never freed.
+    /// The game's effect manager (a member of the Game).
     static MivoEffectManager* getInstance();
-    /// Tests only: forgets the manager.
-    static void destroyInstance();
+    /// Built by the Game, once per run.
+    MivoEffectManager() = default;
 
     /// Pop: the node grows to 1.2 times its scale and back (0.2 s each, back-out easing). A
     /// callback given runs 0.4 s later, when the pop is over.
@@ -31,6 +33,4 @@ public:
 
     virtual ~MivoEffectManager() = default;
 
-protected:
-    MivoEffectManager() = default;
 };

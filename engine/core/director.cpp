@@ -3,44 +3,50 @@
 #include <chrono>
 
 #include "engine/core/audio_engine.h"
+#include "engine/core/engine.h"
 #include "engine/core/node.h"
+#include "engine/platform/assert.h"
+#include "engine/platform/log.h"
 #include "engine/core/renderer.h"
 
 namespace eng {
 namespace {
-Director* gDirector = nullptr;
-
 double nowSeconds() {
     using namespace std::chrono;
     return duration<double>(steady_clock::now().time_since_epoch()).count();
 }
 }  // namespace
 
-Director* Director::getInstance() {
-    if (!gDirector) gDirector = new Director();
-    return gDirector;
+Director* Director::current() {
+    Engine* engine = Engine::current();
+    return engine ? &engine->director() : nullptr;
 }
 
-void Director::destroyInstance() {
-    if (!gDirector) return;
-    Director* d = gDirector;
-    // Tear down in dependency order while the instance is still reachable: nodes call back
+Director* Director::getInstance() {
+    if (Director* d = current()) return d;
+    ENG_ASSERT(!"the director was asked for with no engine: the host builds an eng::Engine first");
+    // Release builds go on with an engine of last resort, built once and said in the log.
+    ENG_LOG_ERROR("director", "no engine; building one so the call can go on");
+    static Engine* lastResort = new Engine();
+    return &lastResort->director();
+}
+
+void Director::shutdown() {
+    // Tear down in dependency order while the director is still reachable: nodes call back
     // into the scheduler, actions and listeners as they die.
-    if (d->runningScene_) {
-        Scene* scene = d->runningScene_;
+    if (runningScene_) {
+        Scene* scene = runningScene_;
         if (scene->isRunning()) scene->onExit();
         scene->cleanup();
-        d->runningScene_ = nullptr;
+        runningScene_ = nullptr;
         scene->release();
     }
-    d->actions_.removeAllActions();
+    actions_.removeAllActions();
     for (int i = 0; i < 8 && AutoreleasePool::current().size() > 0; ++i) AutoreleasePool::current().drain();
-    for (auto& hook : d->shutdownHooks_) hook();
-    d->shutdownHooks_.clear();
+    for (auto& hook : shutdownHooks_) hook();
+    shutdownHooks_.clear();
     AutoreleasePool::current().drain();
-    d->events_.removeAllEventListeners();
-    delete d;
-    gDirector = nullptr;
+    events_.removeAllEventListeners();
 }
 
 Director::Director() { store_.openInMemory(); }

@@ -29,10 +29,10 @@ enum class ClockKind { Real, Virtual };
 
 class Director {
 public:
-    /// The engine's director, created on first use.
+    /// The current engine's director (see Engine). Asking with no engine is a programmer error.
     static Director* getInstance();
-    /// Destroys the director and everything it holds (tests start from a clean engine).
-    static void destroyInstance();
+    /// The current engine's director, or null when there is no engine; never builds one.
+    static Director* current();
 
     // --- scene -----------------------------------------------------------------------------
     /// Makes scene the running scene (retained); the previous one leaves the stage.
@@ -108,7 +108,11 @@ public:
     ~Director();
 
 private:
+    friend class Engine;
     Director();
+    /// Leaves the running scene, stops every action, runs the shutdown hooks and drops the
+    /// listeners, so everything the director holds is gone before its services are.
+    void shutdown();
 
     Scene* runningScene_ = nullptr;
     Size winSize_{540, 960};

@@ -33,10 +33,12 @@ Node::~Node() {
         child->release();
     }
     children_.clear();
-    Director& d = director();
-    d.getActionManager().removeAllActionsFromTarget(this);
-    d.getScheduler().unscheduleAllForTarget(this);
-    d.getEventDispatcher().removeEventListenersForTarget(this);
+    // A node outliving its engine (held by a test, say) has nothing left to unregister from.
+    Director* d = Director::current();
+    if (!d) return;
+    d->getActionManager().removeAllActionsFromTarget(this);
+    d->getScheduler().unscheduleAllForTarget(this);
+    d->getEventDispatcher().removeEventListenersForTarget(this);
 }
 
 Director& Node::director() const { return *Director::getInstance(); }

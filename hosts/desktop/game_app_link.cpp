@@ -10,7 +10,7 @@
 #include "app/tessaluna_app.h"
 #include "bridge/mivo_sdk_manager.h"
 #include "engine/render/render_texture.h"
-#include "game/game_wiring.h"
+#include "game/game.h"
 #include "hosts/desktop/picture_host.h"
 #include "hosts/desktop/script.h"
 #include "state/mivo_data.h"
@@ -79,8 +79,7 @@ public:
 
     void launch() override {
         MivoSDKManager::setHost(host_.get());
-        wireGame();
-        app()->applicationDidFinishLaunching();
+        game_.launch();
     }
 
     std::vector<std::pair<std::string, eng::Node*>> roots() const override {
@@ -146,6 +145,7 @@ private:
     }
 
     std::unique_ptr<RecordingHostBridge> host_;  // never null
+    Game game_;  // after the host: the game goes first and uninstalls it
 };
 }  // namespace
 

@@ -10,6 +10,7 @@
 
 #include "engine/audio/sdl_mixer_audio.h"
 #include "engine/core/director.h"
+#include "engine/core/engine.h"
 #include "engine/platform/log.h"
 #include "hosts/desktop/demo_link.h"
 #include "hosts/desktop/game_app_link.h"
@@ -112,6 +113,8 @@ int main(int argc, char** argv) {
         if (!commands) return usageError(o.scriptFile + ":" + error);
         script = std::move(*commands);
     }
+    // The engine outlives everything below; the game (in the link) goes first.
+    eng::Engine engine;
     if (std::string why = prepareEngine(o); !why.empty()) return usageError(why);
 
     auto audio = std::make_unique<desktop::RecordingAudio>(openAudio(o.headless));
@@ -144,6 +147,5 @@ int main(int argc, char** argv) {
         window->play(*link);
     }
     window.reset();
-    eng::Director::destroyInstance();
     return status;
 }

@@ -7,9 +7,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/game_reset.h"
 #include "engine/audio/headless_audio.h"
 #include "engine/core/director.h"
+#include "engine/core/engine.h"
 #include "engine/platform/log.h"
 #include "hosts/desktop/game_app_link.h"
 #include "hosts/desktop/state_dump.h"
@@ -24,6 +24,9 @@ constexpr const char* kStoreFile = "tessaluna.store";
 
 eng::Director& director() { return *eng::Director::getInstance(); }
 }  // namespace
+
+NativeSession::NativeSession() = default;
+NativeSession::~NativeSession() = default;
 
 NativeSession& NativeSession::get() {
     static NativeSession session;
@@ -62,6 +65,7 @@ bool NativeSession::init(const std::string& assetDir, const std::string& dataDir
 void NativeSession::start(const std::string& assetDir, const std::string& dataDir, int width, int height) {
     width_ = width;
     height_ = height;
+    engine_ = std::make_unique<eng::Engine>();
     eng::Director& d = director();
     d.setWinSize({float(width), float(height)});
     d.setClock(eng::ClockKind::Virtual);  // every step is exactly one frame of 1/60 s
@@ -81,11 +85,11 @@ void NativeSession::shutdown() {
     if (!running_) return;
     running_ = false;
     touching_ = false;
-    // The game's one tear-down: the application, the node tree, the director and every
-    // manager; the next init builds them afresh.
-    resetGameForTests();
+    // The game's one tear-down: the game (the application, the node tree and every manager)
+    // with the link that owns it, then the engine under it; the next init builds them afresh.
     link_.reset();
     renderer_.reset();
+    engine_.reset();
 }
 
 bool NativeSession::admit(const char* entry) {

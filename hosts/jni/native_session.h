@@ -17,6 +17,9 @@
 namespace desktop {
 class GameLink;
 }
+namespace eng {
+class Engine;
+}
 
 namespace jnihost {
 
@@ -52,10 +55,12 @@ public:
     std::string state();
 
 private:
-    NativeSession() = default;
+    NativeSession();
+    ~NativeSession();
     bool usable(const std::string& assetDir, const std::string& dataDir, int width, int height) const;
     void start(const std::string& assetDir, const std::string& dataDir, int width, int height);
 
+    std::unique_ptr<eng::Engine> engine_;
     std::unique_ptr<desktop::GameLink> link_;
     std::unique_ptr<eng::SoftwareRenderer> renderer_;
     std::thread::id engineThread_;

@@ -142,7 +142,7 @@ TEST_F(ParticleSystemTest, EmitsMaxParticlesOverLifespanEachSecondCountingFracti
     };
     for (Case c : {Case{100, 2, 1, 50}, Case{100, 2, 0.5, 25}, Case{10, 3, 1, 3}, Case{10, 3, 2, 6}, Case{7, 7, 2.5, 2}}) {
         SCOPED_TRACE(::testing::Message() << c.maxParticles << " over " << c.lifespan << " s, after " << c.seconds);
-        Director::destroyInstance();
+        tessaluna::testing::restartEngine();
         director().getFileUtils().setAssetRoot(dir.string());
         Keys keys = stillEmitter();
         keys["maxParticles"] = std::to_string(c.maxParticles);
@@ -153,7 +153,7 @@ TEST_F(ParticleSystemTest, EmitsMaxParticlesOverLifespanEachSecondCountingFracti
     }
 
     // Frame by frame, 50 a second is 5 particles every 6 frames, never a burst.
-    Director::destroyInstance();
+    tessaluna::testing::restartEngine();
     director().getFileUtils().setAssetRoot(dir.string());
     Keys keys = stillEmitter();
     keys["maxParticles"] = "100";
@@ -225,7 +225,7 @@ TEST_F(ParticleSystemTest, EndlessSystemKeepsEmittingUntilStopped) {
 TEST_F(ParticleSystemTest, FreeParticlesStayInTheWorldRelativeOnesFollowTheEmitter) {
     for (PositionType type : {PositionType::Free, PositionType::Relative, PositionType::Grouped}) {
         SCOPED_TRACE(int(type));
-        Director::destroyInstance();
+        tessaluna::testing::restartEngine();
         director().getFileUtils().setAssetRoot(dir.string());
         Node* holder = Node::create();
         holder->setPosition(50, 0);
@@ -309,7 +309,7 @@ TEST_F(ParticleSystemTest, GravityAndRadialModesMoveParticlesAsDescribed) {
     EXPECT_NEAR(flown.y, 500 - 30 * t * t, 1.0f);
 
     // Radial mode: from 60 points away at 0° to the centre in 2 s, turning 90° a second.
-    Director::destroyInstance();
+    tessaluna::testing::restartEngine();
     director().getFileUtils().setAssetRoot(dir.string());
     Keys spiral = stillEmitter();
     spiral["emitterType"] = "1";
@@ -420,7 +420,7 @@ TEST_F(ParticleSystemTest, SameSeedReplaysTheSameParticles) {
     keys["radialAccelVariance"] = "30";
     keys["tangentialAccelVariance"] = "30";
     auto run = [&](uint64_t seed) {
-        Director::destroyInstance();
+        tessaluna::testing::restartEngine();
         director().getFileUtils().setAssetRoot(dir.string());
         director().getRandom().setSeed(seed);
         RefPtr<ParticleSystem> system = show(keys, {270, 480});

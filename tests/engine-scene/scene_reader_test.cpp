@@ -180,7 +180,7 @@ TEST_F(SceneReaderTest, AFileIsParsedOnceAndEveryCallBuildsAFreshTree) {
 TEST_F(SceneReaderTest, TheReaderGoesWithTheDirector) {
     writeFile("a.csb", scene(R"({"name": "a"})"));
     const auto parsed = SceneReader::getInstance()->load("a.csb");
-    Director::destroyInstance();
+    tessaluna::testing::restartEngine();
     director().getFileUtils().setAssetRoot(root_.string());
     EXPECT_NE(SceneReader::getInstance()->load("a.csb"), parsed) << "a new director starts with a new cache";
 }

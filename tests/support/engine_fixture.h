@@ -7,6 +7,7 @@
 
 #include "engine/core/director.h"
 #include "engine/core/node.h"
+#include "support/test_engine.h"
 
 namespace eng::testing {
 
@@ -15,11 +16,11 @@ protected:
     static constexpr float kFrame = 1.0f / 60.0f;
 
     void SetUp() override {
-        Director::destroyInstance();
+        tessaluna::testing::restartEngine();
         director().setWinSize({540, 960});
         director().setClock(ClockKind::Virtual);
     }
-    void TearDown() override { Director::destroyInstance(); }
+    void TearDown() override { tessaluna::testing::restartEngine(); }
 
     static Director& director() { return *Director::getInstance(); }
     /// Runs n frames.

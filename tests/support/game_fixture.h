@@ -1,4 +1,4 @@
-// A clean game per test: every game singleton and the director are rebuilt (resetGameForTests),
+// A clean game per test: a fresh engine and a fresh Game on it (every manager and root layer),
 // the window is 768 x 1024 unless a test changes it, the virtual clock runs 1/60 s a frame,
 // audio is the headless recorder, and the host is a RecordingHostBridge. Each test gets its own
 // asset root (a small package the fixture writes: pictures, empty sound files, scene files on
@@ -18,7 +18,6 @@
 #include <memory>
 #include <string>
 
-#include "app/game_reset.h"
 #include "app/tessaluna_app.h"
 #include "bridge/mivo_sdk_manager.h"
 #include "bridge/recording_host_bridge.h"
@@ -26,7 +25,8 @@
 #include "engine/core/director.h"
 #include "engine/core/event.h"
 #include "engine/media/image.h"
-#include "game/game_wiring.h"
+#include "game/game.h"
+#include "support/test_engine.h"
 
 namespace tessaluna::testing {
 
@@ -46,7 +46,7 @@ protected:
     }
 
     void TearDown() override {
-        resetGameForTests();
+        stopGame();
         std::filesystem::remove_all(root_);
     }
 
@@ -69,7 +69,7 @@ protected:
     /// The process ends and starts again on the same data directory; the host's record and the
     /// audio record start empty.
     void restart() {
-        resetGameForTests();
+        stopGame();
         host_.clear();
         startEngine();
         launch();
@@ -126,15 +126,20 @@ protected:
     }
 
 private:
+    /// The game goes, then the engine under it; a fresh engine waits for what comes next.
+    void stopGame() {
+        game_.reset();
+        restartEngine();
+    }
     void startEngine() {
-        resetGameForTests();
+        stopGame();
         director().setAudio(std::make_unique<eng::HeadlessAudio>());
         director().setClock(eng::ClockKind::Virtual);
         director().setWinSize(window_);
         director().getFileUtils().setAssetRoot(assetsDir().string());
         director().getFileUtils().setWritablePath(dataDir().string());
+        game_ = std::make_unique<Game>();
         MivoSDKManager::setHost(&host_);
-        wireGame();
     }
 
     /// The pictures and sounds the spine shows and plays.
@@ -187,6 +192,7 @@ private:
     std::filesystem::path root_;
     eng::Size window_{768, 1024};
     RecordingHostBridge host_;
+    std::unique_ptr<Game> game_;
 };
 
 }  // namespace tessaluna::testing
