@@ -8,15 +8,14 @@
 // A new scene is one line of kScenes. Frame/spaIdle checks that an idle spa frame allocates nothing.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "allocation_counter.h"
+#include "bench_game.h"
 #include "app/mivo_screen_manager.h"
 #include "engine/core/director.h"
-#include "engine/core/engine.h"
 #include "engine/core/event.h"
 #include "engine/core/node.h"
 #include "engine/render/software_renderer.h"
@@ -28,21 +27,15 @@ namespace {
 
 eng::Director& director() { return *eng::Director::getInstance(); }
 
+void frames(int n);
+
 // Launches the game once (logo, then the title screen).
 void launch() {
     static bool ready = false;
     if (ready) return;
     ready = true;
-    // One engine and one game for the whole program; the process ends with them.
-    new eng::Engine();
-    eng::Director& d = director();
-    d.setWinSize({540, 960});
-    d.getFileUtils().setAssetRoot(TESSALUNA_BENCH_ASSETS);
-    auto data = std::filesystem::temp_directory_path() / "tessaluna-bench-data";
-    std::filesystem::create_directories(data);
-    d.getFileUtils().setWritablePath(data.string());
-    (new Game())->launch();
-    for (int i = 0; i < 5 * 60; ++i) d.tick();
+    benchGame().launch();
+    frames(5 * 60);
 }
 
 void frames(int n) {

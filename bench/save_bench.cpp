@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "bench_game.h"
 #include "engine/core/director.h"
 #include "state/mivo_data.h"
 #include "state/mivo_local_manager.h"
@@ -12,6 +13,7 @@
 namespace {
 
 void Save_whole(benchmark::State& state) {
+    benchGame();  // the managers the save reads
     eng::Director& d = *eng::Director::getInstance();
     const auto dir = std::filesystem::temp_directory_path() / "tessaluna-bench-save";
     std::filesystem::remove_all(dir);
