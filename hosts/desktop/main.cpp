@@ -14,10 +14,12 @@
 #include "engine/platform/log.h"
 #include "hosts/desktop/demo_link.h"
 #include "hosts/desktop/game_app_link.h"
+#include "hosts/desktop/host_overlay.h"
 #include "hosts/desktop/options.h"
 #include "hosts/desktop/recording_audio.h"
 #include "hosts/desktop/script.h"
 #include "hosts/desktop/script_runner.h"
+#include "hosts/desktop/visible_host_bridge.h"
 #include "hosts/desktop/window_host.h"
 
 #ifndef TESSALUNA_DEFAULT_ASSETS
@@ -77,10 +79,24 @@ std::string prepareEngine(const Options& o) {
     return {};
 }
 
-std::unique_ptr<desktop::GameLink> makeLink(const Options& o) {
+bool runsGame(const Options& o) { return !o.demo && o.showScene.empty(); }
+
+/// With an overlay (a windowed game) the host calls are shown in the window.
+std::unique_ptr<desktop::GameLink> makeLink(const Options& o, desktop::HostOverlay* overlay) {
     if (o.demo) return std::make_unique<desktop::DemoLink>();
     if (!o.showScene.empty()) return std::make_unique<desktop::SceneViewerLink>(o.showScene);
+    if (overlay) return desktop::makeGameLink(std::make_unique<desktop::VisibleHostBridge>(*overlay));
     return desktop::makeGameLink(o.headless);
+}
+
+/// The window's stand-in for the phone's host, reporting rewarded videos to the game's link.
+std::unique_ptr<desktop::HostOverlay> makeOverlay(const Options& o, desktop::GameLink*& game) {
+    desktop::HostOverlay::Settings settings;
+    settings.moreGamesPage = o.moreGamesPage;
+    settings.privacyPage = o.privacyPage;
+    desktop::HostOverlay::GameReports reports{[&game] { if (game) game->hostCallback("video-ready"); },
+                                              [&game] { if (game) game->hostCallback("video-closed"); }};
+    return std::make_unique<desktop::HostOverlay>(std::move(settings), std::move(reports));
 }
 
 std::unique_ptr<eng::AudioEngine> openAudio(bool headless) {
@@ -124,12 +140,17 @@ int main(int argc, char** argv) {
     std::unique_ptr<desktop::WindowHost> window;
     if (!o.headless) {
         window = std::make_unique<desktop::WindowHost>();
-        if (!window->open("Tessaluna")) return usageError("cannot open a window; try --headless");
+        if (!window->open("Tessaluna", &error)) return usageError(error);
     } else {
         eng::Director::getInstance()->setDrawEveryFrame(false);
     }
 
-    auto link = makeLink(o);
+    desktop::GameLink* game = nullptr;  // what the overlay reports the videos to
+    std::unique_ptr<desktop::HostOverlay> overlay;
+    if (window && runsGame(o)) overlay = makeOverlay(o, game);
+    auto link = makeLink(o, overlay.get());
+    game = link.get();
+    if (overlay) window->setOverlay(overlay.get());
     link->launch();
     int status = 0;
     if (!o.scriptFile.empty()) {
@@ -138,6 +159,7 @@ int main(int argc, char** argv) {
             else eng::Director::getInstance()->tick();
         };
         desktop::ScriptRunner runner(*link, step, sounds, o.scriptFile);
+        if (window) runner.setWindowShot([&](const std::string& file) { return window->shot(file); });
         status = runner.run(script);
     } else if (o.headless) {
         const int frames = o.frames >= 0 ? o.frames : 60;

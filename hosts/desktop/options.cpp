@@ -30,8 +30,12 @@ const char* usageText() {
            "  --frames N        headless without a script: run N frames, print the count, quit\n"
            "  --show FILE       show one scene file instead of the game\n"
            "  --demo            a small built-in scene instead of the game\n"
+           "  --more-games-page URL   page the more-games buttons open in the browser\n"
+           "  --privacy-page URL      page the privacy-policy badge opens in the browser\n"
            "  --verbose         log at debug level\n"
-           "  --help            this text\n";
+           "  --help            this text\n"
+           "keys in the window: the mouse is the finger; Escape or Backspace = back\n"
+           "without a display, run with --headless or under xvfb-run\n";
 }
 
 std::optional<Options> parseOptions(int argc, char** argv, std::string* error) {
@@ -67,6 +71,10 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string* error) {
         } else if (arg == "--frames") {
             if (!value(v) || !parseNumber(v, n) || n < 0 || n > 100000000) return fail("--frames needs a frame count");
             o.frames = int(n);
+        } else if (arg == "--more-games-page") {
+            if (!value(o.moreGamesPage)) return fail("--more-games-page needs an address");
+        } else if (arg == "--privacy-page") {
+            if (!value(o.privacyPage)) return fail("--privacy-page needs an address");
         } else if (arg == "--show") {
             if (!value(o.showScene)) return fail("--show needs a scene file");
         } else {

@@ -18,6 +18,9 @@ struct Options {
     std::string showScene;          // view one scene file instead of the game
     bool demo = false;              // a small built-in scene instead of the game
     bool verbose = false;
+    // Pages the windowed game opens in the browser for the host's more-games and privacy calls.
+    std::string moreGamesPage = "https://example.org/tessaluna/more-games";
+    std::string privacyPage = "https://example.org/tessaluna/privacy";
     bool help = false;
 };
 

@@ -1,16 +1,11 @@
 #include "hosts/desktop/picture_host.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <cstdio>
 #include <filesystem>
 
 #include "engine/core/director.h"
 #include "engine/platform/log.h"
 #include "hosts/desktop/picture_files.h"
-
-extern char** environ;
 
 namespace desktop {
 namespace {
@@ -26,7 +21,6 @@ void tell(const std::string& message) {
 }
 }  // namespace
 
-PictureHostBridge::~PictureHostBridge() { reapMailers(); }
 
 std::string PictureHostBridge::getSDPictures() {
     RecordingHostBridge::getSDPictures();  // records the call
@@ -54,7 +48,6 @@ void PictureHostBridge::savePrintScreen() {
 
 void PictureHostBridge::sendEmailPrintScreen() {
     RecordingHostBridge::sendEmailPrintScreen();
-    reapMailers();
     std::error_code ec;
     if (lastPicture_.empty() || !fs::is_regular_file(lastPicture_, ec)) {
         tell("there is no picture to send yet");
@@ -65,21 +58,9 @@ void PictureHostBridge::sendEmailPrintScreen() {
 }
 
 bool PictureHostBridge::startMailer(const std::string& picture) {
-    // Arguments as a list and no shell: the path reaches xdg-email as one word, whatever it holds.
-    std::string program = kMailer, attach = "--attach", file = picture;
-    char* argv[] = {program.data(), attach.data(), file.data(), nullptr};
-    pid_t pid = 0;
-    if (posix_spawnp(&pid, kMailer, nullptr, nullptr, argv, environ) != 0) return false;
-    mailers_.push_back(pid);
+    if (!mailers_.start({kMailer, "--attach", picture})) return false;
     tell("opening the mail composer with " + picture);
     return true;
-}
-
-void PictureHostBridge::reapMailers() {
-    std::erase_if(mailers_, [](pid_t pid) {
-        int status = 0;
-        return waitpid(pid, &status, WNOHANG) != 0;
-    });
 }
 
 }  // namespace desktop

@@ -8,9 +8,8 @@
 #include <string>
 #include <vector>
 
-#include <sys/types.h>
-
 #include "bridge/recording_host_bridge.h"
+#include "hosts/desktop/child_programs.h"
 
 namespace desktop {
 
@@ -19,7 +18,6 @@ public:
     /// `openMailer`: whether "sendEmailPrintScreen" may start the desktop's mail composer
     /// (false for headless runs, which only say where the picture is).
     explicit PictureHostBridge(bool openMailer) : openMailer_(openMailer) {}
-    ~PictureHostBridge() override;
 
     /// A PNG path in the data directory that no earlier picture of this run used.
     std::string getSDPictures() override;
@@ -34,13 +32,11 @@ public:
 private:
     /// Starts xdg-email with the picture attached; false when it cannot be started.
     bool startMailer(const std::string& picture);
-    /// Collects mail composers that have finished.
-    void reapMailers();
 
     bool openMailer_;
     int pictureCount_ = 0;
     std::string lastPicture_;
-    std::vector<pid_t> mailers_;
+    ChildPrograms mailers_;
 };
 
 }  // namespace desktop

@@ -52,6 +52,7 @@ const std::map<std::string, Shape>& shapes() {
         {"set", {3, 3, {}}},
         {"host", {1, 1, {}}},
         {"shot", {1, 1, {}}},
+        {"shot-window", {1, 1, {}}},
         {"dump", {1, 1, {}}},
         {"save", {3, 3, {}}},
         {"expect", {3, 64, {}}},

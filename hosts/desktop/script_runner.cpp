@@ -167,6 +167,9 @@ bool ScriptRunner::execute(const Command& c) {
         if (!link_.hostCallback(a[0])) return fail(c, "not available");
     } else if (v == "shot") {
         if (!shot(a[0])) return fail(c, "could not write the picture");
+    } else if (v == "shot-window") {
+        if (!windowShot_) return fail(c, "not available: there is no window (run without --headless)");
+        if (!windowShot_(a[0])) return fail(c, "could not write the picture of the window");
     } else if (v == "dump") {
         if (!dump(a[0])) return fail(c, "could not write the dump");
     } else if (v == "save") {

@@ -23,6 +23,8 @@ public:
     /// Runs every command. Returns 0 when all ran and held, 1 on the first failed expect
     /// (reported on stderr with the line, the expectation and the actual value).
     int run(const std::vector<Command>& commands);
+    /// What "shot-window" does: writes the window as shown (host overlay included) to a file.
+    void setWindowShot(std::function<bool(const std::string&)> shot) { windowShot_ = std::move(shot); }
 
 private:
     bool execute(const Command& c);
@@ -39,6 +41,7 @@ private:
 
     GameLink& link_;
     std::function<void()> step_;
+    std::function<bool(const std::string&)> windowShot_;  // empty without a window
     const eng::HeadlessAudio* sounds_;
     std::string scriptName_;
     eng::Touch touch_;

@@ -5,6 +5,8 @@
 #include "engine/core/director.h"
 #include "engine/platform/log.h"
 #include "engine/render/sdl_renderer.h"
+#include "hosts/desktop/host_overlay.h"
+#include "hosts/desktop/overlay_renderer.h"
 
 namespace desktop {
 
@@ -12,6 +14,8 @@ struct WindowHost::Impl {
     SDL_Window* window = nullptr;
     SDL_Renderer* sdl = nullptr;
     std::unique_ptr<eng::SdlRenderer> renderer;
+    std::unique_ptr<OverlayRenderer> frame;  // the game's frame with the host overlay over it
+    HostOverlay* overlay = nullptr;
     eng::Touch touch;
     bool touching = false;
     bool closed = false;
@@ -21,34 +25,54 @@ WindowHost::WindowHost() : impl_(std::make_unique<Impl>()) {}
 
 WindowHost::~WindowHost() {
     eng::Director::getInstance()->setRenderer(nullptr);
+    impl_->frame.reset();
     impl_->renderer.reset();
     if (impl_->sdl) SDL_DestroyRenderer(impl_->sdl);
     if (impl_->window) SDL_DestroyWindow(impl_->window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-bool WindowHost::open(const char* title) {
+bool WindowHost::open(const char* title, std::string* error) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        ENG_LOG_ERROR("window", "no video device (%s); use --headless to run without a window", SDL_GetError());
+        *error = std::string("no display to open a window on (") + SDL_GetError() +
+                 "); run with --headless, or under xvfb-run";
         return false;
     }
     const eng::Size size = eng::Director::getInstance()->getWinSize();
     impl_->window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(size.width),
                                      int(size.height), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!impl_->window) {
-        ENG_LOG_ERROR("window", "cannot open a window (%s); use --headless to run without one", SDL_GetError());
+        *error = std::string("cannot open a window (") + SDL_GetError() + "); run with --headless, or under xvfb-run";
         return false;
     }
     impl_->sdl = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!impl_->sdl) impl_->sdl = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_SOFTWARE);
     if (!impl_->sdl) {
-        ENG_LOG_ERROR("window", "cannot create a renderer (%s)", SDL_GetError());
+        *error = std::string("cannot create a renderer for the window (") + SDL_GetError() + ")";
         return false;
     }
     impl_->renderer = std::make_unique<eng::SdlRenderer>(impl_->sdl, size);
-    eng::Director::getInstance()->setRenderer(impl_->renderer.get());
+    impl_->frame = std::make_unique<OverlayRenderer>(*impl_->renderer);
+    impl_->frame->setOverlay(impl_->overlay);
+    eng::Director::getInstance()->setRenderer(impl_->frame.get());
     eng::Director::getInstance()->setDrawEveryFrame(true);
     return true;
+}
+
+void WindowHost::setOverlay(HostOverlay* overlay) {
+    impl_->overlay = overlay;
+    if (impl_->frame) impl_->frame->setOverlay(overlay);
+}
+
+bool WindowHost::shot(const std::string& file) {
+    if (!impl_->frame) return false;
+    impl_->frame->requestShot(file);
+    eng::Director::getInstance()->drawScene(*impl_->frame);
+    return impl_->frame->shotWritten();
+}
+
+void WindowHost::updateOverlay(float dt) {
+    if (impl_->overlay) impl_->overlay->update(dt);
 }
 
 bool WindowHost::pumpEvents(GameLink& link) {
@@ -62,6 +86,11 @@ bool WindowHost::pumpEvents(GameLink& link) {
     auto touchAt = [&](eng::TouchPhase phase, eng::Vec2 p) {
         if (phase == eng::TouchPhase::Began) {
             if (impl_->touching) return;  // one finger at a time
+            // While the host's overlay covers the game, a click is the overlay's.
+            if (impl_->overlay && impl_->overlay->isModal()) {
+                impl_->overlay->click(p);
+                return;
+            }
             impl_->touch.begin(0, p);
             impl_->touching = true;
         } else {
@@ -113,6 +142,7 @@ bool WindowHost::pumpEvents(GameLink& link) {
             default: break;
         }
     }
+    if (impl_->overlay && impl_->overlay->quitRequested()) impl_->closed = true;
     return !impl_->closed;
 }
 
@@ -122,7 +152,9 @@ void WindowHost::play(GameLink& link) {
     const Uint64 frequency = SDL_GetPerformanceFrequency();
     while (pumpEvents(link)) {
         const Uint64 start = SDL_GetPerformanceCounter();
+        const double before = d.getTotalTime();
         d.tick();
+        updateOverlay(float(d.getTotalTime() - before));
         if (!d.isAnimating()) SDL_Delay(50);
         // Without vsync, keep to the frame interval instead of spinning.
         const double spent = double(SDL_GetPerformanceCounter() - start) / double(frequency);
@@ -135,6 +167,7 @@ bool WindowHost::stepScripted(GameLink& link) {
     eng::Director::getInstance()->setClock(eng::ClockKind::Virtual);
     if (!pumpEvents(link)) return false;
     eng::Director::getInstance()->tick();
+    updateOverlay(float(eng::Director::getInstance()->getAnimationInterval()));
     return true;
 }
 

@@ -1,13 +1,18 @@
 // The desktop window: SDL video, the SDL renderer backend, mouse and fingers as one touch,
-// Escape/Backspace/Android back as the back key, resizing that keeps the render size.
+// Escape/Backspace/Android back as the back key, resizing that keeps the render size. The host
+// overlay, when there is one, is drawn over the game's frame and takes the clicks while it
+// covers the game.
 #pragma once
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "hosts/desktop/game_link.h"
 
 namespace desktop {
+
+class HostOverlay;
 
 class WindowHost {
 public:
@@ -16,9 +21,13 @@ public:
     WindowHost(const WindowHost&) = delete;
     WindowHost& operator=(const WindowHost&) = delete;
 
-    /// Opens a resizable window of the director's render size; false (with one log line) when
-    /// no video device is available.
-    bool open(const char* title);
+    /// Opens a resizable window of the director's render size; false, with why in *error, when
+    /// there is no display or no video device.
+    bool open(const char* title, std::string* error);
+    /// Shows the host overlay over the game (not owned; it must outlive the window).
+    void setOverlay(HostOverlay* overlay);
+    /// Writes the window as shown now, overlay included, to a PNG file; false when it cannot.
+    bool shot(const std::string& file);
     /// Plays until the window is closed: real clock, one frame per display refresh.
     void play(GameLink& link);
     /// Runs one scripted frame (virtual clock) and presents it; false once the window closed.
@@ -26,6 +35,7 @@ public:
 
 private:
     bool pumpEvents(GameLink& link);  // false when the user closed the window
+    void updateOverlay(float dt);     // the overlay's timers after a frame
 
     struct Impl;
     std::unique_ptr<Impl> impl_;

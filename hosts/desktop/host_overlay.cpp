@@ -1,0 +1,193 @@
+#include "hosts/desktop/host_overlay.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "engine/core/director.h"
+#include "engine/core/node.h"
+#include "engine/media/label.h"
+#include "engine/platform/log.h"
+
+namespace desktop {
+namespace {
+constexpr const char* kFont = "fonts/label.fnt";
+constexpr const char* kBrowser = "xdg-open";
+constexpr float kBannerHeight = 64;
+constexpr float kExitWidth = 380, kExitHeight = 220, kButtonWidth = 130, kButtonHeight = 60;
+const eng::Color4B kBannerFill{110, 79, 115, 235};
+const eng::Color4B kVideoFill{20, 14, 28, 235};
+const eng::Color4B kAdFill{166, 214, 242, 250};
+const eng::Color4B kDim{0, 0, 0, 150};
+const eng::Color4B kPanel{255, 246, 233, 255};
+const eng::Color4B kYes{169, 229, 201, 255};
+const eng::Color4B kNo{249, 198, 211, 255};
+
+/// A filled rectangle of the overlay, in window points.
+eng::Node* box(eng::Node& parent, const eng::Rect& r, eng::Color4B fill) {
+    eng::LayerColor* layer = eng::LayerColor::create(fill);
+    if (!layer) return nullptr;
+    layer->setContentSize(r.size);
+    layer->setPosition(r.origin);
+    parent.addChild(layer);
+    return layer;
+}
+
+/// A line of text centred at a point (nothing shows when the font is missing).
+void text(eng::Node& parent, const std::string& line, eng::Vec2 at, float scale) {
+    eng::Label* label = eng::Label::createWithBMFont(kFont, line);
+    if (!label) return;
+    label->setPosition(at);
+    label->setScale(scale);
+    parent.addChild(label);
+}
+
+void tell(const std::string& message) {
+    std::printf("tessaluna: %s\n", message.c_str());
+    std::fflush(stdout);
+}
+}  // namespace
+
+HostOverlay::HostOverlay(Settings settings, GameReports reports)
+    : settings_(std::move(settings)), reports_(std::move(reports)), untilVideoReady_(settings_.videoReadySeconds) {}
+
+HostOverlay::~HostOverlay() = default;
+
+const char* HostOverlay::modeName() const {
+    switch (mode_) {
+        case Mode::Video: return "video";
+        case Mode::Interstitial: return "interstitial";
+        case Mode::Exit: return "exit";
+        case Mode::None: break;
+    }
+    return "";
+}
+
+void HostOverlay::showBanner() {
+    if (!banner_) changed();
+    banner_ = true;
+}
+
+void HostOverlay::hideBanner() {
+    if (banner_) changed();
+    banner_ = false;
+}
+
+void HostOverlay::showInterstitial(const std::string& network) {
+    if (mode_ != Mode::None) return;  // one full-screen advertisement at a time
+    ENG_LOG_INFO("host", "interstitial of %s", network.c_str());
+    setMode(Mode::Interstitial, settings_.interstitialSeconds);
+}
+
+void HostOverlay::showRewardVideo() {
+    if (mode_ == Mode::Video) return;
+    setMode(Mode::Video, settings_.videoSeconds);
+}
+
+void HostOverlay::askExit() {
+    if (mode_ == Mode::None) setMode(Mode::Exit, 0);
+}
+
+void HostOverlay::setMode(Mode mode, float seconds) {
+    mode_ = mode;
+    modeLeft_ = seconds;
+    shownCountdown_ = -1;
+    changed();
+}
+
+void HostOverlay::openPage(const std::string& page, const char* what) {
+    if (page.rfind("https://", 0) != 0 && page.rfind("http://", 0) != 0) {
+        // Only web addresses: anything else (an option, a file, a command) never reaches the browser.
+        tell(std::string("no web page is set for the ") + what + (page.empty() ? "" : " ('" + page + "' is not one)"));
+        return;
+    }
+    // The address goes to the browser as one argument; no shell ever sees it.
+    if (browsers_.start({kBrowser, page})) tell(std::string("opening the ") + what + ": " + page);
+    else tell(std::string("no browser to open the ") + what + " (" + page + "): " + kBrowser + " is missing");
+}
+
+void HostOverlay::update(float dt) {
+    if (untilVideoReady_ > 0 && (untilVideoReady_ -= dt) <= 0) {
+        untilVideoReady_ = 0;
+        if (reports_.videoReady) reports_.videoReady();
+    }
+    if (mode_ == Mode::Video || mode_ == Mode::Interstitial) {
+        modeLeft_ -= dt;
+        if (int(std::ceil(modeLeft_)) != shownCountdown_) changed();
+        if (modeLeft_ <= 0) {
+            const bool video = mode_ == Mode::Video;
+            setMode(Mode::None, 0);
+            if (video) {
+                untilVideoReady_ = settings_.videoReadySeconds;  // the next one loads
+                if (reports_.videoClosed) reports_.videoClosed();
+            }
+        }
+    }
+}
+
+bool HostOverlay::click(eng::Vec2 at) {
+    switch (mode_) {
+        case Mode::None: return false;
+        case Mode::Interstitial: setMode(Mode::None, 0); return true;
+        case Mode::Video: return true;  // a rewarded video plays to its end
+        case Mode::Exit:
+            if (exitButton(true).containsPoint(at)) quit_ = true;
+            if (exitButton(true).containsPoint(at) || exitButton(false).containsPoint(at)) setMode(Mode::None, 0);
+            return true;
+    }
+    return true;
+}
+
+eng::Rect HostOverlay::exitButton(bool yes) const {
+    const eng::Size win = eng::Director::getInstance()->getWinSize();
+    const float y = win.height / 2 - kExitHeight / 2 + 30;
+    const float x = win.width / 2 + (yes ? -kButtonWidth - 15 : 15);
+    return {x, y, kButtonWidth, kButtonHeight};
+}
+
+eng::Node* HostOverlay::root() {
+    if (!banner_ && mode_ == Mode::None) return nullptr;
+    if (dirty_) rebuild();
+    return root_.get();
+}
+
+void HostOverlay::rebuild() {
+    dirty_ = false;
+    root_ = eng::RefPtr<eng::Node>(eng::Node::create());
+    if (!root_) return;
+    const eng::Size win = eng::Director::getInstance()->getWinSize();
+    if (banner_) {
+        box(*root_, {0, 0, win.width, kBannerHeight}, kBannerFill);
+        text(*root_, "BANNER AD  -  your advert here", {win.width / 2, kBannerHeight / 2}, 0.7f);
+    }
+    if (mode_ == Mode::Video) addVideo(*root_, win);
+    if (mode_ == Mode::Interstitial) addInterstitial(*root_, win);
+    if (mode_ == Mode::Exit) addExit(*root_, win);
+}
+
+void HostOverlay::addVideo(eng::Node& root, eng::Size win) {
+    shownCountdown_ = std::max(0, int(std::ceil(modeLeft_)));
+    box(root, {0, 0, win.width, win.height}, kVideoFill);
+    box(root, {win.width * 0.1f, win.height * 0.35f, win.width * 0.8f, win.height * 0.3f}, {233, 135, 159, 255});
+    text(root, "REWARDED VIDEO", {win.width / 2, win.height * 0.56f}, 1.2f);
+    text(root, "your reward in " + std::to_string(shownCountdown_) + " s", {win.width / 2, win.height * 0.44f}, 0.9f);
+}
+
+void HostOverlay::addInterstitial(eng::Node& root, eng::Size win) {
+    shownCountdown_ = std::max(0, int(std::ceil(modeLeft_)));
+    box(root, {0, 0, win.width, win.height}, kAdFill);
+    text(root, "ADVERTISEMENT", {win.width / 2, win.height * 0.55f}, 1.3f);
+    text(root, "click to close (" + std::to_string(shownCountdown_) + ")", {win.width / 2, win.height * 0.45f}, 0.8f);
+}
+
+void HostOverlay::addExit(eng::Node& root, eng::Size win) {
+    box(root, {0, 0, win.width, win.height}, kDim);
+    box(root, {(win.width - kExitWidth) / 2, (win.height - kExitHeight) / 2, kExitWidth, kExitHeight}, kPanel);
+    text(root, "Quit Tessaluna?", {win.width / 2, win.height / 2 + 50}, 0.9f);
+    for (bool yes : {true, false}) {
+        const eng::Rect r = exitButton(yes);
+        box(root, r, yes ? kYes : kNo);
+        text(root, yes ? "YES" : "NO", r.center(), 0.8f);
+    }
+}
+
+}  // namespace desktop

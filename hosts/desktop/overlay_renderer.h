@@ -1,0 +1,41 @@
+// The window's renderer: the game's frame through the SDL backend, then the host overlay drawn
+// over it before the frame is shown, and, when asked, a picture of the window as the player sees
+// it. Frames without an overlay keep the backend's skipping of unchanged frames.
+#pragma once
+
+#include <string>
+
+#include "engine/core/renderer.h"
+#include "engine/render/sdl_renderer.h"
+
+namespace desktop {
+
+class HostOverlay;
+
+class OverlayRenderer final : public eng::Renderer {
+public:
+    explicit OverlayRenderer(eng::SdlRenderer& window) : window_(window) {}
+
+    /// The overlay to draw over every frame (not owned; null for none).
+    void setOverlay(HostOverlay* overlay) { overlay_ = overlay; }
+    /// Writes the next drawn frame, overlay included, to a PNG file.
+    void requestShot(std::string file) { shotFile_ = std::move(file); }
+    /// Whether the last requested picture was written (false while one is pending).
+    bool shotWritten() const { return shotFile_.empty() && shotOk_; }
+
+    void beginFrame(eng::Size targetSize, eng::Color4B clearColor, bool clear) override;
+    void drawTriangles(const eng::Texture2D* texture, const eng::Vertex* vertices, size_t vertexCount,
+                       const uint16_t* indices, size_t indexCount, eng::BlendFunc blend) override;
+    /// Draws the overlay, takes a requested picture, shows the frame.
+    void endFrame() override;
+    void drawFrame(eng::Node* root, eng::Size targetSize, eng::Color4B clearColor) override;
+
+private:
+    eng::SdlRenderer& window_;
+    HostOverlay* overlay_ = nullptr;
+    bool overlayShown_ = false;  // the last frame shown had the overlay on it
+    std::string shotFile_;
+    bool shotOk_ = false;
+};
+
+}  // namespace desktop
