@@ -4,6 +4,7 @@
 
 #include "engine/core/action.h"
 #include "engine/core/node.h"
+#include "engine/platform/assert.h"
 
 namespace eng {
 
@@ -20,8 +21,11 @@ const ActionManager::Entry* ActionManager::entryFor(const Node* target) const {
 }
 
 void ActionManager::addAction(Action* action, Node* target, bool paused) {
-    if (!action || !target) return;
+    ENG_FAIL_IF(!action, "addAction: the action is null");
+    ENG_FAIL_IF(!target, "addAction: the target is null");
     Entry* entry = entryFor(target);
+    ENG_FAIL_IF(entry && std::find(entry->actions.begin(), entry->actions.end(), action) != entry->actions.end(),
+                "addAction: the action already runs on this target");
     if (!entry) {
         target->retain();
         dirty_ = true;

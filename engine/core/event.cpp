@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "engine/core/node.h"
+#include "engine/platform/assert.h"
 
 namespace eng {
 namespace {
@@ -31,7 +32,9 @@ bool claims(const EventListenerTouchOneByOne* l, int id) {
 EventDispatcher::~EventDispatcher() { removeAllEventListeners(); }
 
 void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node) {
-    if (!listener || !node || listener->registered_) return;
+    ENG_FAIL_IF(!listener, "addEventListener: the listener is null");
+    ENG_FAIL_IF(!node, "addEventListener: the node is null");
+    ENG_FAIL_IF(listener->registered_, "addEventListener: the listener is registered already");
     listener->node_ = node;
     listener->fixedPriority_ = 0;
     listener->registered_ = true;
@@ -42,7 +45,8 @@ void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* list
 }
 
 void EventDispatcher::addEventListenerWithFixedPriority(EventListener* listener, int priority) {
-    if (!listener || listener->registered_) return;
+    ENG_FAIL_IF(!listener, "addEventListener: the listener is null");
+    ENG_FAIL_IF(listener->registered_, "addEventListener: the listener is registered already");
     listener->node_ = nullptr;
     listener->fixedPriority_ = priority == 0 ? 1 : priority;
     listener->registered_ = true;

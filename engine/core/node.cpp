@@ -6,6 +6,7 @@
 #include "engine/core/action.h"
 #include "engine/core/director.h"
 #include "engine/core/renderer.h"
+#include "engine/platform/assert.h"
 #include "engine/platform/log.h"
 
 namespace eng {
@@ -48,23 +49,21 @@ Director& Node::director() const { return *Director::getInstance(); }
 void Node::addChild(Node* child) { addChild(child, child ? child->localZOrder_ : 0); }
 
 void Node::addChild(Node* child, int localZOrder, int tag) {
-    if (!child) return;
+    ENG_FAIL_IF(!child, "addChild: the child is null");
     child->tag_ = tag;
     addChild(child, localZOrder);
 }
 
 void Node::addChild(Node* child, int localZOrder, const std::string& name) {
-    if (!child) return;
+    ENG_FAIL_IF(!child, "addChild: the child is null");
     child->name_ = name;
     addChild(child, localZOrder);
 }
 
 void Node::addChild(Node* child, int localZOrder) {
-    if (!child || child == this) return;
-    if (child->parent_) {
-        ENG_LOG_ERROR("node", "child '%s' already has a parent; remove it from there first", child->name_.c_str());
-        return;
-    }
+    ENG_FAIL_IF(!child, "addChild: the child is null");
+    ENG_FAIL_IF(child == this, "addChild: a node cannot be its own child");
+    ENG_FAIL_IF(child->parent_, "addChild: the child already has a parent; remove it from there first");
     child->retain();
     child->parent_ = this;
     child->worldChanged();
