@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "engine/media/image.h"
+#include "pictures.h"
 #include "program_runner.h"
 
 namespace e2e {
@@ -20,20 +21,6 @@ constexpr double kLipsX = 270, kLipsY = 302;
 constexpr double kReach = 0.55 * 240 * kScale * 0.6657737;
 // The map button of the top bar.
 constexpr double kMapX = 47, kMapY = 725;
-
-/// Mean difference per colour channel of two pictures over a square around a window point.
-double meanDifference(const eng::Image& a, const eng::Image& b, double x, double yUp, int half) {
-    double sum = 0;
-    int n = 0;
-    for (int dy = -half; dy <= half; ++dy) {
-        for (int dx = -half; dx <= half; ++dx) {
-            const int px = int(x) + dx, py = a.height - 1 - (int(yUp) + dy);
-            for (int c = 0; c < 3; ++c) sum += std::abs(int(a.at(px, py)[c]) - int(b.at(px, py)[c]));
-            n += 3;
-        }
-    }
-    return sum / n;
-}
 
 /// How red a pixel of a picture is (red minus the mean of green and blue).
 int redness(const eng::Image& image, double x, double yUp) {

@@ -71,11 +71,6 @@ protected:
         }
         return nullptr;
     }
-    /// A node's centre in window points.
-    static eng::Vec2 centreOf(const eng::Node* node) {
-        const eng::Size size = node->getContentSize();
-        return node->convertToWorldSpace({size.width / 2, size.height / 2});
-    }
     /// The list icon with this number, or null.
     static MivoListIconView* icon(int n) {
         if (!list()) return nullptr;
@@ -85,22 +80,13 @@ protected:
         return nullptr;
     }
 
+    /// A node's centre in window points.
+    static eng::Vec2 centreOf(const eng::Node* node) {
+        const eng::Size size = node->getContentSize();
+        return node->convertToWorldSpace({size.width / 2, size.height / 2});
+    }
+
     // --- the finger ------------------------------------------------------------------------
-    void press(eng::Vec2 at) {
-        finger_.begin(1, at);
-        director().dispatchTouch(eng::TouchPhase::Began, &finger_);
-    }
-    void moveTo(eng::Vec2 at) {
-        finger_.moveTo(at);
-        director().dispatchTouch(eng::TouchPhase::Moved, &finger_);
-    }
-    void release() { director().dispatchTouch(eng::TouchPhase::Ended, &finger_); }
-    void tap(eng::Vec2 at) {
-        press(at);
-        frames(1);
-        release();
-        frames(1);
-    }
     /// Shows the page of a tool (at once).
     void showPageOf(const std::string& name) {
         eng::Node* picked = tool(name);
@@ -154,8 +140,6 @@ protected:
         return !canvas || canvas->pixels == eng::loadImage(file).pixels;
     }
     int played(const std::string& sound) { return audio().countEffectsPlayed(sound); }
-
-    eng::Touch finger_;
 
 private:
     std::string copyPackage() {

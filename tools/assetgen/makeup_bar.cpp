@@ -9,6 +9,7 @@
 #include "package.h"
 #include "parts.h"
 #include "scene.h"
+#include "tool_bar.h"
 
 #include <cmath>
 #include <string>
@@ -22,8 +23,7 @@ namespace d = draw;
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-constexpr double kPageWidth = 768;
-constexpr double kToolY = 128, kShadowY = 52;
+constexpr double kFlagScale = 1.3;  // the bar's tools are shown small; their flags less so
 const Rgb kGold = butter.darker(0.15);
 
 void diagonalFrom(cairo_t* cr, double x, double y) {
@@ -208,55 +208,24 @@ void writeToolPictures(Package& pkg) {
     pkg.writePng("2/3/yanyinghe.png", shadowPalette());
     pkg.writePng("2/3/saihonghe.png", blushCompact());
 
-    Canvas bar(768, 236);
-    d::paint(bar.cr(), [](cairo_t* k) {
-        cairo_new_sub_path(k);
-        cairo_move_to(k, -10, 40);
-        for (int i = 0; i <= 12; ++i) cairo_curve_to(k, i * 64 - 42, 16, i * 64 - 22, 16, i * 64, 28);
-        cairo_line_to(k, 778, 246);
-        cairo_line_to(k, -10, 246);
-        cairo_close_path(k);
-    }, d::Style{.fill = rose.lighter(0.45), .outline = 5, .shadow = 0});
-    d::paint(bar.cr(), [](cairo_t* k) { d::roundRect(k, 24, 52, 720, 150, 36); }, d::Style{.fill = cream, .outline = 4, .shadow = 0});
-    pkg.writePng("2/3/tool_bg.png", bar);
+    pkg.writePng("2/3/tool_bg.png", toolbar::background(rose.lighter(0.45)));
 }
 
-struct BarTool {
-    const char* name;
-    const char* picture;
-    double scale;
-    const char* flag;  // the chosen-colour flag of a painting tool, or null for a box
-    double flagX, flagY;
-};
-
+/// The bar: brows and liner with the lens box, lashes and shadow with their boxes, blush and lips.
 void writeBarScene(Package& pkg) {
-    const std::vector<std::vector<BarTool>> pages = {
-        {{"meibi", "2/3/gongju3.png", 0.75, "2/3/meibi_j2.png", -2.53, 59.88},
-         {"yanxianbi", "2/3/gongju1.png", 0.75, "2/3/yanxian_j2.png", -6.75, 61.06},
-         {"meitong", "2/3/meitong.png", 1.0, nullptr, 0, 0}},
-        {{"jiemaoshua", "2/3/gongju12.png", 0.62, "2/3/jiemao_j1.png", 23.71, 214.52},
-         {"jiemaohe", "2/3/jiemaohe.png", 1.0, nullptr, 0, 0},
-         {"yanyingshua", "2/3/gongju7.png", 0.9, "2/3/yanying_j1.png", 3.73, 68.23},
-         {"yanyinghe", "2/3/yanyinghe.png", 1.0, nullptr, 0, 0}},
-        {{"saihongshua", "2/3/gongju17.png", 0.85, "2/3/saihong_j1.png", -1.69, 77.59},
-         {"saihonghe", "2/3/saihonghe.png", 1.0, nullptr, 0, 0},
-         {"kouhong", "2/3/gongju15.png", 0.62, "2/3/kouhong_j2.png", 42.45, 219.14}},
+    const std::vector<std::vector<toolbar::Tool>> pages = {
+        {{"meibi", "2/3/gongju3.png", 0.75, "2/3/meibi_j2.png", -2.53, 59.88, kFlagScale},
+         {"yanxianbi", "2/3/gongju1.png", 0.75, "2/3/yanxian_j2.png", -6.75, 61.06, kFlagScale},
+         {"meitong", "2/3/meitong.png", 1.0}},
+        {{"jiemaoshua", "2/3/gongju12.png", 0.62, "2/3/jiemao_j1.png", 23.71, 214.52, kFlagScale},
+         {"jiemaohe", "2/3/jiemaohe.png", 1.0},
+         {"yanyingshua", "2/3/gongju7.png", 0.9, "2/3/yanying_j1.png", 3.73, 68.23, kFlagScale},
+         {"yanyinghe", "2/3/yanyinghe.png", 1.0}},
+        {{"saihongshua", "2/3/gongju17.png", 0.85, "2/3/saihong_j1.png", -1.69, 77.59, kFlagScale},
+         {"saihonghe", "2/3/saihonghe.png", 1.0},
+         {"kouhong", "2/3/gongju15.png", 0.62, "2/3/kouhong_j2.png", 42.45, 219.14, kFlagScale}},
     };
-    SceneNode tools = SceneNode::node("tool");
-    int tag = 1;
-    for (size_t p = 0; p < pages.size(); ++p) {
-        SceneNode page = SceneNode::node("tool" + std::to_string(p + 1)).size(kPageWidth, 236).at(p * kPageWidth, 0);
-        const size_t count = pages[p].size();
-        for (size_t i = 0; i < count; ++i, ++tag) {
-            const BarTool& t = pages[p][i];
-            const double x = kPageWidth * (i + 1) / (count + 1);
-            page.add(SceneNode::sprite("yingzi", "1/1/yingzi.png").tag(tag).at(x, kShadowY));
-            SceneNode tool = SceneNode::sprite(t.name, t.picture).tag(tag).at(x, kToolY).scale(t.scale);
-            if (t.flag) tool.add(SceneNode::sprite("flag", t.flag).at(t.flagX, t.flagY).scale(1.3));
-            page.add(std::move(tool));
-        }
-        tools.add(std::move(page));
-    }
+    SceneNode tools = toolbar::pages(pages, "1/1/yingzi.png");
     SceneNode root = SceneNode::node("root").size(768, 1024);
     root.add(SceneNode::sprite("bg", "2/3/tool_bg.png").at(384, 118));
     root.add(std::move(tools));

@@ -6,6 +6,7 @@
 #include "canvas.h"
 #include "draw.h"
 #include "face_design.h"
+#include "face_paint.h"
 #include "makeup_colours.h"
 #include "package.h"
 #include "parts.h"
@@ -60,24 +61,8 @@ void upperLid(cairo_t* cr, double cx) {
 /// The skin with soft shading and a small nose: the features are layers of their own.
 Canvas bareFace() {
     Canvas c(kWidth, kHeight);
-    cairo_t* cr = c.cr();
-    cairo_new_path(cr);
-    d::ellipse(cr, kOvalX, kOvalY, kOvalRx, kOvalRy);
-    cairo_pattern_t* fill = cairo_pattern_create_radial(kOvalX, kOvalY - 60, 40, kOvalX, kOvalY, kOvalRy);
-    const Rgb lit = skin.lighter(0.35), edge = skin.mix(peach, 0.45);
-    cairo_pattern_add_color_stop_rgb(fill, 0, lit.r, lit.g, lit.b);
-    cairo_pattern_add_color_stop_rgb(fill, 0.75, skin.r, skin.g, skin.b);
-    cairo_pattern_add_color_stop_rgb(fill, 1, edge.r, edge.g, edge.b);
-    cairo_set_source(cr, fill);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(fill);
-    cairo_set_line_width(cr, 4);
-    d::setColor(cr, peach.darker(0.45));
-    cairo_stroke(cr);
-    cairo_new_path(cr);
-    cairo_move_to(cr, kNoseX - 8, kNoseY + 6);
-    cairo_curve_to(cr, kNoseX - 2, kNoseY + 12, kNoseX + 6, kNoseY + 10, kNoseX + 10, kNoseY + 2);
-    d::line(cr, peach.darker(0.4), 4);
+    paintSkin(c.cr());
+    paintNose(c.cr());
     return c;
 }
 

@@ -5,6 +5,7 @@
 #include "package.h"
 #include "parts.h"
 #include "scene.h"
+#include "tool_bar.h"
 
 #include <cmath>
 #include <string>
@@ -18,9 +19,6 @@ namespace d = draw;
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-constexpr double kPageWidth = 768;
-constexpr double kToolY = 128;    // tool centres, bar space
-constexpr double kShadowY = 52;   // shadow centres, under the tools
 
 /// The spa room: mint tiles, a lavender frieze, shelves with jars and towels, a plant, bubbles.
 void writeRoom(Package& pkg) {
@@ -92,20 +90,7 @@ void writeRoom(Package& pkg) {
 }
 
 void writeBarPictures(Package& pkg) {
-    {
-        Canvas c(768, 236);
-        cairo_t* cr = c.cr();
-        d::paint(cr, [](cairo_t* k) {
-            cairo_new_sub_path(k);
-            cairo_move_to(k, -10, 40);
-            for (int i = 0; i <= 12; ++i) cairo_curve_to(k, i * 64 - 42, 16, i * 64 - 22, 16, i * 64, 28);
-            cairo_line_to(k, 778, 246);
-            cairo_line_to(k, -10, 246);
-            cairo_close_path(k);
-        }, d::Style{.fill = lavender.lighter(0.25), .outline = 5, .shadow = 0});
-        d::paint(cr, [](cairo_t* k) { d::roundRect(k, 24, 52, 720, 150, 36); }, d::Style{.fill = cream, .outline = 4, .shadow = 0});
-        pkg.writePng("1/1/tool_bg.png", c);
-    }
+    pkg.writePng("1/1/tool_bg.png", toolbar::background(lavender.lighter(0.25)));
     {
         Canvas c(124, 34);
         d::softDot(c.cr(), 62, 17, 17, plum, 0.25);
@@ -148,36 +133,17 @@ void writeBarPictures(Package& pkg) {
     }
 }
 
-struct Tool {
-    const char* name;
-    const char* picture;
-};
-
 /// The bar: five pages of tools in the order a spa visit goes, each tool over its shadow.
 void writeBarScene(Package& pkg) {
-    const std::vector<std::vector<Tool>> pages = {
+    const std::vector<std::vector<toolbar::Tool>> pages = {
         {{"ximiannai", "1/1/dh8.png"}, {"pentou", "1/1/dh5.png"}, {"maojin", "1/1/dh3.png"}},
-        {{"zenglianqi", "1/1/dh2.png"}, {"qudoubi", "1/1/dh12.png"}, {"xiaoduping", "1/1/dh1.png"}},
+        {{"zenglianqi", "1/1/dh2.png"}, {"qudoubi", "1/1/dh12.png"},
+         {"xiaoduping", "1/1/dh1.png", 0.9, "1/1/dh1_flag.png", 122, 122}},
         {{"niezi", "1/1/dh6.png"}, {"mianmo", "1/1/dh11.png"}, {"haimian", "1/1/dh4.png"}},
         {{"shuiguo1", "1/1/daoju18.png"}, {"shuiguo2", "1/1/daoju18.png"}, {"yanshuang", "1/1/dh9.png"}},
         {{"hufushuang", "1/1/dh10.png"}},
     };
-    SceneNode tools = SceneNode::node("tool");
-    int tag = 1;
-    for (size_t p = 0; p < pages.size(); ++p) {
-        SceneNode page = SceneNode::node("tool" + std::to_string(p + 1)).size(kPageWidth, 236).at(p * kPageWidth, 0);
-        const size_t count = pages[p].size();
-        for (size_t i = 0; i < count; ++i, ++tag) {
-            const double x = kPageWidth * (i + 1) / (count + 1);
-            page.add(SceneNode::sprite("yingzi", "1/1/yingzi.png").tag(tag).at(x, kShadowY));
-            SceneNode tool = SceneNode::sprite(pages[p][i].name, pages[p][i].picture).tag(tag).at(x, kToolY).scale(0.9);
-            if (std::string(pages[p][i].name) == "xiaoduping") {
-                tool.add(SceneNode::sprite("flag", "1/1/dh1_flag.png").at(122, 122));
-            }
-            page.add(std::move(tool));
-        }
-        tools.add(std::move(page));
-    }
+    SceneNode tools = toolbar::pages(pages, "1/1/yingzi.png");
 
     SceneNode clock = SceneNode::sprite("biao", "1/1/biao.png").at(640, 330);
     clock.add(SceneNode::sprite("biaozhen", "1/1/biaozhen.png").anchor(0.5, 0.1).at(68, 68));

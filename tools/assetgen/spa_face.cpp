@@ -3,6 +3,7 @@
 #include "canvas.h"
 #include "draw.h"
 #include "face_design.h"
+#include "face_paint.h"
 #include "package.h"
 #include "parts.h"
 #include "scene.h"
@@ -36,19 +37,7 @@ void faceOval(cairo_t* cr) { d::ellipse(cr, kOvalX, kOvalY, kOvalRx, kOvalRy); }
 /// The clean face: skin with soft shading, blush, brows, nose and a smile. No eyes: they are layers.
 void drawBareFace(cairo_t* cr) {
     cairo_save(cr);
-    cairo_new_path(cr);
-    faceOval(cr);
-    cairo_pattern_t* skinFill = cairo_pattern_create_radial(kOvalX, kOvalY - 60, 40, kOvalX, kOvalY, kOvalRy);
-    Rgb lit = skin.lighter(0.35), edge = skin.mix(peach, 0.45);
-    cairo_pattern_add_color_stop_rgb(skinFill, 0, lit.r, lit.g, lit.b);
-    cairo_pattern_add_color_stop_rgb(skinFill, 0.75, skin.r, skin.g, skin.b);
-    cairo_pattern_add_color_stop_rgb(skinFill, 1, edge.r, edge.g, edge.b);
-    cairo_set_source(cr, skinFill);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(skinFill);
-    cairo_set_line_width(cr, 4);
-    d::setColor(cr, peach.darker(0.45));
-    cairo_stroke(cr);
+    paintSkin(cr);
 
     d::softDot(cr, kCheekLeftX, kCheekY, 52, blush.mix(rose, 0.3), 0.55);
     d::softDot(cr, kCheekRightX, kCheekY, 52, blush.mix(rose, 0.3), 0.55);
@@ -59,10 +48,7 @@ void drawBareFace(cairo_t* cr) {
         cairo_curve_to(cr, cx - side * 20, kBrowY - 10, cx + side * 20, kBrowY - 12, cx + side * 48, kBrowY + 2);
         d::line(cr, kBrow, 9);
     }
-    cairo_new_path(cr);
-    cairo_move_to(cr, kNoseX - 8, kNoseY + 6);
-    cairo_curve_to(cr, kNoseX - 2, kNoseY + 12, kNoseX + 6, kNoseY + 10, kNoseX + 10, kNoseY + 2);
-    d::line(cr, peach.darker(0.4), 4);
+    paintNose(cr);
     d::paint(cr, [](cairo_t* k) {
         cairo_new_sub_path(k);
         cairo_move_to(k, kMouthX - 38, kMouthY - 6);
