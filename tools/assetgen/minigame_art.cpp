@@ -127,8 +127,15 @@ Canvas panel(Rgb accent, const std::string& title, bool withCaptions) {
         starIcon(cr, 250, 178, 46);
     } else {
         // A sleepy moon and stars: the game waits.
-        d::paint(cr, [](cairo_t* k) { d::circle(k, 260, 210, 62); }, d::Style{.fill = butter, .outline = 5, .shadow = 4, .gloss = true});
-        d::paint(cr, [](cairo_t* k) { d::circle(k, 290, 190, 56); }, d::Style{.fill = cream, .outline = 0, .shadow = 0});
+        // The crescent: a full moon with a second disc cut out of it.
+        cairo_push_group(cr);
+        d::paint(cr, [](cairo_t* k) { d::circle(k, 260, 210, 62); }, d::Style{.fill = butter, .outline = 5, .shadow = 0, .gloss = true});
+        cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+        d::circle(cr, 292, 188, 54);
+        cairo_fill(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+        cairo_pop_group_to_source(cr);
+        cairo_paint(cr);
         for (const auto& [x, y] : {std::pair{150.0, 170.0}, {370.0, 160.0}, {350.0, 270.0}}) starIcon(cr, x, y, 34);
     }
     return c;
