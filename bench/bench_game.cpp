@@ -19,3 +19,11 @@ Game& benchGame() {
     }();
     return *game;
 }
+
+bool launchBenchGame() {
+    static bool launched = false;
+    if (launched) return false;
+    launched = true;
+    benchGame().launch();
+    return true;
+}

@@ -6,3 +6,5 @@ class Game;
 
 /// The program's game on its engine (built, not launched, on the first call).
 Game& benchGame();
+/// Launches the program's game, once: true on the call that launched it.
+bool launchBenchGame();

@@ -4,14 +4,12 @@
 // software renderer.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-
 #include "app/mivo_screen_manager.h"
 #include "app/mivo_ui_layer.h"
-#include "app/tessaluna_app.h"
+#include "bench_game.h"
 #include "engine/core/director.h"
 #include "engine/render/software_renderer.h"
-#include "game/game_wiring.h"
+#include "game/game.h"
 #include "minigames/rong_ping_zi_data.h"
 #include "minigames/rong_ping_zi_pieces.h"
 #include "minigames/rong_ping_zi_view.h"
@@ -23,14 +21,9 @@ RongPingZiView* openBottleGame() {
     static eng::NodeRef<RongPingZiView> game;
     if (game) return game.get();
     eng::Director& d = *eng::Director::getInstance();
-    d.setWinSize({540, 960});
-    d.getFileUtils().setAssetRoot(TESSALUNA_BENCH_ASSETS);
-    auto data = std::filesystem::temp_directory_path() / "tessaluna-bench-data";
-    std::filesystem::create_directories(data);
-    d.getFileUtils().setWritablePath(data.string());
-    wireGame();
-    TessalunaApp::nativeInit()->applicationDidFinishLaunching();
-    for (int i = 0; i < 5 * 60; ++i) d.tick();
+    if (launchBenchGame()) {
+        for (int i = 0; i < 5 * 60; ++i) d.tick();
+    }
     MivoScreenManager::getInstance()->changeScene(SCENE_MAP, false);
     RongPingZiView* view = RongPingZiView::create();
     MivoUiLayer::getInstance()->addHideBannerUI(view);

@@ -31,11 +31,7 @@ void frames(int n);
 
 // Launches the game once (logo, then the title screen).
 void launch() {
-    static bool ready = false;
-    if (ready) return;
-    ready = true;
-    benchGame().launch();
-    frames(5 * 60);
+    if (launchBenchGame()) frames(5 * 60);
 }
 
 void frames(int n) {

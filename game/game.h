@@ -19,6 +19,7 @@
 #include "bridge/mivo_sound_manager.h"
 #include "engine/core/current_instance.h"
 #include "engine/core/ref.h"
+#include "minigames/rong_ping_zi_data.h"
 #include "state/collection_manager.h"
 #include "state/map_manager.h"
 #include "state/mivo_coin_manager.h"
@@ -57,6 +58,8 @@ private:
     // The toolkit and the app.
     MivoEffectManager effects_;
     MivoScreenManager screens_;
+    // The mini-games' shared record.
+    RongPingZiData bottleGame_;
     // The root layers, bottom to top.
     eng::RefPtr<MivoBgLayer> bgLayer_;
     eng::RefPtr<MivoMainLayer> mainLayer_;

@@ -4,19 +4,7 @@
 
 #include "minigames/rong_ping_zi_pieces.h"
 
-namespace {
-RongPingZiData* gData = nullptr;
-}
-
-RongPingZiData* RongPingZiData::getInstance() {
-    if (!gData) gData = new RongPingZiData();
-    return gData;
-}
-
-void RongPingZiData::destroyInstance() {
-    delete gData;
-    gData = nullptr;
-}
+RongPingZiData* RongPingZiData::getInstance() { return instance(); }
 
 void RongPingZiData::reset(int uiStyle) {
     UiStyle = uiStyle;

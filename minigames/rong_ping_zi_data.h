@@ -1,20 +1,20 @@
 // The bottle game's shared record: the art set, the score, the four flags of a jump and the
 // planks alive (oldest first; the last is the top plank, the landing target). A new game resets
-// it, so no game ever sees the planks of an earlier one.
+// it, so no game ever sees the planks of an earlier one. One per run of the game.
 #pragma once
 
 #include <vector>
 
+#include "engine/core/current_instance.h"
 #include "engine/core/ref.h"
 
 class QiaoView;
 
-class RongPingZiData {
+class RongPingZiData : public eng::CurrentInstance<RongPingZiData> {
 public:
-    /// The record, created on first use and kept for the whole process.
+    /// The record of the current game run (the Game owns it).
     static RongPingZiData* getInstance();
-    /// Tests only: forgets the record.
-    static void destroyInstance();
+    RongPingZiData() = default;
 
     /// Back to a fresh game: score 0, no planks, every flag clear, the given art set.
     void reset(int uiStyle);
