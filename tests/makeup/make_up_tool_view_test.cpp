@@ -80,6 +80,14 @@ TEST_F(MakeUpToolViewTest, TheLipstickHopsAtEveryTapButOpensItsListOnce) {
     EXPECT_EQ(tool("kouhong")->getNumberOfRunningActions(), 0u) << "one hop, not for ever";
 }
 
+TEST_F(MakeUpToolViewTest, TappingTheLensBoxOpensItsListAndCallsThePencilsHintOff) {
+    choose("meibi", 3);
+    ASSERT_GT(tool("meibi")->getNumberOfRunningActions(), 0u);
+    tapTool("meitong");
+    EXPECT_EQ(salon()->getCurrentList(), MAKEUP_LIST_LENS);
+    EXPECT_EQ(tool("meibi")->getNumberOfRunningActions(), 0u);
+}
+
 TEST_F(MakeUpToolViewTest, PullingTheLensBoxOpensTheLensListAndLiftsNothing) {
     const size_t effects = MivoEffectLayer::getInstance()->getChildrenCount();
     pickUp("meitong");

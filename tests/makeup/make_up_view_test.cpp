@@ -43,6 +43,17 @@ TEST_F(MakeUpViewTest, BuildsTheBareFaceTheHairTheBarAndAHiddenList) {
     EXPECT_NE(skeleton->getArmatureDisplay(), nullptr) << "hair 1 did not load";
 }
 
+TEST_F(MakeUpViewTest, TheBarClosesAndOpensTheGirlsEyesThroughTheSalon) {
+    EXPECT_FALSE(face("biyan")->isVisible());
+    bar()->onCloseEye(true);
+    EXPECT_TRUE(salon()->getEyesClosed());
+    EXPECT_TRUE(face("biyan")->isVisible());
+    EXPECT_FALSE(face("yanjing")->isVisible());
+    bar()->onCloseEye(false);
+    EXPECT_FALSE(face("biyan")->isVisible());
+    EXPECT_TRUE(face("yanjing")->isVisible());
+}
+
 TEST_F(MakeUpViewTest, BrowIconZeroBringsBackTheBareBrowsAndStoresTheDefaultOnTheFlag) {
     choose("meibi", 5);
     EXPECT_EQ(data()->getMeiMao1(), 5);
