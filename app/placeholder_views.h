@@ -13,11 +13,3 @@ public:
     static PlaceholderView* create(const std::string& standsFor) { return eng::make<PlaceholderView>(standsFor); }
     explicit PlaceholderView(const std::string& standsFor) { setName(standsFor); }
 };
-
-/// The new-trophy pop-up without its pictures: it takes the announcement (the waiting trophy
-/// goes back to 0) and 4 s later leads to the trophy shelf, like the real pop-up.
-class TrophyOpenPlaceholderView : public MivoBaseView {
-public:
-    static TrophyOpenPlaceholderView* create() { return eng::make<TrophyOpenPlaceholderView>(); }
-    void onRun() override;
-};

@@ -3,6 +3,7 @@
 #include "app/logo_view.h"
 #include "app/mivo_view_factory.h"
 #include "app/placeholder_views.h"
+#include "collection/collection_rules.h"
 #include "minigames/mini_game_views.h"
 #include "scenes/home_view.h"
 #include "scenes/iove_view.h"
@@ -17,7 +18,7 @@
 namespace {
 /// Views not built yet; each shows as an empty placeholder until its folder registers it.
 const char* const kPlaceholderViews[] = {
-    "ShowView", "TrophyView", "CollectionView",
+    "ShowView",
 };
 }  // namespace
 
@@ -25,7 +26,6 @@ void installSceneViews(MivoViewFactory& views) {
     for (const char* name : kPlaceholderViews) {
         views.setBuilder(name, [name]() -> MivoBaseView* { return PlaceholderView::create(name); });
     }
-    views.setBuilder("TrophyOpenView", []() -> MivoBaseView* { return TrophyOpenPlaceholderView::create(); });
     views.setBuilder("LogoView", []() -> MivoBaseView* { return LogoView::create(); });
     HomeView::registerView(views);
     IoveView::registerView(views);
@@ -37,4 +37,5 @@ void installSceneViews(MivoViewFactory& views) {
     DressView::registerView(views);
     PrintScreenView::registerView(views);
     registerMiniGameViews(views);
+    installCollection(views);
 }

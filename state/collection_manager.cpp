@@ -1,5 +1,10 @@
 #include "state/collection_manager.h"
 
+#include <algorithm>
+
+#include "engine/platform/log.h"
+#include "state/mivo_local_manager.h"
+
 namespace {
 constexpr int kCardCount = 12;
 }  // namespace
@@ -15,4 +20,20 @@ COLLECT_TYPE CollectionManager::getCollect(int id) const {
         if (card.id == id) return card;
     }
     return COLLECT_TYPE{id, false};
+}
+
+int CollectionManager::getOpenCount() const {
+    return int(std::count_if(cards_.begin(), cards_.end(), [](const COLLECT_TYPE& card) { return card.open; }));
+}
+
+void CollectionManager::onOpenCollect() {
+    ++useCount_;
+    if (useCount_ % kUsesPerCard != 0) return;  // the count is saved with the next save
+    auto next = std::find_if(cards_.begin(), cards_.end(), [](const COLLECT_TYPE& card) { return !card.open; });
+    if (next == cards_.end()) return;  // the album is full
+    next->open = true;
+    MivoLocalManager::getInstance()->onWriteLocal();
+    if (!announcer_ || !announcer_(next->id)) {
+        ENG_LOG_WARN("collection", "card %d is open but its pop-up could not be shown", next->id);
+    }
 }

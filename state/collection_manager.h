@@ -1,6 +1,9 @@
-// The twelve collection cards and which of them are open (saved by MivoLocalManager).
+// The twelve collection cards and which of them are open (saved by MivoLocalManager), and the
+// rule that earns them: every 15th use of a tool or list item opens the next closed card, in id
+// order, and has the new-card pop-up announce it.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/core/current_instance.h"
@@ -20,9 +23,21 @@ public:
 
     /// A copy of the card with that id; an unknown id reads closed.
     COLLECT_TYPE getCollect(int id) const;
-    /// Called after each use of a tool or list item: the place for a rule that earns cards.
-    /// No such rule exists yet, so it does nothing.
-    void onOpenCollect() {}
+    /// Uses of tools and list items that earn one card.
+    static constexpr int kUsesPerCard = 15;
+
+    /// Called after each use of a tool or list item: counts it, and every kUsesPerCard-th use
+    /// opens the next closed card, writes the saved state and announces the card.
+    void onOpenCollect();
+    /// Uses counted so far (saved with the rest of the state, so progress survives a restart).
+    int getUseCount() const { return useCount_; }
+    void setUseCount(int uses) { useCount_ = uses < 0 ? 0 : uses; }
+    /// How many of the twelve cards are open.
+    int getOpenCount() const;
+    /// Shows the new-card pop-up for a card id; false when it could not be shown.
+    using Announcer = std::function<bool(int id)>;
+    /// Installs the announcer (the views above the model build the pop-up).
+    void setAnnouncer(Announcer announcer) { announcer_ = std::move(announcer); }
     /// Every card in id order; the saved state reads and writes them in place.
     std::vector<COLLECT_TYPE>& getCollects() { return cards_; }
 
@@ -30,4 +45,6 @@ public:
 
 private:
     std::vector<COLLECT_TYPE> cards_;
+    int useCount_ = 0;
+    Announcer announcer_;
 };

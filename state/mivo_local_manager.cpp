@@ -10,6 +10,9 @@
 #include "state/trophy_manager.h"
 
 namespace {
+// Progress towards the next collection card (uses of tools and list items).
+constexpr const char* kCollectUsesKey = "collectUses";
+
 eng::KeyValueStore& store() { return eng::Director::getInstance()->getStore(); }
 
 std::string key(const char* prefix, int id, const char* suffix) {
@@ -36,9 +39,11 @@ void MivoLocalManager::onReadLocal() {
         map.open = map.id == 1 || store().getBoolForKey(key("map", map.id, "_open"), false);
         map.buyOpen = true;
     }
-    for (COLLECT_TYPE& card : CollectionManager::getInstance()->getCollects()) {
+    CollectionManager* collection = CollectionManager::getInstance();
+    for (COLLECT_TYPE& card : collection->getCollects()) {
         card.open = store().getBoolForKey(key("collection", card.id, "_open"), false);
     }
+    collection->setUseCount(store().getIntegerForKey(kCollectUsesKey, 0));
     for (TROPHY_TYPE& trophy : TrophyManager::getInstance()->getTrophies()) {
         trophy.x = store().getIntegerForKey(key("trophy", trophy.type, "_x"), 0);
         trophy.y = store().getIntegerForKey(key("trophy", trophy.type, "_y"), 0);
@@ -57,9 +62,11 @@ void MivoLocalManager::onWriteLocal() {
         store().setBoolForKey(key("map", map.id, "_open"), map.open);
         store().setBoolForKey(key("map", map.id, "_buy_open"), map.buyOpen);
     }
-    for (const COLLECT_TYPE& card : CollectionManager::getInstance()->getCollects()) {
+    CollectionManager* collection = CollectionManager::getInstance();
+    for (const COLLECT_TYPE& card : collection->getCollects()) {
         store().setBoolForKey(key("collection", card.id, "_open"), card.open);
     }
+    store().setIntegerForKey(kCollectUsesKey, collection->getUseCount());
     for (const TROPHY_TYPE& trophy : TrophyManager::getInstance()->getTrophies()) {
         store().setIntegerForKey(key("trophy", trophy.type, "_x"), trophy.x);
         store().setIntegerForKey(key("trophy", trophy.type, "_y"), trophy.y);

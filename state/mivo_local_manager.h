@@ -17,7 +17,8 @@ public:
     /// Map 1 is always open and every map reads as bought, whatever the store holds; a negative
     /// coin count reads as 0.
     void onReadLocal();
-    /// Writes every key (all 41) from the game record and the managers, in one file write.
+    /// Writes every key (the 41 of the game record and managers, and the card progress "collectUses")
+    /// in one file write.
     void onWriteLocal();
 
     virtual ~MivoLocalManager() = default;

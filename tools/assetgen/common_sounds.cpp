@@ -137,6 +137,13 @@ Pcm shizhong() {  // clock ticking, loops cleanly: tick-tock every quarter secon
     return p;
 }
 
+Pcm lizilingling() {  // a sparkle trail, loops cleanly: soft high bells on every eighth of a second
+    Pcm p = Pcm::silence(1.0);
+    const int notes[] = {E6, G6, B6, G6, C6 + 12, B6, G6, E6};
+    for (int i = 0; i < 8; ++i) bell(p, i * 0.125, notes[i], 0.22, 0.08);
+    return p;
+}
+
 }  // namespace
 
 void generateCommonSounds(Package& pkg) {
@@ -153,6 +160,7 @@ void generateCommonSounds(Package& pkg) {
         {"qubanshuang", qubanshuang}, {"shuzi", shuzi},
         {"tuodongchenggong", tuodongchenggong}, {"chuifengji", chuifengji},
         {"jiandao", jiandao},      {"shizhong", shizhong},
+        {"lizilingling", lizilingling},
     };
     for (const Effect& e : effects) {
         Pcm pcm = e.make();

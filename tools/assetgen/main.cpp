@@ -26,6 +26,7 @@ constexpr Part kParts[] = {
     {"makeup", assetgen::generateMakeupAssets},
     {"home", assetgen::generateHomeAssets},
     {"map", assetgen::generateMapAssets},
+    {"collection", assetgen::generateCollectionAssets},
     {"screenshot dialog", assetgen::generatePrintScreenAssets},
     {"ministore", assetgen::generateMinistoreAssets},
     {"mini-games", assetgen::generateMiniGameAssets},

@@ -37,6 +37,8 @@ void generateMakeupIcons(Package& pkg);
 void generateHomeAssets(Package& pkg);
 /// The map: garden, path, five stations, trophy cup, mini-game button (map_assets.cpp).
 void generateMapAssets(Package& pkg);
+/// Card album, cards, trophies, the shelf and both pop-ups (collection_assets.cpp).
+void generateCollectionAssets(Package& pkg);
 /// The screenshot dialog: backdrop, photo frame, photo / e-mail / close buttons (printscreen_assets.cpp).
 void generatePrintScreenAssets(Package& pkg);
 /// The wardrobe: room, half body and full figure with every holder (dress_figure.cpp).

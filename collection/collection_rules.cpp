@@ -1,0 +1,50 @@
+#include "collection/collection_rules.h"
+
+#include "app/mivo_screen_manager.h"
+#include "app/mivo_view_factory.h"
+#include "collection/collect_open_view.h"
+#include "collection/collection_view.h"
+#include "collection/trophy_open_view.h"
+#include "collection/trophy_view.h"
+#include "engine/platform/log.h"
+#include "state/collection_manager.h"
+#include "state/trophy_manager.h"
+#include "toolkit/mivo_effect_layer.h"
+
+namespace {
+
+/// Puts the new-card pop-up on the effect layer, over whatever is being played.
+bool announceCard(int id) {
+    CollectOpenView* popup = CollectOpenView::create(id);
+    MivoEffectLayer* effects = MivoEffectLayer::getInstance();
+    if (!popup || !effects) {
+        ENG_LOG_ERROR("collection", "the new-card pop-up for card %d could not be built", id);
+        return false;
+    }
+    effects->addChild(popup);
+    return true;
+}
+
+}  // namespace
+
+int trophyForScene(int scene) {
+    switch (scene) {
+        case SCENE_MASK: return 1;
+        case SCENE_MAKEUP: return 2;
+        case SCENE_DRESS: return 3;
+        case SCENE_IOVE: return 4;
+        case SCENE_SHOW: return 5;
+        default: return 0;
+    }
+}
+
+void installCollection(MivoViewFactory& views) {
+    CollectionView::registerView(views);
+    TrophyView::registerView(views);
+    TrophyOpenView::registerView(views);
+    CollectionManager::getInstance()->setAnnouncer(announceCard);
+    views.addHook("stepEnd", [](eng::Node*) {
+        const int trophy = trophyForScene(MivoScreenManager::getInstance()->getCurrentScene());
+        if (trophy > 0) TrophyManager::getInstance()->onOpenTrophy(trophy);
+    });
+}

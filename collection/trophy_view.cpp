@@ -1,0 +1,95 @@
+#include "collection/trophy_view.h"
+
+#include "app/mivo_layout.h"
+#include "app/mivo_reader_manager.h"
+#include "app/mivo_view_factory.h"
+#include "bridge/mivo_sound_manager.h"
+#include "engine/core/director.h"
+#include "state/trophy_manager.h"
+#include "toolkit/mivo_effect_layer.h"
+
+namespace {
+bool isOpenTrophy(const eng::Node* node) {
+    return node->getName() == "jiangbei" && TrophyManager::getInstance()->getTrophy(node->getTag()).open;
+}
+}  // namespace
+
+void TrophyView::registerView(MivoViewFactory& factory) {
+    factory.setBuilder("TrophyView", [] { return static_cast<MivoBaseView*>(TrophyView::create()); });
+}
+
+void TrophyView::onRun() {
+    if (eng::Node* bg = MivoReaderManager::getNodeFromStudio("jiangbei_bj.csb", ALIGN_CENTER, SCALE_BIG)) {
+        setUIBgNode(bg);
+        addChild(bg);
+    }
+    eng::Node* ui = MivoReaderManager::getNodeFromStudio("jiangbei.csb", ALIGN_CENTER, SCALE_SMALL);
+    if (!ui) return;
+    setUINode(ui);
+    addChild(ui);
+    showOpenTrophy();
+    placeTrophies();
+}
+
+void TrophyView::showOpenTrophy() {
+    TrophyManager* trophies = TrophyManager::getInstance();
+    for (eng::Node* child : UINode->getChildren()) {
+        const bool open = trophies->getTrophy(child->getTag()).open;
+        if (child->getName() == "jiangbei") {
+            child->setVisible(open);
+            if (child->getTag() == trophies->getNewOpenTrophy()) {
+                MivoEffectLayer::getInstance()->addParticle("xiaoxing.plist", child);
+                MivoSoundManager::getInstance()->onPlayEffect("lingling.mp3");
+            }
+        } else if (child->getName() == "jiangbeihui") {
+            child->setVisible(!open);
+        }
+    }
+}
+
+void TrophyView::placeTrophies() {
+    TrophyManager* trophies = TrophyManager::getInstance();
+    for (eng::Node* child : UINode->getChildren()) {
+        if (!isOpenTrophy(child)) continue;
+        const TROPHY_TYPE stored = trophies->getTrophy(child->getTag());
+        if (stored.x != 0 || stored.y != 0) {
+            child->setPosition(float(stored.x), float(stored.y));
+            continue;
+        }
+        if (stored.type == 1) {
+            const eng::Size win = eng::Director::getInstance()->getWinSize();
+            MivoEffectLayer::getInstance()->addMoveHead(child, eng::Vec2{win.width / 2, win.height / 2});
+        }
+        trophies->changeTrophyPosition(stored.type, int(child->getPositionX()), int(child->getPositionY()));
+    }
+}
+
+bool TrophyView::onTouchBegan(eng::Touch* touch, eng::Event*) {
+    touchStart_ = lastTouch_ = touch->getLocation();
+    setClickNode(nullptr);
+    if (!UINode) return false;
+    for (eng::Node* child : UINode->getChildren()) {
+        if (child->getName() == "jiangbei" && getIsClickNode(child, touchStart_) && isOpenTrophy(child)) {
+            setClickNode(child);
+            MivoEffectLayer::getInstance()->removeMoveHead();
+            return true;
+        }
+    }
+    return false;
+}
+
+void TrophyView::onTouchMoved(eng::Touch* touch, eng::Event*) {
+    eng::Node* trophy = ClickNode;
+    if (!trophy || !trophy->getParent()) return;
+    const eng::Vec2 now = touch->getLocation();
+    const eng::Node* parent = trophy->getParent();
+    trophy->setPosition(trophy->getPosition() + parent->convertToNodeSpace(now) - parent->convertToNodeSpace(lastTouch_));
+    lastTouch_ = now;
+}
+
+void TrophyView::onTouchEnded(eng::Touch*, eng::Event*) {
+    eng::Node* trophy = ClickNode;
+    if (!trophy) return;
+    TrophyManager::getInstance()->changeTrophyPosition(trophy->getTag(), int(trophy->getPositionX()),
+                                                       int(trophy->getPositionY()));
+}
