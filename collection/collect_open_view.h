@@ -1,7 +1,8 @@
 // The new-card pop-up ("collect/collect.csb"), shown on the effect layer when a card is earned:
 // turning rays behind the card, which pulses beside a trail of sparkles; after 4 s the rays go,
 // and card and sparkles fly in 1 s to the top bar's collect button, shrinking, to show where
-// the album is. The pop-up then leaves. It holds back every touch while it is up.
+// the album is. The pop-up then leaves. Play goes on under it: it takes no touch, so a drag that
+// earned the card is not cut short.
 #pragma once
 
 #include "toolkit/mivo_base_view.h"
@@ -19,8 +20,6 @@ public:
 
     /// Dims the screen, loads the pop-up and starts its show.
     void onRun() override;
-    /// Takes every touch: nothing below is played while the card is announced.
-    bool onTouchBegan(eng::Touch* touch, eng::Event* event) override { return true; }
     /// Stops the flight's sound if the pop-up is cleared away early (a scene switch).
     void onExit() override;
 

@@ -67,6 +67,7 @@ TEST_F(StepEndViewTest, EightBalloonsRiseInFourColumnsFromBelowTheBottomToTheTop
 
 TEST_F(StepEndViewTest, EveryTouchIsTakenUntilTheMapReplacesTheStepWithBalloonsStillRising) {
     director().getRandom().setSeed(seedWithALateBalloon());
+    winEveryTrophy();  // no trophy to announce: the map follows the overlay
     MivoButtonLayer::getInstance()->onNext(nullptr);
     for (int i = 0; i < 24; ++i) {  // a tap every 7 frames for 2.8 s, on the step and its tool bar
         tap(i % 2 ? eng::Vec2(384, 80) : eng::Vec2(384, 600));

@@ -1,5 +1,6 @@
 // A whole round through the real program: logo, title screen, start, the map, the spa station,
-// the spa, its next button and back to the map.
+// the spa, its next button (the first finish wins the spa's trophy, shown on the shelf) and back
+// to the map with the bar's map button.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,8 +12,10 @@
 namespace e2e {
 namespace {
 
-// The next button at the top-right corner of the 540 x 960 window (window points, y up).
+// The next button at the top-right corner of the 540 x 960 window (window points, y up), and the
+// bar's map button under the settings toggle.
 constexpr int kNextX = 492, kNextY = 812;
+constexpr int kMapX = 47, kMapY = 725;
 const char* const kShots[] = {"home", "map", "spa", "back"};
 
 /// Mean difference per colour channel of two same-sized pictures, over every fourth pixel.
@@ -38,8 +41,10 @@ std::string roundTripScript(const std::filesystem::path& dir) {
       // The spa station opens the spa 0.7 s after the tap.
       << "tap-node step#1\nwait 0.6\nexpect scene == 3\nwait 0.2\nexpect scene == 4\n"
       << "wait 1.5\nexpect node ren exists == true\n" << shot("spa")
-      // Next ends the step; 3 s later the map is back.
-      << "tap " << kNextX << " " << kNextY << "\nwait 4.5\nexpect scene == 3\n"
+      // Next ends the step; 3 s later the trophy it won is announced, and the shelf follows.
+      << "tap " << kNextX << " " << kNextY << "\nwait 3.2\nexpect scene == 4\n"
+      << "expect node @effect/TrophyOpenView exists == true\nwait 5.5\nexpect scene == 9\n"
+      << "tap " << kMapX << " " << kMapY << "\nwait 2\nexpect scene == 3\n"
       << "expect node step#5 exists == true\n" << shot("back");
     return s.str();
 }

@@ -112,6 +112,7 @@ TEST_F(ButtonBarTest, ATapOutsideTheButtonsOnlyFoldsTheUnfoldedBar) {
 }
 
 TEST_F(ButtonBarTest, NextShowsTheStepEndOverlayAndLeavesForTheMapThreeSecondsLater) {
+    winEveryTrophy();  // no trophy to announce: next leads straight to the map
     bar().onNext(bar().getNextButton());
     EXPECT_FALSE(bar().getNextButton()->isVisible());
     const auto& views = MivoMainLayer::getInstance()->getChildren();

@@ -58,7 +58,7 @@ TEST_F(SavedStateTest, FreshInstallStartsWithDefaults) {
     EXPECT_TRUE(reopened().values().empty()) << "reading writes nothing";
 }
 
-TEST_F(SavedStateTest, WritesAll41KeysAndReadsThemBackAfterARestart) {
+TEST_F(SavedStateTest, WritesAllKeysAndReadsThemBackAfterARestart) {
     launch();
     MivoData::getInstance()->setCoinNum(-3);  // stored as it is, read back as 0 (below)
     MivoData::getInstance()->setRewardVideoStepNum(7);
@@ -66,8 +66,9 @@ TEST_F(SavedStateTest, WritesAll41KeysAndReadsThemBackAfterARestart) {
     TrophyManager::getInstance()->onOpenTrophy(2);
     TrophyManager::getInstance()->changeTrophyPosition(2, 120, -40);
     CollectionManager::getInstance()->getCollects()[2].open = true;
+    CollectionManager::getInstance()->setUseCount(9);
     MivoLocalManager::getInstance()->onWriteLocal();
-    EXPECT_EQ(reopened().values().size(), 41u);
+    EXPECT_EQ(reopened().values().size(), 42u) << "the 41 keys of the record and managers, and collectUses";
     EXPECT_EQ(reopened().getIntegerForKey("coin"), -3);
 
     ::testing::internal::CaptureStderr();
@@ -79,6 +80,7 @@ TEST_F(SavedStateTest, WritesAll41KeysAndReadsThemBackAfterARestart) {
     EXPECT_TRUE(MapManager::getInstance()->getMap(4).open);
     EXPECT_FALSE(MapManager::getInstance()->getMap(3).open);
     EXPECT_TRUE(CollectionManager::getInstance()->getCollect(3).open);
+    EXPECT_EQ(CollectionManager::getInstance()->getUseCount(), 9) << "progress towards the next card survives";
     const TROPHY_TYPE trophy = TrophyManager::getInstance()->getTrophy(2);
     EXPECT_TRUE(trophy.open);
     EXPECT_EQ(trophy.x, 120);

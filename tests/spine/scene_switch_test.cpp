@@ -117,6 +117,7 @@ TEST_F(SceneSwitchTest, LeavingTheMakeupStepByAnyRouteStoresTheFaceFirst) {
     MivoButtonLayer::getInstance()->onHome(nullptr);
     advance(1.5);
     switchTo(SCENE_MAKEUP);
+    winEveryTrophy();  // no trophy to announce: next leads straight to the map
     MivoButtonLayer::getInstance()->onNext(nullptr);
     advance(3.0);
     EXPECT_EQ(stored, (std::vector<std::string>{"MakeUpView", "MakeUpView", "MakeUpView"}));

@@ -75,6 +75,11 @@ protected:
         launch();
     }
 
+    /// Marks every trophy won, so finishing a step announces none and the flow goes straight on.
+    static void winEveryTrophy() {
+        for (TROPHY_TYPE& trophy : TrophyManager::getInstance()->getTrophies()) trophy.open = true;
+    }
+
     /// Runs n frames of 1/60 s.
     static void frames(int n) {
         for (int i = 0; i < n; ++i) director().mainLoop(kFrame);
