@@ -66,8 +66,35 @@ struct SdlRenderer::SdlTexture final : TextureBackendData {
     }
 };
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Size renderSize) : renderer_(renderer), renderSize_(renderSize) {
-    if (!renderer_) ENG_LOG_ERROR(kTag, "window backend created without an SDL renderer; nothing will be drawn");
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Size renderSize)
+    : renderer_(renderer), renderSize_(renderSize), textureFormat_(SDL_PIXELFORMAT_RGBA32) {
+    if (!renderer_) {
+        ENG_LOG_ERROR(kTag, "window backend created without an SDL renderer; nothing will be drawn");
+        return;
+    }
+    // Textures go up in the renderer's own first-choice format, so the driver does not convert.
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.num_texture_formats > 0) {
+        const uint32_t preferred = info.texture_formats[0];
+        if (SDL_BITSPERPIXEL(preferred) == 32 && SDL_ISPIXELFORMAT_ALPHA(preferred) && !SDL_ISPIXELFORMAT_FOURCC(preferred))
+            textureFormat_ = preferred;
+    }
+}
+
+bool SdlRenderer::upload(SDL_Texture* texture, const SDL_Rect* rect, const uint8_t* rgba, int pitch) {
+    if (textureFormat_ == SDL_PIXELFORMAT_RGBA32) return SDL_UpdateTexture(texture, rect, rgba, pitch) == 0;
+    int width = 0, height = 0;
+    if (rect) {
+        width = rect->w;
+        height = rect->h;
+    } else {
+        SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+    }
+    converted_.resize(size_t(width) * height * 4);
+    if (SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, rgba, pitch, textureFormat_, converted_.data(),
+                          width * 4) != 0)
+        return false;
+    return SDL_UpdateTexture(texture, rect, converted_.data(), width * 4) == 0;
 }
 
 SdlRenderer::~SdlRenderer() = default;
@@ -186,7 +213,7 @@ SDL_Texture* SdlRenderer::textureFor(const Texture2D& texture) {
     const int pitch = image.width * 4;
     if (!reusable) {
         SDL_Texture* created =
-            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+            SDL_CreateTexture(renderer_, textureFormat_, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
         if (!created) {
             reportOnce(reportedTexture_, "could not create an SDL texture (picture too large for this renderer?)");
             return nullptr;
@@ -198,19 +225,19 @@ SDL_Texture* SdlRenderer::textureFor(const Texture2D& texture) {
         fresh->owner = alive_;
         data = fresh.get();
         cached.setBackendData(std::move(fresh));
-        if (SDL_UpdateTexture(created, nullptr, image.pixels.data(), pitch) != 0)
+        if (!upload(created, nullptr, image.pixels.data(), pitch))
             reportOnce(reportedTexture_, "uploading a texture failed");
     } else if (PixelRect dirty = texture.getDirtyRect(); !dirty.empty()) {
         const int x0 = std::max(0, dirty.x), y0 = std::max(0, dirty.y);
         const int x1 = std::min(image.width, dirty.x + dirty.width), y1 = std::min(image.height, dirty.y + dirty.height);
         if (x0 < x1 && y0 < y1) {
             const SDL_Rect rect{x0, y0, x1 - x0, y1 - y0};
-            if (SDL_UpdateTexture(data->texture, &rect, image.at(x0, y0), pitch) != 0)
+            if (!upload(data->texture, &rect, image.at(x0, y0), pitch))
                 reportOnce(reportedTexture_, "uploading a changed texture region failed");
         }
     } else if (data->version != texture.getVersion()) {
         // Changed, but its dirty rectangle was taken by someone else: upload it all.
-        if (SDL_UpdateTexture(data->texture, nullptr, image.pixels.data(), pitch) != 0)
+        if (!upload(data->texture, nullptr, image.pixels.data(), pitch))
             reportOnce(reportedTexture_, "uploading a texture failed");
     }
     cached.clearDirtyRect();

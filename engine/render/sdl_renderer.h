@@ -10,6 +10,7 @@
 #include "engine/media/image.h"
 #include "engine/render/draw_list.h"
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Texture;
 
@@ -52,6 +53,8 @@ public:
 private:
     struct SdlTexture;
     SDL_Texture* textureFor(const Texture2D& texture);
+    /// Uploads RGBA rows into the texture (or a rectangle of it) in the texture's format.
+    bool upload(SDL_Texture* texture, const SDL_Rect* rect, const uint8_t* rgba, int pitch);
     void applyBlend(SDL_Texture* texture, BlendFunc blend);
     void reportOnce(bool& reported, const char* what);
 
@@ -61,6 +64,8 @@ private:
     float scaleX_ = 1, scaleY_ = 1, targetHeight_ = 0;  // world points -> logical pixels
     std::vector<float> positions_;                     // this call's vertices in logical pixels
     DrawList list_;
+    uint32_t textureFormat_ = 0;            // the SDL pixel format textures are uploaded in
+    std::vector<uint8_t> converted_;        // an upload in the texture's format
     uint64_t lastFrameHash_ = 0;
     int lastOutputWidth_ = 0, lastOutputHeight_ = 0;
     uint64_t framesSkipped_ = 0;

@@ -257,6 +257,7 @@ void SoftwareRenderer::drawBox(const DrawList& list, const raster::PixelBox& box
 
 void SoftwareRenderer::drawList(const DrawList& list) {
     lastFramePixels_ = 0;
+    lastFrameBounds_ = {};
     targetSize_ = list.targetSize();
     if (!surfaceUsable()) {
         beginFrame(list.targetSize(), list.clearColor(), list.clears());  // reports the bad surface once
@@ -266,7 +267,12 @@ void SoftwareRenderer::drawList(const DrawList& list) {
     findRegions(list, mapping);
     if (jobs_.empty()) return;
     prepare(list, mapping);
-    for (const raster::PixelBox& b : jobs_) lastFramePixels_ += size_t(b.x1 - b.x0) * size_t(b.y1 - b.y0);
+    lastFrameBounds_ = jobs_.front();
+    for (const raster::PixelBox& b : jobs_) {
+        lastFramePixels_ += size_t(b.x1 - b.x0) * size_t(b.y1 - b.y0);
+        lastFrameBounds_ = {std::min(lastFrameBounds_.x0, b.x0), std::min(lastFrameBounds_.y0, b.y0),
+                            std::max(lastFrameBounds_.x1, b.x1), std::max(lastFrameBounds_.y1, b.y1)};
+    }
     auto drawJob = [&](size_t job) { drawBox(list, jobs_[job]); };
     // Waking the workers costs more than a small region takes to draw.
     if (pool_ && lastFramePixels_ >= kPoolMinimumPixels) pool_->run(jobs_.size(), drawJob);

@@ -54,6 +54,8 @@ public:
     void setWorkerThreads(unsigned workers);
     /// Pixels the last whole frame redrew.
     size_t lastFramePixels() const { return lastFramePixels_; }
+    /// The box around every pixel the last whole frame redrew (empty when none).
+    raster::PixelBox lastFrameBounds() const { return lastFrameBounds_; }
 
     /// Maps a target of targetSize points onto the whole surface and clears it when asked.
     void beginFrame(Size targetSize, Color4B clearColor, bool clear) override;
@@ -110,6 +112,7 @@ private:
         bool operator==(const FrameShape&) const = default;
     } lastShape_;
     size_t lastFramePixels_ = 0;
+    raster::PixelBox lastFrameBounds_;
     bool reportedBadSurface_ = false;
     bool reportedBadIndices_ = false;
     bool reportedBadBlend_ = false;

@@ -23,7 +23,7 @@ void OverlayRenderer::endFrame() {
     overlayShown_ = overlay != nullptr;
     if (!shotFile_.empty()) {
         eng::Image picture;
-        shotOk_ = window_.readPixels(picture) && eng::savePng(picture, shotFile_);
+        shotOk_ = readPixels_(picture) && eng::savePng(picture, shotFile_);
         if (!shotOk_) ENG_LOG_ERROR("window", "the window picture could not be written to %s", shotFile_.c_str());
         shotFile_.clear();
     }

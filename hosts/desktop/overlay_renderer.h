@@ -3,10 +3,11 @@
 // it. Frames without an overlay keep the backend's skipping of unchanged frames.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/core/renderer.h"
-#include "engine/render/sdl_renderer.h"
+#include "engine/media/image.h"
 
 namespace desktop {
 
@@ -14,7 +15,9 @@ class HostOverlay;
 
 class OverlayRenderer final : public eng::Renderer {
 public:
-    explicit OverlayRenderer(eng::SdlRenderer& window) : window_(window) {}
+    /// Draws through the window backend; readPixels reads the window as drawn so far.
+    OverlayRenderer(eng::Renderer& window, std::function<bool(eng::Image&)> readPixels)
+        : window_(window), readPixels_(std::move(readPixels)) {}
 
     /// The overlay to draw over every frame (not owned; null for none).
     void setOverlay(HostOverlay* overlay) { overlay_ = overlay; }
@@ -31,7 +34,8 @@ public:
     void drawFrame(eng::Node* root, eng::Size targetSize, eng::Color4B clearColor) override;
 
 private:
-    eng::SdlRenderer& window_;
+    eng::Renderer& window_;
+    std::function<bool(eng::Image&)> readPixels_;
     HostOverlay* overlay_ = nullptr;
     bool overlayShown_ = false;  // the last frame shown had the overlay on it
     std::string shotFile_;

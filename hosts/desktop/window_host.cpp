@@ -2,9 +2,13 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "engine/core/director.h"
 #include "engine/platform/log.h"
 #include "engine/render/sdl_renderer.h"
+#include "engine/render/sdl_software_window.h"
+#include "engine/render/tile_pool.h"
 #include "hosts/desktop/host_overlay.h"
 #include "hosts/desktop/overlay_renderer.h"
 
@@ -13,7 +17,7 @@ namespace desktop {
 struct WindowHost::Impl {
     SDL_Window* window = nullptr;
     SDL_Renderer* sdl = nullptr;
-    std::unique_ptr<eng::SdlRenderer> renderer;
+    std::unique_ptr<eng::Renderer> renderer;
     std::unique_ptr<OverlayRenderer> frame;  // the game's frame with the host overlay over it
     HostOverlay* overlay = nullptr;
     eng::Touch touch;
@@ -51,8 +55,24 @@ bool WindowHost::open(const char* title, std::string* error) {
         *error = std::string("cannot create a renderer for the window (") + SDL_GetError() + ")";
         return false;
     }
-    impl_->renderer = std::make_unique<eng::SdlRenderer>(impl_->sdl, size);
-    impl_->frame = std::make_unique<OverlayRenderer>(*impl_->renderer);
+    // A renderer that draws in software anyway is fed our own rasteriser's picture instead.
+    SDL_RendererInfo info{};
+    const bool software = SDL_GetRendererInfo(impl_->sdl, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    if (software) {
+        // A few workers: for a window's mostly small changes, waking more costs more than it saves.
+        auto window = std::make_unique<eng::SdlSoftwareWindow>(impl_->sdl, size,
+                                                               std::min(3u, eng::TilePool::suggestedWorkers()));
+        impl_->frame = std::make_unique<OverlayRenderer>(*window, [w = window.get()](eng::Image& out) {
+            return w->readPixels(out);
+        });
+        impl_->renderer = std::move(window);
+    } else {
+        auto window = std::make_unique<eng::SdlRenderer>(impl_->sdl, size);
+        impl_->frame = std::make_unique<OverlayRenderer>(*window, [w = window.get()](eng::Image& out) {
+            return w->readPixels(out);
+        });
+        impl_->renderer = std::move(window);
+    }
     impl_->frame->setOverlay(impl_->overlay);
     eng::Director::getInstance()->setRenderer(impl_->frame.get());
     eng::Director::getInstance()->setDrawEveryFrame(true);
