@@ -5,32 +5,31 @@
 
 #include "app/mivo_layout.h"
 #include "app/mivo_reader_manager.h"
-#include "bridge/mivo_sound_manager.h"
 #include "engine/core/actions_instant.h"
 #include "engine/core/actions_interval.h"
 #include "engine/core/director.h"
 #include "engine/media/sprite.h"
 #include "minigames/di_shu_view.h"
-#include "minigames/mini_game_dialogs.h"
 #include "minigames/mini_game_kit.h"
 
 namespace {
 const char* const kUiFile = "minigame/dishu/dadishu.csb";
-const char* const kTimerKey = "updateTimer";
 const char* const kShowKey = "updateShow";
 constexpr float kFirstSpawnInterval = 2.0f;
 constexpr float kSpawnSpeedUp = 0.05f;
 constexpr float kSpawnFloor = 0.8f;
 constexpr float kBombDelay = 0.3f;
-constexpr float kDialogDelay = 0.1f;
 constexpr float kHammerStart = 60, kHammerEnd = -35, kHammerSeconds = 0.3f;
-constexpr int kDialogZ = 100;
 
 int randomInt() { return eng::Director::getInstance()->getRandom().next(); }
 std::string holeName(int n) { return "dishu" + std::to_string(n); }
 }  // namespace
 
-bool DaDiShuView::init() { return MivoBaseView::init() && complete; }
+DaDiShuView::DaDiShuView()
+    : TimedMiniGameView({"minigame/dishu", "DaDiShuPauseView", "DaDiShuGameOverView",
+                         [] { return static_cast<MivoBaseView*>(DaDiShuView::create()); }}) {
+    setName("DaDiShuView");
+}
 
 void DaDiShuView::onRun() {
     if (eng::Node* bg = MivoReaderManager::getNodeFromStudio680_1024("minigame/dishu/dadishu_bg.csb", ALIGN_CENTER, SCALE_BIG)) {
@@ -44,7 +43,7 @@ void DaDiShuView::onRun() {
     std::initializer_list<std::string> needed = {"shijian", "score", "dishu1", "dishu2", "dishu3", "dishu4",
                                                  "dishu5", "dishu6", "dishu7", "dishu8", "dishu9", "dishu10"};
     if (!minigame::hasNodes(UINode, kUiFile, needed)) return;
-    complete = true;
+    setComplete();
     onChangeTimer();
     onChangeScore();
     over = false;
@@ -55,17 +54,13 @@ void DaDiShuView::onRun() {
 }
 
 void DaDiShuView::onEnter() {
-    MivoBaseView::onEnter();
-    minigame::hideButtonBar();
-    schedule([this](float dt) { updateTimer(dt); }, kTimerKey, 1.0f);
+    TimedMiniGameView::onEnter();
     schedule([this](float dt) { updateShow(dt); }, kShowKey, kFirstSpawnInterval);
 }
 
 void DaDiShuView::onExit() {
-    minigame::showButtonBar();
-    unschedule(kTimerKey);
     unschedule(kShowKey);
-    MivoBaseView::onExit();
+    TimedMiniGameView::onExit();
 }
 
 eng::Node* DaDiShuView::getHole(int n) const { return UINode ? UINode->getChildByName(holeName(n)) : nullptr; }
@@ -80,22 +75,6 @@ std::vector<DiShuView*> DaDiShuView::getDiShus() const {
 
 void DaDiShuView::removeDiShu(DiShuView* mole) {
     std::erase_if(moles, [mole](const eng::NodeRef<DiShuView>& m) { return !m || m.get() == mole; });
-}
-
-void DaDiShuView::onChangeTimer() {
-    if (timer < 0) {
-        MivoSoundManager::getInstance()->onPlayEffect("minigame/dishu/guoguan.mp3");
-        onGameOver();
-        return;
-    }
-    minigame::setLabelText(UINode->getChildByName("shijian"), minigame::formatClock(timer));
-}
-
-void DaDiShuView::onChangeScore() { minigame::setLabelText(UINode->getChildByName("score"), std::to_string(score)); }
-
-void DaDiShuView::updateTimer(float) {
-    --timer;
-    onChangeTimer();
 }
 
 void DaDiShuView::updateShow(float dt) {
@@ -159,25 +138,12 @@ void DaDiShuView::showStrike(DiShuView* struck) {
 }
 
 void DaDiShuView::onGameOver() {
-    if (over) return;  // a bomb and the end of time in the same moment pay once
-    over = true;
+    if (!markOver()) return;  // a bomb and the end of time in the same moment pay once
     unschedule(kShowKey);
-    unschedule(kTimerKey);
     for (DiShuView* mole : getDiShus()) {
         if (eng::Node* sprite = mole->getSprite()) sprite->stopAllActions();
     }
-    eng::NodeRef<DaDiShuView> self(this);
-    runAction(eng::Sequence::create({
-        eng::DelayTime::create(kDialogDelay),
-        eng::CallFunc::create([self] {
-            if (!self) return;
-            MiniGameOverSpec spec{"DaDiShuGameOverView", "minigame/dishu/gameover.csb", self->score, self->score,
-                                  [] { return static_cast<MivoBaseView*>(DaDiShuView::create()); }};
-            if (MiniGameOverView* dialog = MiniGameOverView::create(std::move(spec), self.get())) {
-                self->addChild(dialog, kDialogZ);
-            }
-        }),
-    }));
+    showGameOverLater();
 }
 
 void DaDiShuView::onPause() {
@@ -187,8 +153,7 @@ void DaDiShuView::onPause() {
         if (eng::Node* sprite = mole->getSprite()) sprite->pause();
     }
     eng::NodeRef<DaDiShuView> self(this);
-    MiniGamePauseSpec spec{"DaDiShuPauseView", "minigame/dishu/pause.csb", [self] { if (self) self->resumeGame(); }};
-    if (MiniGamePauseView* dialog = MiniGamePauseView::create(std::move(spec), this)) addChild(dialog, kDialogZ);
+    openPauseDialog([self] { if (self) self->resumeGame(); });
 }
 
 void DaDiShuView::resumeGame() {

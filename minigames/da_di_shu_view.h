@@ -6,30 +6,21 @@
 
 #include <vector>
 
-#include "app/mivo_base_view.h"
 #include "engine/core/ref.h"
+#include "minigames/timed_mini_game_view.h"
 
 class DiShuView;
 
-class DaDiShuView : public MivoBaseView {
+class DaDiShuView : public TimedMiniGameView {
 public:
     static constexpr int kHoles = 10;
-    static constexpr int kGameSeconds = 60;
 
     /// A new game (60 s, score 0); null when its studio files lack a node it needs.
     static DaDiShuView* create() { return eng::make<DaDiShuView>(); }
-    DaDiShuView() { setName("DaDiShuView"); }
-    /// Builds the game; refuses it when a needed node is missing.
-    bool init() override;
+    DaDiShuView();
 
     /// Builds the screen, shows clock and score, adds the pause button, starts the first spawn.
     void onRun() override;
-    /// Shows the clock, or ends the game once the time is below zero.
-    void onChangeTimer();
-    /// Writes the score into "score".
-    void onChangeScore();
-    /// The 1-s tick: one second less.
-    void updateTimer(float dt);
     /// The spawn tick: one mole (sometimes two), then the next tick 0.05 s sooner.
     void updateShow(float dt);
     /// Puts a new mole or bomb into a free hole (none when all ten are taken).
@@ -37,17 +28,13 @@ public:
     /// The pause button: freezes the game and opens the pause dialog.
     void onPause();
     /// Stops the game and shows the game-over dialog 0.1 s later.
-    void onGameOver();
+    void onGameOver() override;
     /// Strikes the earliest listed mole under the finger; always takes the touch.
     bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
 
     void onEnter() override;
     void onExit() override;
 
-    int getScore() const { return score; }
-    void setScore(int value) { score = value; }
-    int getTimer() const { return timer; }
-    bool getIsOver() const { return over; }
     /// Moles and bombs out of their holes, in order of appearance.
     std::vector<DiShuView*> getDiShus() const;
     /// A mole leaves the list (its hole is free again).
@@ -61,9 +48,5 @@ private:
     /// The hammer and, for a mole, the "+1" over the struck sprite.
     void showStrike(DiShuView* struck);
 
-    int timer = kGameSeconds;
-    bool over = false;
     std::vector<eng::NodeRef<DiShuView>> moles;
-    int score = 0;
-    bool complete = false;  // the studio files held every node the game needs
 };

@@ -10,21 +10,17 @@
 #include "engine/core/actions_interval.h"
 #include "engine/core/director.h"
 #include "engine/media/sprite.h"
-#include "minigames/mini_game_dialogs.h"
 #include "minigames/mini_game_kit.h"
 #include "minigames/shui_guo_view.h"
 #include "toolkit/mivo_effect_layer.h"
 
 namespace {
 const char* const kUiFile = "minigame/jieshuiguo/jieshuiguo.csb";
-const char* const kTimerKey = "updateTimer";
 const char* const kShowKey = "updateShow";
 const char* const kHitKey = "updateHit";
 constexpr float kSpawnInterval = 2.0f;
 constexpr float kHitInterval = 0.1f;
-constexpr float kDialogDelay = 0.1f;
 constexpr float kHeapDropSeconds = 0.2f;
-constexpr int kDialogZ = 100;
 
 int randomInt() { return eng::Director::getInstance()->getRandom().next(); }
 eng::Vec2 worldPositionOf(const eng::Node* node) {
@@ -32,7 +28,11 @@ eng::Vec2 worldPositionOf(const eng::Node* node) {
 }
 }  // namespace
 
-bool JieShuiGuoView::init() { return MivoBaseView::init() && complete; }
+JieShuiGuoView::JieShuiGuoView()
+    : TimedMiniGameView({"minigame/jieshuiguo", "JieShuiGuoPauseView", "JieShuiGuoGameOverView",
+                         [] { return static_cast<MivoBaseView*>(JieShuiGuoView::create()); }}) {
+    setName("JieShuiGuoView");
+}
 
 void JieShuiGuoView::onRun() {
     if (eng::Node* bg = MivoReaderManager::getNodeFromStudio680_1024("minigame/jieshuiguo/jieshuiguo_bg.csb", ALIGN_CENTER, SCALE_BIG)) {
@@ -47,7 +47,7 @@ void JieShuiGuoView::onRun() {
         !minigame::hasNodes(UINode->getChildByName("lanzi_hou"), kUiFile, {"lanzi"})) {
         return;
     }
-    complete = true;
+    setComplete();
     onChangeTimer();
     onChangeScore();
     over = false;
@@ -57,19 +57,15 @@ void JieShuiGuoView::onRun() {
 }
 
 void JieShuiGuoView::onEnter() {
-    MivoBaseView::onEnter();
-    minigame::hideButtonBar();
-    schedule([this](float dt) { updateTimer(dt); }, kTimerKey, 1.0f);
+    TimedMiniGameView::onEnter();
     schedule([this](float dt) { updateShow(dt); }, kShowKey, kSpawnInterval);
     schedule([this](float dt) { updateHit(dt); }, kHitKey, kHitInterval);
 }
 
 void JieShuiGuoView::onExit() {
-    minigame::showButtonBar();
-    unschedule(kTimerKey);
     unschedule(kShowKey);
     unschedule(kHitKey);
-    MivoBaseView::onExit();
+    TimedMiniGameView::onExit();
 }
 
 eng::Node* JieShuiGuoView::getBasketHolder() const { return UINode ? UINode->getChildByName("lanzi_hou") : nullptr; }
@@ -88,22 +84,6 @@ std::vector<ShuiGuoView*> JieShuiGuoView::getShuiGuos() const {
 
 void JieShuiGuoView::removeShuiGuo(ShuiGuoView* item) {
     std::erase_if(fruits, [item](const eng::NodeRef<ShuiGuoView>& f) { return !f || f.get() == item; });
-}
-
-void JieShuiGuoView::onChangeTimer() {
-    if (timer < 0) {
-        MivoSoundManager::getInstance()->onPlayEffect("minigame/jieshuiguo/guoguan.mp3");
-        onGameOver();
-        return;
-    }
-    minigame::setLabelText(UINode->getChildByName("shijian"), minigame::formatClock(timer));
-}
-
-void JieShuiGuoView::onChangeScore() { minigame::setLabelText(UINode->getChildByName("score"), std::to_string(score)); }
-
-void JieShuiGuoView::updateTimer(float) {
-    --timer;
-    onChangeTimer();
 }
 
 void JieShuiGuoView::updateShow(float) {
@@ -194,32 +174,18 @@ void JieShuiGuoView::onTouchMoved(eng::Touch* touch, eng::Event*) {
 }
 
 void JieShuiGuoView::onGameOver() {
-    if (over) return;  // a bomb and the end of time in the same moment pay once
-    over = true;
+    if (!markOver()) return;  // a bomb and the end of time in the same moment pay once
     unschedule(kShowKey);
-    unschedule(kTimerKey);
     unschedule(kHitKey);
     for (ShuiGuoView* item : getShuiGuos()) item->pause();
-    eng::NodeRef<JieShuiGuoView> self(this);
-    runAction(eng::Sequence::create({
-        eng::DelayTime::create(kDialogDelay),
-        eng::CallFunc::create([self] {
-            if (!self) return;
-            MiniGameOverSpec spec{"JieShuiGuoGameOverView", "minigame/jieshuiguo/gameover.csb", self->score, self->score,
-                                  [] { return static_cast<MivoBaseView*>(JieShuiGuoView::create()); }};
-            if (MiniGameOverView* dialog = MiniGameOverView::create(std::move(spec), self.get())) {
-                self->addChild(dialog, kDialogZ);
-            }
-        }),
-    }));
+    showGameOverLater();
 }
 
 void JieShuiGuoView::onPause() {
     pause();
     for (ShuiGuoView* item : getShuiGuos()) item->pause();
     eng::NodeRef<JieShuiGuoView> self(this);
-    MiniGamePauseSpec spec{"JieShuiGuoPauseView", "minigame/jieshuiguo/pause.csb", [self] { if (self) self->resumeGame(); }};
-    if (MiniGamePauseView* dialog = MiniGamePauseView::create(std::move(spec), this)) addChild(dialog, kDialogZ);
+    openPauseDialog([self] { if (self) self->resumeGame(); });
 }
 
 void JieShuiGuoView::resumeGame() {

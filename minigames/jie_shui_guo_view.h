@@ -6,29 +6,19 @@
 
 #include <vector>
 
-#include "app/mivo_base_view.h"
 #include "engine/core/ref.h"
+#include "minigames/timed_mini_game_view.h"
 
 class ShuiGuoView;
 
-class JieShuiGuoView : public MivoBaseView {
+class JieShuiGuoView : public TimedMiniGameView {
 public:
-    static constexpr int kGameSeconds = 60;
-
     /// A new game (60 s, score 0); null when its studio files lack a node it needs.
     static JieShuiGuoView* create() { return eng::make<JieShuiGuoView>(); }
-    JieShuiGuoView() { setName("JieShuiGuoView"); }
-    /// Builds the game; refuses it when a needed node is missing.
-    bool init() override;
+    JieShuiGuoView();
 
     /// Builds the screen, shows clock and score, adds the pause button, starts the first spawn.
     void onRun() override;
-    /// Shows the clock, or ends the game once the time is below zero.
-    void onChangeTimer();
-    /// Writes the score into "score".
-    void onChangeScore();
-    /// The 1-s tick: one second less.
-    void updateTimer(float dt);
     /// The 2-s spawn tick: one item, sometimes two.
     void updateShow(float dt);
     /// One new falling item.
@@ -40,7 +30,7 @@ public:
     /// The pause button: freezes the game and opens the pause dialog.
     void onPause();
     /// Stops the game, freezes the items and shows the game-over dialog 0.1 s later.
-    void onGameOver();
+    void onGameOver() override;
     /// A touch on the basket picks it up; always takes the touch.
     bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
     /// The picked-up basket follows the finger's x.
@@ -50,10 +40,6 @@ public:
     void onEnter() override;
     void onExit() override;
 
-    int getScore() const { return score; }
-    void setScore(int value) { score = value; }
-    int getTimer() const { return timer; }
-    bool getIsOver() const { return over; }
     /// Items still falling, in order of appearance.
     std::vector<ShuiGuoView*> getShuiGuos() const;
     /// An item leaves the list.
@@ -69,9 +55,5 @@ private:
     void catchFruit(ShuiGuoView* item, eng::Vec2 world);
     void resumeGame();
 
-    int timer = kGameSeconds;
-    bool over = false;
     std::vector<eng::NodeRef<ShuiGuoView>> fruits;
-    int score = 0;
-    bool complete = false;  // the studio files held every node the game needs
 };

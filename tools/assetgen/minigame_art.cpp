@@ -24,6 +24,16 @@ const Rgb kWhite{1, 1, 1};
 const Rgb kBombBlack = Rgb::hex(0x3B3042);
 }  // namespace
 
+void verticalGradient(cairo_t* cr, double x, double y, double w, double h, Rgb top, Rgb bottom) {
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, y, 0, y + h);
+    cairo_pattern_add_color_stop_rgb(p, 0, top.r, top.g, top.b);
+    cairo_pattern_add_color_stop_rgb(p, 1, bottom.r, bottom.g, bottom.b);
+    cairo_rectangle(cr, x, y, w, h);
+    cairo_set_source(cr, p);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+}
+
 Canvas pauseButton(Rgb fill) {
     Canvas c(96, 96);
     cairo_t* cr = c.cr();

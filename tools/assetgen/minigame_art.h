@@ -14,6 +14,8 @@ class Package;
 
 namespace minigame_art {
 
+/// Fills a rectangle with a vertical gradient (picture coordinates, y down).
+void verticalGradient(cairo_t* cr, double x, double y, double w, double h, Rgb top, Rgb bottom);
 /// The round pause button (two bars) in a game's colour.
 Canvas pauseButton(Rgb fill);
 /// A bold "+1" that rises over a caught or struck item.

@@ -31,13 +31,7 @@ const int kPlankWidths[] = {250, 190, 140};
 Canvas background(const ArtSet& set, int index) {
     Canvas c(680, 1024);
     cairo_t* cr = c.cr();
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, 1024);
-    cairo_pattern_add_color_stop_rgb(p, 0, set.skyTop.r, set.skyTop.g, set.skyTop.b);
-    cairo_pattern_add_color_stop_rgb(p, 1, set.skyBottom.r, set.skyBottom.g, set.skyBottom.b);
-    cairo_rectangle(cr, 0, 0, 680, 1024);
-    cairo_set_source(cr, p);
-    cairo_fill(cr);
-    cairo_pattern_destroy(p);
+    minigame_art::verticalGradient(cr, 0, 0, 680, 1024, set.skyTop, set.skyBottom);
     // Soft floating shapes, a different kind in each set.
     for (int i = 0; i < 14; ++i) {
         // A scattered but repeatable layout: the second coordinate steps by a square.

@@ -22,13 +22,7 @@ const Rgb kDirt = Rgb::hex(0xC99A74);
 const Rgb kFur = Rgb::hex(0xA98068);
 
 void fill(cairo_t* cr, double x, double y, double w, double h, Rgb top, Rgb bottom) {
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, y, 0, y + h);
-    cairo_pattern_add_color_stop_rgb(p, 0, top.r, top.g, top.b);
-    cairo_pattern_add_color_stop_rgb(p, 1, bottom.r, bottom.g, bottom.b);
-    cairo_rectangle(cr, x, y, w, h);
-    cairo_set_source(cr, p);
-    cairo_fill(cr);
-    cairo_pattern_destroy(p);
+    minigame_art::verticalGradient(cr, x, y, w, h, top, bottom);
 }
 
 Canvas meadow() {

@@ -23,15 +23,7 @@ constexpr int kFruit = 100;  // fruit pictures are square
 const Rgb kLeaf = Rgb::hex(0x86CF86);
 const Rgb kWicker = Rgb::hex(0xE0B07A);
 
-void fill(cairo_t* cr, double y, double h, Rgb top, Rgb bottom) {
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, y, 0, y + h);
-    cairo_pattern_add_color_stop_rgb(p, 0, top.r, top.g, top.b);
-    cairo_pattern_add_color_stop_rgb(p, 1, bottom.r, bottom.g, bottom.b);
-    cairo_rectangle(cr, 0, y, 680, h);
-    cairo_set_source(cr, p);
-    cairo_fill(cr);
-    cairo_pattern_destroy(p);
-}
+void fill(cairo_t* cr, double y, double h, Rgb top, Rgb bottom) { minigame_art::verticalGradient(cr, 0, y, 680, h, top, bottom); }
 
 void leaf(cairo_t* cr, double x, double y, double turn) {
     cairo_save(cr);
