@@ -4,6 +4,5 @@
 
 class MivoViewFactory;
 
-/// Registers every view the game opens by name: the real ones built so far and placeholders
-/// for the rest. The Game runs it once, when it is built.
+/// Registers every view the game opens by name. The Game runs it once, when it is built.
 void installSceneViews(MivoViewFactory& views);

@@ -23,6 +23,7 @@ void DressListView::onAddList(int kind) {
     for (int k = 0; list && k < list->items; ++k) {
         DressListIconView* icon = DressListIconView::create();
         if (!icon) continue;
+        icon->setName(list->iconName + std::to_string(k));  // "shangyi3": scripts and tests find it
         icon->setIconName(list->iconName);
         icon->setIconNum(k);
         icon->setIconStyle(kind);

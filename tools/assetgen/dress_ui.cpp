@@ -95,7 +95,6 @@ void generateDressBar(Package& pkg) {
     pages[2].push_back({"wazi", "SOCKS", mint, itemArt(kSocksBox, paintSocks, 3)});
 
     SceneNode tools = SceneNode::node("tool");
-    int tag = 1;
     for (size_t p = 0; p < pages.size(); ++p) {
         SceneNode page = SceneNode::node("tool" + std::to_string(p + 1)).size(kPageWidth, 200).at(double(p) * kPageWidth, 0);
         const double step = 600.0 / double(pages[p].size());
@@ -103,7 +102,8 @@ void generateDressBar(Package& pkg) {
             const Button& b = pages[p][i];
             const std::string picture = std::string("3/ui/btn_") + b.name + ".png";
             pkg.writePng(picture, categoryButton(b));
-            page.add(SceneNode::sprite(b.name, picture).tag(tag++).at(60 + step * (double(i) + 0.5), kButtonY));
+            // No tags: the lock table names items by name and number, and a category is no item.
+            page.add(SceneNode::sprite(b.name, picture).at(60 + step * (double(i) + 0.5), kButtonY));
         }
         tools.add(std::move(page));
     }

@@ -34,6 +34,7 @@ constexpr Part kParts[] = {
     {"wardrobe items", assetgen::generateDressItems},
     {"wardrobe bar", assetgen::generateDressBar},
     {"gift", assetgen::generateGiftAssets},
+    {"show", assetgen::generateShowAssets},
 };
 
 }  // namespace

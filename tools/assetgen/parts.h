@@ -47,6 +47,8 @@ void generateDressFigure(Package& pkg);
 void generateDressItems(Package& pkg);
 /// The wardrobe's bar: three pages of category buttons and the "up" arrow (dress_ui.cpp).
 void generateDressBar(Package& pkg);
+/// The final show: the stage, the girl and the boy "nan2" (show_assets.cpp).
+void generateShowAssets(Package& pkg);
 
 /// The buy, confirmation and not-enough-coins dialogs and the video spinner (ministore_assets.cpp).
 void generateMinistoreAssets(Package& pkg);

@@ -1,0 +1,77 @@
+#include "steps/dress/show_view.h"
+
+#include <cstdlib>
+
+#include "app/mivo_layout.h"
+#include "app/mivo_reader_manager.h"
+#include "app/mivo_view_factory.h"
+
+namespace {
+constexpr int kTapTolerance = 10;  // whole units between the start and the end of a tap
+}  // namespace
+
+void ShowView::registerView(MivoViewFactory& factory) {
+    factory.setBuilder("ShowView", [] { return static_cast<MivoBaseView*>(ShowView::create()); });
+}
+
+void ShowView::onRun() {
+    removeAllChildren();
+    setName("ShowView");
+    if (eng::Node* stage = MivoReaderManager::getNodeFromStudio("4_bj.csb", ALIGN_CENTER, SCALE_BIG)) {
+        setUIBgNode(stage);
+        addChild(stage);
+    }
+    if (eng::Node* couple = MivoReaderManager::getNodeFromStudio("5.csb", ALIGN_BOTTOM_CENTER, SCALE_SMALL)) {
+        setUINode(couple);
+        addChild(couple);
+    }
+    addSaveFace();
+    // Every item is drawn at once; the head items go to the full figure.
+    const eng::Vec2 none{0, 0};
+    addDressUpTouFaQuan(false, nullptr, none);
+    addDressUpXiangLianQuan(false, nullptr, none);
+    addDressUpErHuanQuan(false, nullptr, none);
+    addDressUpLianYiQun(false, nullptr, none);
+    addDressUpXiaYi(false, nullptr, none);
+    addDressUpShangYi(false, nullptr, none);
+    addDressUpYanJingQuan(false, nullptr, none);
+    addDressUpXieZi(false, nullptr, none);
+    addDressUpShouChi(false, nullptr, none);
+    addDressUpWaZi(false, nullptr, none);
+}
+
+eng::Node* ShowView::getGirl() const { return UINode ? UINode->getChildByName("role") : nullptr; }
+eng::Node* ShowView::getBoy() const { return UINode ? UINode->getChildByName("nan2") : nullptr; }
+
+bool ShowView::isFigure(eng::Node* node) const { return node && (node == getGirl() || node == getBoy()); }
+
+bool ShowView::onTouchBegan(eng::Touch* touch, eng::Event*) {
+    touchStartPoint = touchLastPoint = touch->getLocation();
+    for (eng::Node* figure : {getGirl(), getBoy()}) {
+        if (figure && getIsClickNode(figure, touchStartPoint)) {
+            setClickNode(figure);
+            return true;
+        }
+    }
+    return false;
+}
+
+void ShowView::onTouchMoved(eng::Touch* touch, eng::Event*) {
+    eng::Node* figure = getClickNode();
+    if (!isFigure(figure)) return;
+    const eng::Vec2 now = touch->getLocation();
+    if (eng::Node* parent = figure->getParent()) {
+        figure->setPosition(figure->getPosition() + parent->convertToNodeSpace(now) - parent->convertToNodeSpace(touchLastPoint));
+    }
+    touchLastPoint = now;
+}
+
+void ShowView::onTouchEnded(eng::Touch* touch, eng::Event*) {
+    eng::Node* figure = getClickNode();
+    if (!isFigure(figure)) return;
+    const eng::Vec2 moved = touch->getLocation() - touchStartPoint;
+    // Whole units only: 10.9 still counts as 10.
+    if (std::abs(int(moved.x)) <= kTapTolerance && std::abs(int(moved.y)) <= kTapTolerance) {
+        figure->setScaleX(-figure->getScaleX());
+    }
+}

@@ -1,0 +1,39 @@
+// The final show: the girl, dressed and made up as the game record says, stands on a stage
+// beside the boy "nan2". Either can be dragged around, and a tap turns one to face the other
+// way. A touch counts as a tap when it ends within 10 whole units of where it began, however
+// far it wandered in between. The top bar's save button can keep a picture of the scene.
+#pragma once
+
+#include "engine/core/math.h"
+#include "steps/dress/save_face_view.h"
+
+class MivoViewFactory;
+
+class ShowView : public SaveFaceView {
+public:
+    /// A new show with the girl dressed from the game record; null when it cannot be built.
+    static ShowView* create() { return eng::make<ShowView>(); }
+
+    /// Loads the stage and the couple and dresses the girl.
+    void onRun() override;
+    /// Takes a touch on the girl (she wins where the two overlap) or on the boy.
+    bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
+    /// Drags the touched figure with the finger.
+    void onTouchMoved(eng::Touch* touch, eng::Event* event) override;
+    /// A tap turns the touched figure round.
+    void onTouchEnded(eng::Touch* touch, eng::Event* event) override;
+
+    /// The girl ("role") and the boy ("nan2"), or null.
+    eng::Node* getGirl() const;
+    eng::Node* getBoy() const;
+
+    /// Registers the show with the view builders.
+    static void registerView(MivoViewFactory& factory);
+
+private:
+    /// Whether the click node is one of the two figures.
+    bool isFigure(eng::Node* node) const;
+
+    eng::Vec2 touchStartPoint;  // screen space, where the current touch began
+    eng::Vec2 touchLastPoint;   // screen space, at the previous move
+};
