@@ -229,6 +229,7 @@ TEST_F(DressViewTest, AQuickTurnBackAndForthEndsOnTheFigureOfTheLastPage) {
 }
 
 TEST_F(DressViewTest, NextHidesTheListAndTheWardrobeLeavesWithTheStep) {
+    winEveryTrophy();  // no trophy to announce: next leads straight to the map
     tapCategory("toufa");
     MivoButtonLayer::getInstance()->onNext(nullptr);
     advance(0.8);

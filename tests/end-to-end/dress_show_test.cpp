@@ -1,6 +1,7 @@
 // The wardrobe and the show through the real program: a top (the dress comes off, bottom 1 goes
 // on), an icon pulled out of the list onto the girl, shoes with the bar lowered, next and the map,
 // the show wearing all of it, and the picture kept in the pictures folder of a home directory.
+// (The first finish of the wardrobe wins its trophy, announced on the way to the map.)
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -14,10 +15,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Window points of the 540 x 960 window (y up): the next button, the settings toggle and the
-// save button of the unfolded bar.
+// Window points of the 540 x 960 window (y up): the next button, the settings toggle, the save
+// button of the unfolded bar and the map button of the folded one.
 constexpr int kNextX = 492, kNextY = 812;
 constexpr int kMenuX = 48, kMenuY = 810, kSaveY = 633;
+constexpr int kMapX = 47, kMapY = 725;
 
 /// Runs a script with HOME (and the XDG config folder) inside the test's folder.
 RunResult runAtHome(const fs::path& dir, const std::string& script) {
@@ -51,9 +53,11 @@ std::string wardrobeScript(const fs::path& dir) {
       << "drag 450 70 120 70 0.3\nwait 0.8\ntap-node tool/tool3/xie\nwait 1\nexpect node up opacity == 255\n"
       << "tap-node xie3\nwait 1\nexpect data Shoe == 3\n" << shot("shoes")
       << "tap-node up\nwait 0.8\nexpect node up opacity == 1\n"
-      // Next: the balloons, and the map 3 s later.
+      // Next: the balloons; 3 s later the wardrobe's trophy, won by this first finish, is
+      // announced and the shelf follows; its map button leads to the map.
       << "tap " << kNextX << " " << kNextY << "\nwait 0.5\nexpect count StepEndView == 1\n" << shot("balloons")
-      << "wait 2.4\nexpect scene == 6\nwait 0.2\nexpect scene == 3\nwait 2\n"
+      << "wait 2.7\nexpect node @effect/TrophyOpenView exists == true\nwait 5.5\nexpect scene == 9\n"
+      << "tap " << kMapX << " " << kMapY << "\nwait 2\nexpect scene == 3\n"
       // The show wears what was chosen.
       << "goto 8\nwait 2.5\nexpect scene == 8\nexpect data ShangYi == 3\nexpect data XiaYi == 1\n"
       << "expect data ShouChi == 3\nexpect data Shoe == 3\n" << shot("show")
