@@ -11,6 +11,7 @@ const char* statusCodeName(StatusCode code) {
         case StatusCode::Unsupported: return "unsupported";
         case StatusCode::IoError: return "i/o error";
         case StatusCode::InvalidArgument: return "invalid argument";
+        case StatusCode::Mismatch: return "mismatch";
     }
     return "unknown";
 }

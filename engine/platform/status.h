@@ -17,6 +17,7 @@ enum class StatusCode {
     Unsupported,      ///< a version or feature this reader does not know
     IoError,          ///< the operating system refused a read or write
     InvalidArgument,  ///< a caller's value is out of range
+    Mismatch,         ///< a checked value is not the one expected (a script's expectation)
 };
 
 /// Short lower-case name of a code ("not found", "malformed", ...).

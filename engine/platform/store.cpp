@@ -14,6 +14,7 @@
 
 #include "engine/platform/file_utils.h"
 #include "engine/platform/log.h"
+#include "engine/platform/status.h"
 
 namespace eng {
 namespace {
@@ -62,24 +63,26 @@ bool parseNumber(std::string_view text, T& out, int base = 10) {
     return error == std::errc() && end == text.data() + text.size();
 }
 
-// Reads one "i key 12" or "b key true" line into values; "" or the reason it is bad.
-std::string parseEntry(std::string_view line, Values& values) {
+Status malformed(std::string why) { return Status(StatusCode::Malformed, std::move(why)); }
+
+// Reads one "i key 12" or "b key true" line into values, or says why it is bad.
+Status parseEntry(std::string_view line, Values& values) {
     std::vector<std::string_view> fields = splitFields(line);
-    if (fields.size() != 3) return "malformed line";
+    if (fields.size() != 3) return malformed("malformed line");
     std::string key(fields[1]);
-    if (!KeyValueStore::isValidKey(key)) return "bad key";
-    if (values.count(key)) return "duplicate key \"" + key + "\"";
+    if (!KeyValueStore::isValidKey(key)) return malformed("bad key");
+    if (values.count(key)) return malformed("duplicate key \"" + key + "\"");
     if (fields[0] == "i") {
         int number = 0;
-        if (!parseNumber(fields[2], number)) return "bad integer for \"" + key + "\"";
+        if (!parseNumber(fields[2], number)) return malformed("bad integer for \"" + key + "\"");
         values.emplace(std::move(key), number);
     } else if (fields[0] == "b") {
-        if (fields[2] != "true" && fields[2] != "false") return "bad boolean for \"" + key + "\"";
+        if (fields[2] != "true" && fields[2] != "false") return malformed("bad boolean for \"" + key + "\"");
         values.emplace(std::move(key), fields[2] == "true");
     } else {
-        return "unknown value type";
+        return malformed("unknown value type");
     }
-    return {};
+    return Status::ok();
 }
 
 /// The text with every "\r\n" turned into "\n": a file whose line ends were converted on the
@@ -92,16 +95,18 @@ std::string withUnixLineEnds(std::string_view text) {
     return out;
 }
 
-// Checks and reads a whole store file into values; "" or the reason it cannot be used.
-std::string parseStore(std::string_view original, Values& values) {
-    if (original.empty()) return "empty file";
+// Checks and reads a whole store file into values, or says why it cannot be used.
+Status parseStore(std::string_view original, Values& values) {
+    if (original.empty()) return malformed("empty file");
     const std::string unix = original.find('\r') == std::string_view::npos ? std::string() : withUnixLineEnds(original);
     const std::string_view text = unix.empty() ? original : std::string_view(unix);
     if (text.substr(0, text.find('\n')) != kHeader) {
-        return text.substr(0, kHeaderPrefix.size()) == kHeaderPrefix ? "unsupported format version"
-                                                                    : "not a store file";
+        if (text.substr(0, kHeaderPrefix.size()) == kHeaderPrefix) {
+            return Status(StatusCode::Unsupported, "unsupported format version");
+        }
+        return malformed("not a store file");
     }
-    if (text.back() != '\n') return "no final line break, probably cut short";
+    if (text.back() != '\n') return malformed("no final line break, probably cut short");
     size_t endLineStart = text.rfind('\n', text.size() - 2) + 1;
     std::string_view body = text.substr(0, endLineStart);
     std::vector<std::string_view> end = splitFields(text.substr(endLineStart, text.size() - endLineStart - 1));
@@ -109,68 +114,59 @@ std::string parseStore(std::string_view original, Values& values) {
     uint32_t crc = 0;
     if (end.size() != 3 || end[0] != "end" || !parseNumber(end[1], count) || end[2].size() != 8 ||
         !parseNumber(end[2], crc, 16)) {
-        return "no valid end line, probably cut short";
+        return malformed("no valid end line, probably cut short");
     }
-    if (crc != checksum(body)) return "checksum mismatch";
+    if (crc != checksum(body)) return malformed("checksum mismatch");
     size_t lineStart = kHeader.size() + 1;
     for (int lineNumber = 2; lineStart < body.size(); ++lineNumber) {
         size_t lineEnd = body.find('\n', lineStart);
-        std::string error = parseEntry(body.substr(lineStart, lineEnd - lineStart), values);
-        if (!error.empty()) return error + " on line " + std::to_string(lineNumber);
+        Status entry = parseEntry(body.substr(lineStart, lineEnd - lineStart), values);
+        if (!entry) return malformed(entry.message() + " on line " + std::to_string(lineNumber));
         lineStart = lineEnd + 1;
     }
-    if (values.size() != count) return "entry count mismatch";
-    return {};
+    if (values.size() != count) return malformed("entry count mismatch");
+    return Status::ok();
 }
 
-enum class ReadStatus { Ok, Missing, Failed };
-struct FileRead {
-    ReadStatus status = ReadStatus::Missing;
-    std::string bytes;
-    std::string error;  // why it failed
-};
+/// A file's bytes; NotFound when there is none, IoError when it cannot be read.
+using FileRead = Result<std::string>;
+
+bool isMissing(const FileRead& file) { return file.status().code() == StatusCode::NotFound; }
 
 FileRead readWholeFile(const std::string& path) {
-    FileRead result;
     // Non-blocking, so a FIFO in the file's place is seen for what it is instead of waiting
     // for a writer for ever.
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0) {
-        result.status = errno == ENOENT ? ReadStatus::Missing : ReadStatus::Failed;
-        result.error = std::strerror(errno);
-        return result;
-    }
+    if (fd < 0) return Status(errno == ENOENT ? StatusCode::NotFound : StatusCode::IoError, std::strerror(errno));
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
-        result.status = ReadStatus::Failed;
-        result.error = "not a regular file";
-        return result;
+        return Status(StatusCode::IoError, "not a regular file");
     }
     ::fcntl(fd, F_SETFL, 0);
-    result.status = ReadStatus::Ok;
+    std::string bytes;
     char buffer[4096];
     while (true) {
         ssize_t n = ::read(fd, buffer, sizeof buffer);
         if (n == 0) break;
         if (n < 0) {
             if (errno == EINTR) continue;
-            result.status = ReadStatus::Failed;
-            result.error = std::strerror(errno);
-            break;
+            const int failure = errno;
+            ::close(fd);
+            return Status(StatusCode::IoError, std::strerror(failure));
         }
-        result.bytes.append(buffer, static_cast<size_t>(n));
+        bytes.append(buffer, static_cast<size_t>(n));
     }
     ::close(fd);
-    return result;
+    return bytes;
 }
 
-// Reads and checks a store file; "" or why it cannot be used.
-std::string loadStoreFile(const FileRead& file, Values& values) {
-    if (file.status == ReadStatus::Failed) return "unreadable: " + file.error;
-    std::string error = parseStore(file.bytes, values);
-    if (!error.empty()) values.clear();
-    return error;
+// Reads and checks a store file into values (left empty when it cannot be used).
+Status loadStoreFile(const FileRead& file, Values& values) {
+    if (!file) return Status(file.status().code(), "unreadable: " + file.status().message());
+    Status parsed = parseStore(file.value(), values);
+    if (!parsed) values.clear();
+    return parsed;
 }
 
 bool pathExists(const std::string& path) {
@@ -185,20 +181,20 @@ std::string hex8(uint32_t n) {
 }
 
 // Renames a bad file to "<path>.corrupt" (or ".corrupt.2", ... when taken) so nothing
-// overwrites it; the new name, or "" when it could not be moved. When the hundred numbered
-// names are all taken it is named after its checksum: a file of that name holds the same bytes
-// (or is another such copy), so replacing it loses nothing new.
-std::string moveAside(const std::string& path, std::string_view bytes) {
+// overwrites it, and answers the new name. When the hundred numbered names are all taken it is
+// named after its checksum: a file of that name holds the same bytes (or is another such copy),
+// so replacing it loses nothing new.
+Result<std::string> moveAside(const std::string& path, std::string_view bytes) {
     std::string target = path + ".corrupt";
     for (int n = 2; pathExists(target) && n <= 100; ++n) target = path + ".corrupt." + std::to_string(n);
     if (pathExists(target)) target = path + ".corrupt." + hex8(checksum(bytes));
-    if (std::rename(path.c_str(), target.c_str()) != 0) return {};
+    if (std::rename(path.c_str(), target.c_str()) != 0) return Status(StatusCode::IoError, std::strerror(errno));
     return target;
 }
 
-std::string keptAsText(const std::string& path, const std::string& aside) {
-    return aside.empty() ? "it could not be moved aside (read-only directory?) and stays as " + path
-                         : "it is kept as " + aside;
+std::string keptAsText(const std::string& path, const Result<std::string>& aside) {
+    return aside ? "it is kept as " + aside.value()
+                 : "it could not be moved aside (read-only directory?) and stays as " + path;
 }
 
 std::string printableKey(const std::string& key) {
@@ -231,17 +227,18 @@ void KeyValueStore::open(const std::string& path) {
     openInMemory();
     path_ = path;
     FileRead main = readWholeFile(path_);
-    if (main.status == ReadStatus::Missing) {
+    if (isMissing(main)) {
         if (pathExists(getBackupPath())) recoverFromBackup("is missing");
         return;
     }
-    std::string error = loadStoreFile(main, values_);
-    if (error.empty()) {
-        fileBytes_ = std::move(main.bytes);
+    const Status loaded = loadStoreFile(main, values_);
+    if (loaded) {
+        fileBytes_ = std::move(main.value());
         return;
     }
-    const std::string aside = moveAside(path_, main.bytes);
-    recoverFromBackup("is damaged (" + error + "); " + keptAsText(path_, aside), !aside.empty());
+    const std::string bytes = main ? main.value() : std::string();
+    const Result<std::string> aside = moveAside(path_, bytes);
+    recoverFromBackup("is damaged (" + loaded.message() + "); " + keptAsText(path_, aside), aside.isOk());
 }
 
 // The main file is missing or was moved aside: take the backup if it is good and put it
@@ -249,22 +246,22 @@ void KeyValueStore::open(const std::string& path) {
 void KeyValueStore::recoverFromBackup(const std::string& problem, bool mayReplaceMain) {
     std::string backupPath = getBackupPath();
     FileRead backup = readWholeFile(backupPath);
-    if (backup.status == ReadStatus::Missing) {
+    if (isMissing(backup)) {
         ENG_LOG_ERROR(kTag, "%s %s; no backup, starting with default settings", path_.c_str(), problem.c_str());
         return;
     }
-    std::string error = loadStoreFile(backup, values_);
-    if (!error.empty()) {
-        std::string kept = keptAsText(backupPath, moveAside(backupPath, backup.bytes));
+    const Status loaded = loadStoreFile(backup, values_);
+    if (!loaded) {
+        std::string kept = keptAsText(backupPath, moveAside(backupPath, backup ? backup.value() : std::string()));
         ENG_LOG_ERROR(kTag, "%s %s; its backup %s is damaged too (%s), %s; starting with default settings",
-                      path_.c_str(), problem.c_str(), backupPath.c_str(), error.c_str(), kept.c_str());
+                      path_.c_str(), problem.c_str(), backupPath.c_str(), loaded.message().c_str(), kept.c_str());
         return;
     }
     ENG_LOG_ERROR(kTag, "%s %s; using the settings of its backup %s", path_.c_str(), problem.c_str(),
                   backupPath.c_str());
     // A damaged file that could not be moved aside stays where it is, as the line says.
-    if (mayReplaceMain && replaceFileAtomically(path_, backup.bytes.data(), backup.bytes.size()))
-        fileBytes_ = std::move(backup.bytes);
+    const std::string& bytes = backup.value();
+    if (mayReplaceMain && replaceFileAtomically(path_, bytes.data(), bytes.size())) fileBytes_ = bytes;
 }
 
 void KeyValueStore::openInMemory() {

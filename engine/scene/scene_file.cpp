@@ -324,7 +324,7 @@ std::vector<size_t> builtOrder(const std::vector<SceneNodeDef>& siblings) {
     return order;
 }
 
-std::optional<SceneFileData> parseSceneFile(std::string_view text, std::string* error) {
+Result<SceneFileData> parseSceneFile(std::string_view text) {
     std::string problem;
     const json file = json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
     if (file.is_discarded() || !file.is_object()) {
@@ -337,8 +337,7 @@ std::optional<SceneFileData> parseSceneFile(std::string_view text, std::string* 
         if (readHeader(file, data, problem) && nodes.parse(file["root"], "root", path, data.root))
             return data;
     }
-    if (error) *error = problem;
-    return std::nullopt;
+    return Status(StatusCode::Malformed, problem);
 }
 
 }  // namespace eng

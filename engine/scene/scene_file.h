@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/platform/status.h"
 
 namespace eng {
 
@@ -88,9 +89,9 @@ struct SceneFileData {
     bool hasTimeline() const { return duration > 0; }
 };
 
-/// Parses the text of a scene file. Nullopt, with the reason in *error (what is wrong and
-/// where, in words that say how to fix it), when the text is not a readable scene file.
-std::optional<SceneFileData> parseSceneFile(std::string_view text, std::string* error);
+/// Parses the text of a scene file; when it is not a readable one, a Malformed status whose
+/// message says what is wrong and where, in words that say how to fix it.
+Result<SceneFileData> parseSceneFile(std::string_view text);
 
 /// The order siblings take in a built tree: file indices sorted by z, then by file order.
 std::vector<size_t> builtOrder(const std::vector<SceneNodeDef>& siblings);

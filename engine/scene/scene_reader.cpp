@@ -41,12 +41,11 @@ std::shared_ptr<const SceneFileData> SceneReader::load(const std::string& file) 
     if (std::optional<std::string> text = files.readText(path); !text) {
         reportOnce(file, "could not be read");
     } else {
-        std::string problem;
-        if (std::optional<SceneFileData> parsed = parseSceneFile(*text, &problem)) {
+        if (Result<SceneFileData> parsed = parseSceneFile(*text)) {
             parsed->file = file;
-            data = std::make_shared<const SceneFileData>(std::move(*parsed));
+            data = std::make_shared<const SceneFileData>(std::move(parsed.value()));
         } else {
-            reportOnce(file, problem);
+            reportOnce(file, parsed.status().message());
         }
     }
     cache_[path] = data;

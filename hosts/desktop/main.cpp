@@ -12,6 +12,7 @@
 #include "engine/core/director.h"
 #include "engine/core/engine.h"
 #include "engine/platform/log.h"
+#include "engine/platform/status.h"
 #include "hosts/desktop/demo_link.h"
 #include "hosts/desktop/game_app_link.h"
 #include "hosts/desktop/host_overlay.h"
@@ -44,39 +45,44 @@ std::string defaultDataDir() {
     return dir;
 }
 
-// The folders every asset package of the game has (its search paths); "" when all are there,
-// else a message naming the missing ones.
-std::string missingPackageParts(const std::string& assets) {
+// The folders every asset package of the game has (its search paths): ok when all are there,
+// else NotFound naming the missing ones.
+eng::Status checkPackageParts(const std::string& assets) {
     std::string missing;
     for (const char* folder : {"common", "sound", "particle"}) {
         std::error_code ec;
         if (!fs::is_directory(fs::path(assets) / folder, ec)) missing += std::string(missing.empty() ? "" : ", ") + folder + "/";
     }
-    if (missing.empty()) return {};
-    return "asset directory '" + assets + "' is not the game's asset package: it has no " + missing +
-           " (pass the folder the 'assets' build target makes)";
+    if (missing.empty()) return eng::Status::ok();
+    return eng::Status(eng::StatusCode::NotFound, "asset directory '" + assets +
+                                                      "' is not the game's asset package: it has no " + missing +
+                                                      " (pass the folder the 'assets' build target makes)");
 }
 
-// Sets up the engine's asset root, data directory and store; "" or a message saying what is wrong.
-std::string prepareEngine(const Options& o) {
+// Sets up the engine's asset root, data directory and store, or says what is wrong.
+eng::Status prepareEngine(const Options& o) {
     eng::Director& d = *eng::Director::getInstance();
     d.setWinSize({float(o.width), float(o.height)});
     d.getRandom().setSeed(o.seed);
     std::error_code ec;
     std::string assets = o.assetsDir.empty() ? TESSALUNA_DEFAULT_ASSETS : o.assetsDir;
     if (!fs::is_directory(assets, ec)) {
-        if (!o.assetsDir.empty()) return "asset directory '" + assets + "' cannot be read";
+        if (!o.assetsDir.empty()) {
+            return eng::Status(eng::StatusCode::NotFound, "asset directory '" + assets + "' cannot be read");
+        }
         ENG_LOG_WARN("tessaluna", "no asset package at %s; build the 'assets' target or pass --assets", assets.c_str());
     } else if (!o.assetsDir.empty() && !o.demo && o.showScene.empty()) {
-        if (std::string missing = missingPackageParts(assets); !missing.empty()) return missing;
+        if (eng::Status parts = checkPackageParts(assets); !parts) return parts;
     }
     d.getFileUtils().setAssetRoot(assets);
     std::string data = o.dataDir.empty() ? defaultDataDir() : o.dataDir;
     fs::create_directories(data, ec);
-    if (!fs::is_directory(data, ec)) return "data directory '" + data + "' cannot be created";
+    if (!fs::is_directory(data, ec)) {
+        return eng::Status(eng::StatusCode::IoError, "data directory '" + data + "' cannot be created");
+    }
     d.getFileUtils().setWritablePath(data);
     d.getStore().open((fs::path(data) / "tessaluna.store").string());
-    return {};
+    return eng::Status::ok();
 }
 
 bool runsGame(const Options& o) { return !o.demo && o.showScene.empty(); }
@@ -125,13 +131,13 @@ int main(int argc, char** argv) {
         if (!in) return usageError("cannot read script '" + o.scriptFile + "'");
         std::stringstream text;
         text << in.rdbuf();
-        auto commands = desktop::parseScript(text.str(), &error);
-        if (!commands) return usageError(o.scriptFile + ":" + error);
-        script = std::move(*commands);
+        auto commands = desktop::parseScript(text.str());
+        if (!commands) return usageError(o.scriptFile + ":" + commands.status().message());
+        script = std::move(commands.value());
     }
     // The engine outlives everything below; the game (in the link) goes first.
     eng::Engine engine;
-    if (std::string why = prepareEngine(o); !why.empty()) return usageError(why);
+    if (eng::Status prepared = prepareEngine(o); !prepared) return usageError(prepared.message());
 
     auto audio = std::make_unique<desktop::RecordingAudio>(openAudio(o.headless));
     const eng::HeadlessAudio* sounds = &audio->record();

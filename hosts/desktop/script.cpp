@@ -62,28 +62,31 @@ const std::map<std::string, Shape>& shapes() {
 
 const std::set<std::string> kOps = {"==", "!=", "<", "<=", ">", ">="};
 
-std::string checkVerbArguments(const Command& c) {
+eng::Status checkVerbArguments(const Command& c) {
+    auto bad = [](std::string why) { return eng::Status(eng::StatusCode::Malformed, std::move(why)); };
     const auto& a = c.args;
-    if (c.verb == "key" && a[0] != "back") return "key knows only 'back'";
-    if (c.verb == "set" && a[0] != "data") return "set needs 'data FIELD VALUE'";
-    if (c.verb == "save" && a[0] != "data") return "save needs 'data FIELD FILE.png'";
-    if (c.verb == "host" && a[0] != "video-ready" && a[0] != "video-closed") return "host needs video-ready or video-closed";
-    if (c.verb == "set" && !isFieldValue(a[2])) return "'" + a[2] + "' is not true, false or a whole number";
-    if (c.verb != "expect") return {};
+    if (c.verb == "key" && a[0] != "back") return bad("key knows only 'back'");
+    if (c.verb == "set" && a[0] != "data") return bad("set needs 'data FIELD VALUE'");
+    if (c.verb == "save" && a[0] != "data") return bad("save needs 'data FIELD FILE.png'");
+    if (c.verb == "host" && a[0] != "video-ready" && a[0] != "video-closed")
+        return bad("host needs video-ready or video-closed");
+    if (c.verb == "set" && !isFieldValue(a[2])) return bad("'" + a[2] + "' is not true, false or a whole number");
+    if (c.verb != "expect") return eng::Status::ok();
     // expect WHAT [ARG [PROP]] OP VALUE
     static const std::map<std::string, size_t> subjectWords = {
         {"scene", 1}, {"data", 2}, {"store", 2}, {"node", 3}, {"count", 2}, {"host", 2}, {"sound", 2}};
     auto it = subjectWords.find(a[0]);
-    if (it == subjectWords.end()) return "expect needs scene, data, store, node, count, host or sound";
-    if (a.size() < it->second + 2) return "expect " + a[0] + " needs an operator and a value";
-    if (!kOps.count(a[it->second])) return "unknown operator '" + a[it->second] + "' (use == != < <= > >=)";
+    if (it == subjectWords.end()) return bad("expect needs scene, data, store, node, count, host or sound");
+    if (a.size() < it->second + 2) return bad("expect " + a[0] + " needs an operator and a value");
+    if (!kOps.count(a[it->second])) return bad("unknown operator '" + a[it->second] + "' (use == != < <= > >=)");
     if (a[0] == "node") {
         static const std::set<std::string> props = {"visible", "opacity", "x", "y", "scaleX", "scaleY", "rotation",
                                                     "texture", "text", "actions", "exists"};
-        if (!props.count(a[2])) return "unknown node property '" + a[2] + "'";
+        if (!props.count(a[2])) return bad("unknown node property '" + a[2] + "'");
     }
-    return {};
+    return eng::Status::ok();
 }
+
 std::string formatNumber(double v) {
     char text[32];
     std::snprintf(text, sizeof text, "%.15g", v);
@@ -117,7 +120,7 @@ bool isFieldValue(const std::string& word) {
     return word == "true" || word == "false" || parseWholeNumber(word, ignored);
 }
 
-std::optional<std::vector<Command>> parseScript(const std::string& text, std::string* error) {
+eng::Result<std::vector<Command>> parseScript(const std::string& text) {
     std::vector<Command> commands;
     std::istringstream lines(text);
     std::string line;
@@ -130,8 +133,7 @@ std::optional<std::vector<Command>> parseScript(const std::string& text, std::st
         if (!(words >> c.verb)) continue;
         for (std::string w; words >> w;) c.args.push_back(w);
         auto fail = [&](const std::string& why) {
-            *error = std::to_string(number) + ": " + why + ": " + line;
-            return std::nullopt;
+            return eng::Status(eng::StatusCode::Malformed, std::to_string(number) + ": " + why + ": " + line);
         };
         auto shape = shapes().find(c.verb);
         if (shape == shapes().end()) return fail("unknown command '" + c.verb + "'");
@@ -145,7 +147,7 @@ std::optional<std::vector<Command>> parseScript(const std::string& text, std::st
                 return fail("'" + c.args[i] + "' is not " + range.what + " from " + formatNumber(range.lo) + " to " +
                             formatNumber(range.hi));
         }
-        if (std::string why = checkVerbArguments(c); !why.empty()) return fail(why);
+        if (eng::Status verb = checkVerbArguments(c); !verb) return fail(verb.message());
         commands.push_back(std::move(c));
     }
     return commands;

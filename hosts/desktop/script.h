@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/status.h"
+
 namespace desktop {
 
 struct Command {
@@ -15,8 +17,8 @@ struct Command {
     std::string source;             // the line as written, for messages
 };
 
-/// Parses a whole script. On a malformed line returns nullopt with "LINE: why" in *error.
-std::optional<std::vector<Command>> parseScript(const std::string& text, std::string* error);
+/// Parses a whole script; a malformed line gives a Malformed status saying "LINE: why: line".
+eng::Result<std::vector<Command>> parseScript(const std::string& text);
 /// Coordinates a script may name, in points either way from the origin.
 constexpr double kMaxScriptPoint = 1e6;
 /// The longest time one command may let pass (an hour of frames).

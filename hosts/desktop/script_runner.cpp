@@ -18,6 +18,11 @@ constexpr double kFrameSeconds = 1.0 / 60.0;
 
 eng::Director& director() { return *eng::Director::getInstance(); }
 
+/// A command that cannot run here (a missing node, a link without the feature, a bad value).
+eng::Status failure(std::string message) {
+    return eng::Status(eng::StatusCode::InvalidArgument, std::move(message));
+}
+
 double number(const std::string& word) {
     double v = 0;
     parseScriptNumber(word, v);
@@ -61,15 +66,15 @@ ScriptRunner::ScriptRunner(GameLink& link, std::function<void()> step, const eng
     : link_(link), step_(std::move(step)), sounds_(sounds), scriptName_(std::move(scriptName)) {}
 
 int ScriptRunner::run(const std::vector<Command>& commands) {
-    for (const Command& c : commands)
-        if (!execute(c)) return 1;
+    for (const Command& c : commands) {
+        const eng::Status status = execute(c);
+        if (status) continue;
+        std::fprintf(stderr, "%s:%d: %s: %s\n", scriptName_.c_str(), c.line, c.source.c_str(),
+                     status.message().c_str());
+        return 1;
+    }
     director().drainInput();
     return 0;
-}
-
-bool ScriptRunner::fail(const Command& c, const std::string& message) {
-    std::fprintf(stderr, "%s:%d: %s: %s\n", scriptName_.c_str(), c.line, c.source.c_str(), message.c_str());
-    return false;
 }
 
 void ScriptRunner::wait(double seconds) {
@@ -106,35 +111,37 @@ void ScriptRunner::drag(eng::Vec2 from, eng::Vec2 to, double seconds) {
     release(to);
 }
 
-bool ScriptRunner::nodeCentre(const Command& c, const std::string& path, eng::Vec2& out) {
+eng::Result<eng::Vec2> ScriptRunner::nodeCentre(const std::string& path) {
     std::string error;
     eng::Node* node = findNode(link_.roots(), path, &error);
-    if (!error.empty()) return fail(c, error);
-    if (!node) return fail(c, "no node matches '" + path + "'");
-    out = node->getWorldBoundingBox().center();
-    return true;
+    if (!error.empty()) return failure(error);
+    if (!node) return failure("no node matches '" + path + "'");
+    return node->getWorldBoundingBox().center();
 }
 
-bool ScriptRunner::shot(const std::string& file) {
+eng::Status ScriptRunner::shot(const std::string& file) {
     eng::Size size = director().getWinSize();
     eng::SoftwareRenderer renderer(int(size.width), int(size.height));
     director().drawScene(renderer);
-    return eng::savePng(renderer.surface(), file);
+    if (!eng::savePng(renderer.surface(), file)) {
+        return eng::Status(eng::StatusCode::IoError, "could not write the picture");
+    }
+    return eng::Status::ok();
 }
 
-bool ScriptRunner::dump(const std::string& file) {
+eng::Status ScriptRunner::dump(const std::string& file) {
     std::ofstream out(file);
     out << dumpState(link_, sounds_).dump(2) << "\n";
-    return bool(out);
+    if (!out) return eng::Status(eng::StatusCode::IoError, "could not write the dump");
+    return eng::Status::ok();
 }
 
-bool ScriptRunner::execute(const Command& c) {
+eng::Status ScriptRunner::execute(const Command& c) {
     const auto& a = c.args;
     const std::string& v = c.verb;
     // Input waits for the next frame, as a window's does; anything that looks at the game or
     // changes it from outside first lets the waiting input arrive.
     if (!isInputVerb(v)) director().drainInput();
-    eng::Vec2 p;
     if (v == "wait") wait(number(a[0]));
     else if (v == "press") press({float(number(a[0])), float(number(a[1]))});
     else if (v == "move") move({float(number(a[0])), float(number(a[1]))});
@@ -146,43 +153,47 @@ bool ScriptRunner::execute(const Command& c) {
     } else if (v == "drag") {
         drag({float(number(a[0])), float(number(a[1]))}, {float(number(a[2])), float(number(a[3]))}, number(a[4]));
     } else if (v == "tap-node" || v == "press-node") {
-        if (!nodeCentre(c, a[0], p)) return false;
-        press(p);
+        const eng::Result<eng::Vec2> p = nodeCentre(a[0]);
+        if (!p) return p.status();
+        press(p.value());
         if (v == "tap-node") {
             step_();
-            release(p);
+            release(p.value());
         }
     } else if (v == "drag-node") {
-        if (!nodeCentre(c, a[0], p)) return false;
-        drag(p, p + eng::Vec2{float(number(a[1])), float(number(a[2]))}, number(a[3]));
+        const eng::Result<eng::Vec2> p = nodeCentre(a[0]);
+        if (!p) return p.status();
+        drag(p.value(), p.value() + eng::Vec2{float(number(a[1])), float(number(a[2]))}, number(a[3]));
     } else if (v == "key") {
         director().queueKey(eng::KeyCode::Back, true);
         director().queueKey(eng::KeyCode::Back, false);
     } else if (v == "goto") {
-        if (!link_.gotoScene(int(number(a[0])))) return fail(c, "not available");
+        if (!link_.gotoScene(int(number(a[0])))) return failure("not available");
     } else if (v == "set") {
         std::string why;
-        if (!link_.setDataField(a[1], a[2], &why)) return fail(c, why);
+        if (!link_.setDataField(a[1], a[2], &why)) return failure(why);
     } else if (v == "host") {
-        if (!link_.hostCallback(a[0])) return fail(c, "not available");
+        if (!link_.hostCallback(a[0])) return failure("not available");
     } else if (v == "shot") {
-        if (!shot(a[0])) return fail(c, "could not write the picture");
+        return shot(a[0]);
     } else if (v == "shot-window") {
-        if (!windowShot_) return fail(c, "not available: there is no window (run without --headless)");
-        if (!windowShot_(a[0])) return fail(c, "could not write the picture of the window");
+        if (!windowShot_) return failure("not available: there is no window (run without --headless)");
+        if (!windowShot_(a[0])) {
+            return eng::Status(eng::StatusCode::IoError, "could not write the picture of the window");
+        }
     } else if (v == "dump") {
-        if (!dump(a[0])) return fail(c, "could not write the dump");
+        return dump(a[0]);
     } else if (v == "save") {
         const eng::Image* picture = link_.dataPicture(a[1]);
-        if (!picture) return fail(c, "the game record holds no picture in '" + a[1] + "'");
-        if (!eng::savePng(*picture, a[2])) return fail(c, "could not write the picture");
+        if (!picture) return failure("the game record holds no picture in '" + a[1] + "'");
+        if (!eng::savePng(*picture, a[2])) return eng::Status(eng::StatusCode::IoError, "could not write the picture");
     } else if (v == "expect") {
         return expect(c);
     }
-    return true;
+    return eng::Status::ok();
 }
 
-bool ScriptRunner::expect(const Command& c) {
+eng::Status ScriptRunner::expect(const Command& c) {
     const auto& a = c.args;
     const std::string& what = a[0];
     size_t opIndex = what == "scene" ? 1 : what == "node" ? 3 : 2;
@@ -192,13 +203,13 @@ bool ScriptRunner::expect(const Command& c) {
     std::string error;
     if (what == "scene") {
         auto scene = link_.currentScene();
-        if (!scene) return fail(c, "not available");
+        if (!scene) return failure("not available");
         actual = std::to_string(*scene);
     } else if (what == "data") {
         bool found = false;
         for (const auto& [field, value] : link_.dataFields())
             if (field == a[1]) actual = value, found = true;
-        if (!found) return fail(c, link_.dataFields().empty() ? "not available" : "no game record field '" + a[1] + "'");
+        if (!found) return failure(link_.dataFields().empty() ? "not available" : "no game record field '" + a[1] + "'");
     } else if (what == "store") {
         const auto& values = director().getStore().values();
         auto it = values.find(a[1]);
@@ -207,24 +218,25 @@ bool ScriptRunner::expect(const Command& c) {
         else actual = std::to_string(std::get<int>(it->second));
     } else if (what == "node") {
         eng::Node* node = findNode(link_.roots(), a[1], &error);
-        if (!error.empty()) return fail(c, error);
-        if (!node && a[2] != "exists") return fail(c, "no node matches '" + a[1] + "'");
+        if (!error.empty()) return failure(error);
+        if (!node && a[2] != "exists") return failure("no node matches '" + a[1] + "'");
         actual = nodeProperty(node, a[2]);
     } else if (what == "count") {
         auto nodes = findNodes(link_.roots(), a[1], &error);
-        if (!error.empty()) return fail(c, error);
+        if (!error.empty()) return failure(error);
         actual = std::to_string(nodes.size());
     } else if (what == "host") {
-        if (!link_.hasHost()) return fail(c, "not available");
+        if (!link_.hasHost()) return failure("not available");
         int n = 0;
         for (const std::string& call : link_.hostCalls()) n += call == a[1] ? 1 : 0;
         actual = std::to_string(n);
     } else if (what == "sound") {
-        if (!sounds_) return fail(c, "not available");
+        if (!sounds_) return failure("not available");
         actual = std::to_string(sounds_->countEffectsPlayed(a[1]));
     }
-    if (compare(actual, op, expected)) return true;
-    return fail(c, "expected " + op + " " + expected + ", actual " + (actual.empty() ? "\"\"" : actual));
+    if (compare(actual, op, expected)) return eng::Status::ok();
+    return eng::Status(eng::StatusCode::Mismatch,
+                       "expected " + op + " " + expected + ", actual " + (actual.empty() ? "\"\"" : actual));
 }
 
 }  // namespace desktop

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/event.h"
+#include "engine/platform/status.h"
 #include "hosts/desktop/game_link.h"
 #include "hosts/desktop/script.h"
 
@@ -27,17 +28,17 @@ public:
     void setWindowShot(std::function<bool(const std::string&)> shot) { windowShot_ = std::move(shot); }
 
 private:
-    bool execute(const Command& c);
-    bool expect(const Command& c);
+    // Each command either runs or says why it cannot (run() reports the first such line).
+    eng::Status execute(const Command& c);
+    eng::Status expect(const Command& c);
     void wait(double seconds);
     void press(eng::Vec2 p);
     void move(eng::Vec2 p);
     void release(eng::Vec2 p);
     void drag(eng::Vec2 from, eng::Vec2 to, double seconds);
-    bool nodeCentre(const Command& c, const std::string& path, eng::Vec2& out);
-    bool shot(const std::string& file);
-    bool dump(const std::string& file);
-    bool fail(const Command& c, const std::string& message);
+    eng::Result<eng::Vec2> nodeCentre(const std::string& path);
+    eng::Status shot(const std::string& file);
+    eng::Status dump(const std::string& file);
 
     GameLink& link_;
     std::function<void()> step_;

@@ -62,8 +62,8 @@ TEST_F(GeneratedPackage, EverySceneFileParses) {
     std::vector<std::string> scenes = manifestWithExtension(".csb");
     EXPECT_FALSE(scenes.empty());
     for (const std::string& name : scenes) {
-        std::string error;
-        EXPECT_TRUE(eng::parseSceneFile(readText(kAssetsDir / name), &error)) << name << ": " << error;
+        auto scene = eng::parseSceneFile(readText(kAssetsDir / name));
+        EXPECT_TRUE(scene) << name << ": " << scene.status().message();
     }
 }
 

@@ -20,9 +20,8 @@ eng::SceneNodeDef loadRoot(const std::string& name) {
     std::ifstream in(kAssetsDir / name);
     std::stringstream text;
     text << in.rdbuf();
-    std::string error;
-    auto scene = eng::parseSceneFile(text.str(), &error);
-    EXPECT_TRUE(scene) << name << ": " << error;
+    auto scene = eng::parseSceneFile(text.str());
+    EXPECT_TRUE(scene) << name << ": " << scene.status().message();
     return scene ? scene->root : eng::SceneNodeDef{};
 }
 

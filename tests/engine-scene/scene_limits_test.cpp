@@ -23,14 +23,14 @@ std::string nested(int depth) {
 }
 
 std::string refusal(const std::string& text) {
-    std::string error;
-    EXPECT_FALSE(parseSceneFile(text, &error).has_value());
-    return error;
+    auto parsed = parseSceneFile(text);
+    EXPECT_FALSE(parsed);
+    return parsed.status().message();
 }
 
 TEST(SceneLimitsTest, DeepNestingIsRefusedWithoutRecursingThroughIt) {
-    std::string error;
-    EXPECT_TRUE(parseSceneFile(sceneAround(nested(60)), &error).has_value()) << error;
+    auto parsed = parseSceneFile(sceneAround(nested(60)));
+    EXPECT_TRUE(parsed) << parsed.status().message();
     EXPECT_NE(refusal(sceneAround(nested(65))).find("nested more than 64 deep"), std::string::npos);
     EXPECT_NE(refusal(sceneAround(nested(20000))).find("nested more than 64 deep"), std::string::npos);
 }
@@ -63,9 +63,8 @@ TEST(SceneLimitsTest, ManySiblingsKeepTheirNameRanks) {
     const int count = 30000;
     for (int i = 0; i < count; ++i)
         children += std::string(i ? "," : "") + (i % 2 ? R"({"name": "b", )" : R"({"name": "a", "z": 1, )") + blink + "}";
-    std::string error;
-    auto data = parseSceneFile(sceneAround(R"({"children": [)" + children + "]}"), &error);
-    ASSERT_TRUE(data.has_value()) << error;
+    auto data = parseSceneFile(sceneAround(R"({"children": [)" + children + "]}"));
+    ASSERT_TRUE(data) << data.status().message();
     ASSERT_EQ(data->animated.size(), size_t(count));
     // Every "b" (z 0) is drawn before every "a" (z 1); ranks count within each name.
     for (const AnimatedNode& node : data->animated) {
