@@ -139,10 +139,7 @@ int main(int argc, char** argv) {
     eng::Engine engine;
     if (eng::Status prepared = prepareEngine(o); !prepared) return usageError(prepared.message());
 
-    auto audio = std::make_unique<desktop::RecordingAudio>(openAudio(o.headless));
-    const eng::HeadlessAudio* sounds = &audio->record();
-    eng::Director::getInstance()->setAudio(std::move(audio));
-
+    // The window first: without a display the program says so before anything else speaks.
     std::unique_ptr<desktop::WindowHost> window;
     if (!o.headless) {
         window = std::make_unique<desktop::WindowHost>();
@@ -150,6 +147,10 @@ int main(int argc, char** argv) {
     } else {
         eng::Director::getInstance()->setDrawEveryFrame(false);
     }
+
+    auto audio = std::make_unique<desktop::RecordingAudio>(openAudio(o.headless));
+    const eng::HeadlessAudio* sounds = &audio->record();
+    eng::Director::getInstance()->setAudio(std::move(audio));
 
     desktop::GameLink* game = nullptr;  // what the overlay reports the videos to
     std::unique_ptr<desktop::HostOverlay> overlay;

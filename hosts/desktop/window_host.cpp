@@ -37,9 +37,21 @@ WindowHost::~WindowHost() {
 }
 
 bool WindowHost::open(const char* title, std::string* error) {
+    const char* const kNoDisplay = "no display to open a window on; run with --headless, or under xvfb-run";
+    if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY") && !SDL_getenv("SDL_VIDEODRIVER")) {
+        *error = kNoDisplay;
+        return false;
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         *error = std::string("no display to open a window on (") + SDL_GetError() +
                  "); run with --headless, or under xvfb-run";
+        return false;
+    }
+    // Without a display SDL falls back to drivers that draw nowhere; the program would run
+    // unseen. Only a driver the person chose on purpose (SDL_VIDEODRIVER) is kept.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
+        *error = kNoDisplay;
         return false;
     }
     const eng::Size size = eng::Director::getInstance()->getWinSize();

@@ -132,7 +132,7 @@ void writeFail(Package& pkg) {
     writeScene(pkg, "ministore/buyfail.csb", root, k680);
 }
 
-/// A ring of dots fading round the circle, with a play symbol in the middle: it reads as
+/// A ring of dots growing and darkening round the circle about a soft centre: it reads as
 /// "loading" whichever way it is turned.
 void writeSpinner(Package& pkg) {
     Canvas c(200, 200);
@@ -146,7 +146,7 @@ void writeSpinner(Package& pkg) {
                  d::Style{.fill = rose.mix(blush, 1.0 - double(i) / dots), .outline = 2.5, .shadow = 0,
                           .alpha = 0.3 + 0.7 * i / dots});
     }
-    icons::video(cr, 100, 100, 62);
+    d::softDot(cr, 100, 100, 40, blush.lighter(0.3));
     pkg.writePng("ministore/video_loading.png", c);
 }
 

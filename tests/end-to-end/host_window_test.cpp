@@ -1,0 +1,74 @@
+// The desktop window as the game's host: under Xvfb the banner strip shows at the bottom of the
+// map, and a locked lipstick tapped once the host's video is ready plays the video overlay with
+// its countdown, after which the lipstick is open. Without a display the windowed program says so
+// in one line and exits with 2; --help names the keys.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <sstream>
+
+#include "engine/media/image.h"
+#include "program_runner.h"
+
+namespace e2e {
+namespace {
+
+/// The colour of a picture's pixel at (x, y) from the top-left.
+const uint8_t* at(const eng::Image& image, int x, int y) { return image.at(x, y); }
+bool near(const uint8_t* p, int r, int g, int b, int tolerance) {
+    return std::abs(p[0] - r) <= tolerance && std::abs(p[1] - g) <= tolerance && std::abs(p[2] - b) <= tolerance;
+}
+
+std::string windowScript(const std::filesystem::path& dir) {
+    std::ostringstream s;
+    s << "wait 3.5\ngoto 3\nwait 2.5\nexpect data BannerVisible == true\n"
+      << "shot-window " << (dir / "banner.png").string() << "\n"
+      << "goto 5\nwait 2.5\ndrag 500 155 300 155 0.3\nwait 0.4\ndrag 500 155 300 155 0.3\nwait 0.4\n"
+      << "tap-node tool/tool3/kouhong\nwait 1\n"
+      // The host reported a video ready a few seconds after the launch.
+      << "expect data RewardVideoSuccess == true\n"
+      << "expect node kouhong_icon#4/lock_ad_buy/lock texture == lock_ad.png\n"
+      << "tap-node kouhong_icon#4\nwait 1.5\nexpect host showRewardVideoJNI == 1\n"
+      << "shot-window " << (dir / "video.png").string() << "\n"
+      // The video ends after its countdown; the host reports it closed and the lipstick opens.
+      << "wait 4.5\nexpect node @ui/video_loading exists == false\n"
+      << "expect node kouhong_icon#4/lock_ad_buy exists == false\n";
+    return s.str();
+}
+
+TEST(HostWindowTest, TheBannerStripAndTheVideoOverlayShowOverTheGameUnderXvfb) {
+    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+    const auto dir = freshDir("HostWindowTest");
+    const auto script = writeScript(dir, "window.txt", windowScript(dir));
+    RunResult r = runProgram({"--data-dir", (dir / "data").string(), "--script", script.string()},
+                             // The X11 and D-Bus client libraries keep allocations until exit.
+                             "SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 640x1024x24' ");
+    ASSERT_EQ(r.status, 0) << r.output;
+
+    const eng::Image banner = eng::loadImage((dir / "banner.png").string());
+    ASSERT_EQ(banner.width, 540);
+    ASSERT_EQ(banner.height, 960);
+    EXPECT_TRUE(near(at(banner, 8, 955), 110, 79, 115, 24)) << "no banner strip at the bottom";
+    EXPECT_FALSE(near(at(banner, 8, 700), 110, 79, 115, 24)) << "the strip covers more than the bottom";
+
+    const eng::Image video = eng::loadImage((dir / "video.png").string());
+    ASSERT_EQ(video.width, 540);
+    EXPECT_TRUE(near(at(video, 60, 480), 233, 135, 159, 24)) << "no video card in the middle";
+    EXPECT_LT(at(video, 10, 10)[0] + at(video, 10, 10)[1], 120) << "the video does not cover the game";
+}
+
+TEST(HostWindowTest, WithoutADisplayTheWindowedProgramSaysSoAndExitsWithTwo) {
+    const auto dir = freshDir("HostWindowNoDisplay");
+    RunResult r = runProgram({"--data-dir", (dir / "data").string()},
+                             "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy ");
+    EXPECT_EQ(r.status, 2) << r.output;
+    EXPECT_NE(r.output.find("--headless"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("xvfb-run"), std::string::npos) << r.output;
+    EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << r.output;
+
+    RunResult help = runProgram({"--help"});
+    EXPECT_NE(help.output.find("Escape or Backspace = back"), std::string::npos) << help.output;
+}
+
+}  // namespace
+}  // namespace e2e
