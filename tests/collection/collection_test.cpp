@@ -154,7 +154,9 @@ TEST_F(CollectionTest, TheShelfPutsTrophiesWhereTheyWereLeftAndStoresADropOnlyOn
     for (eng::Node* child : shelf->getUINode()->getChildren()) {
         if (child->getName() == "jiangbei" && child->getTag() == 3) third = child;
         if (child->getName() == "jiangbei" && child->getTag() == 1) first = child;
-        if (child->getName() == "jiangbeihui") EXPECT_EQ(child->isVisible(), !trophies()->getTrophy(child->getTag()).open);
+        if (child->getName() == "jiangbeihui") {
+            EXPECT_EQ(child->isVisible(), !trophies()->getTrophy(child->getTag()).open);
+        }
     }
     ASSERT_NE(first, nullptr);
     ASSERT_NE(third, nullptr);
