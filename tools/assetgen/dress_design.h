@@ -44,7 +44,9 @@ inline constexpr Box kSocksBox{150, 640, 270, 990};
 inline constexpr Box kNecklaceBox{160, 236, 260, 350};
 inline constexpr Box kEarringsBox{125, 140, 295, 200};
 inline constexpr Box kGlassesBox{150, 122, 270, 172};
-inline constexpr Box kHandItemBox{kMidX + kHandOut - 70, kHandY - 150, kMidX + kHandOut + 70, kHandY + 70};
+/// One earring, for icons and buttons, where the pair would be too small to see.
+inline constexpr Box kEarringBox{kMidX + 44, 142, kMidX + 84, 200};
+inline constexpr Box kHandItemBox{kMidX + kHandOut - 70, kHandY - 200, kMidX + kHandOut + 70, kHandY + 70};
 
 /// Draws an item in figure coordinates.
 using Painter = std::function<void(cairo_t*)>;

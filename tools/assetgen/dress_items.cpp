@@ -38,6 +38,7 @@ struct Category {
     PaintItem paint;
     bool iconZeroRemoves;
     bool (*isPicture)(int);   // which numbers the game draws as pictures
+    Box iconBox;              // the part of the figure an icon shows
 };
 
 bool always(int) { return true; }
@@ -46,15 +47,15 @@ bool bottomIsPicture(int n) { return isTrousers(n); }
 bool hairIsSkeletal(int n) { return n == 1 || n == 3 || n == 4 || n == 7 || n == 8; }
 
 const Category kCategories[] = {
-    {"3/1/lianyi", nullptr, "3/2/quanshen_ui", 11, kDressBox, paintDress, false, dressIsPicture},
-    {"3/1/shangyi", nullptr, "3/2/shangyi_ui", 11, kTopBox, paintTop, false, always},
-    {"3/1/xiayi", nullptr, "3/2/xiayi_ui", 11, kBottomBox, paintBottom, false, bottomIsPicture},
-    {"3/1/xie", nullptr, "3/2/xie_ui", 9, kShoesBox, paintShoes, false, always},
-    {"3/1/wazi", nullptr, "3/2/wazi_ui", 9, kSocksBox, paintSocks, true, always},
-    {"3/1/xianglian", "3/1/b_xianglian", "3/2/xianglian_ui", 9, kNecklaceBox, paintNecklace, true, always},
-    {"3/1/erhuan", "3/1/b_erhuan", "3/2/erhuan_ui", 9, kEarringsBox, paintEarrings, true, always},
-    {"3/1/yanjing", "3/1/b_yanjing", "3/2/yanjing_ui", 9, kGlassesBox, paintGlasses, true, always},
-    {"3/1/shouchi", nullptr, "3/2/shouchi_ui", 9, kHandItemBox, paintHandItem, true, always},
+    {"3/1/lianyi", nullptr, "3/2/quanshen_ui", 11, kDressBox, paintDress, false, dressIsPicture, kDressBox},
+    {"3/1/shangyi", nullptr, "3/2/shangyi_ui", 11, kTopBox, paintTop, false, always, kTopBox},
+    {"3/1/xiayi", nullptr, "3/2/xiayi_ui", 11, kBottomBox, paintBottom, false, bottomIsPicture, kBottomBox},
+    {"3/1/xie", nullptr, "3/2/xie_ui", 9, kShoesBox, paintShoes, false, always, kShoesBox},
+    {"3/1/wazi", nullptr, "3/2/wazi_ui", 9, kSocksBox, paintSocks, true, always, kSocksBox},
+    {"3/1/xianglian", "3/1/b_xianglian", "3/2/xianglian_ui", 9, kNecklaceBox, paintNecklace, true, always, kNecklaceBox},
+    {"3/1/erhuan", "3/1/b_erhuan", "3/2/erhuan_ui", 9, kEarringsBox, paintEarrings, true, always, kEarringBox},
+    {"3/1/yanjing", "3/1/b_yanjing", "3/2/yanjing_ui", 9, kGlassesBox, paintGlasses, true, always, kGlassesBox},
+    {"3/1/shouchi", nullptr, "3/2/shouchi_ui", 9, kHandItemBox, paintHandItem, true, always, kHandItemBox},
 };
 constexpr int kHairIcons = 9;
 
@@ -141,7 +142,7 @@ void writeCategory(Package& pkg, const Category& c) {
         if (c.halfPicture) pkg.writePng(c.halfPicture + std::to_string(n) + ".png", paintBox(c.box, kHalfScale, paint));
     }
     writeIcons(pkg, c.icon, c.icons, c.iconZeroRemoves, [&](int n) {
-        return paintBox(c.box, kHalfScale, [&](cairo_t* cr) { c.paint(cr, n); });
+        return paintBox(c.iconBox, kHalfScale, [&](cairo_t* cr) { c.paint(cr, n); });
     });
 }
 

@@ -84,15 +84,15 @@ void generateDressBar(Package& pkg) {
     writeStrip(pkg);
     std::vector<std::vector<Button>> pages(3);
     pages[0].push_back({"toufa", "HAIR", rose, hairArt()});
-    pages[0].push_back({"erhuan", "EARRINGS", lavender, itemArt(kEarringsBox, paintEarrings, 1)});
+    pages[0].push_back({"erhuan", "EARRINGS", lavender, itemArt(kEarringBox, paintEarrings, 1)});
     pages[0].push_back({"xianglian", "NECKLACE", butter, itemArt(kNecklaceBox, paintNecklace, 1)});
-    pages[0].push_back({"yanjing", "GLASSES", sky, itemArt(kGlassesBox, paintGlasses, 2)});
+    pages[0].push_back({"yanjing", "GLASSES", sky, itemArt(kGlassesBox, paintGlasses, 4)});
     pages[1].push_back({"lianyiqun", "DRESS", rose, itemArt(kDressBox, paintDress, 1)});
     pages[1].push_back({"shangyi", "TOP", mint, itemArt(kTopBox, paintTop, 1)});
-    pages[1].push_back({"xiayi", "BOTTOM", sky, itemArt(kBottomBox, paintBottom, 1)});
-    pages[1].push_back({"shouchi", "HOLD", peach, itemArt(kHandItemBox, paintHandItem, 2)});
+    pages[1].push_back({"xiayi", "BOTTOM", sky, itemArt({kBottomBox.x0, kBottomBox.y0, kBottomBox.x1, 700}, paintBottom, 1)});
+    pages[1].push_back({"shouchi", "HOLD", peach, itemArt({kHandItemBox.x0, kHandItemBox.y0 + 60, kHandItemBox.x1, kHandItemBox.y1}, paintHandItem, 2)});
     pages[2].push_back({"xie", "SHOES", lavender, itemArt(kShoesBox, paintShoes, 1)});
-    pages[2].push_back({"wazi", "SOCKS", mint, itemArt(kSocksBox, paintSocks, 3)});
+    pages[2].push_back({"wazi", "SOCKS", mint, itemArt({kMidX, kSocksBox.y0, kSocksBox.x1, kSocksBox.y1}, paintSocks, 3)});
 
     SceneNode tools = SceneNode::node("tool");
     for (size_t p = 0; p < pages.size(); ++p) {
