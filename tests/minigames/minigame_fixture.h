@@ -36,6 +36,18 @@ protected:
         advance(0.5);  // the top bar folds up at every scene change
     }
 
+    /// The process ends and starts again (a fresh engine, its random source from the start) and
+    /// the map is shown from the package.
+    void restartOnMap() {
+        restart();
+        eng::FileUtils& files = director().getFileUtils();
+        files.setAssetRoot(packageDir());
+        for (const char* dir : {"common", "sound", "particle"}) files.addSearchPath(dir);
+        frames(1);
+        MivoScreenManager::getInstance()->changeScene(SCENE_MAP, false);
+        advance(0.5);
+    }
+
     /// Looks for the package's files in the test's own asset folder first, so a test can
     /// replace one of them.
     void overridePackage() {

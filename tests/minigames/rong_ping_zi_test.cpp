@@ -187,24 +187,25 @@ TEST_F(RongPingZiTest, TheSameTouchesReplayTheSameGame) {
         int score;
         std::vector<eng::Vec2> bodies;
     };
+    // Each play starts a fresh run, as a replayed script does.
     auto play = [&] {
-        director().getRandom().setSeed(99);
-        eng::RefPtr<RongPingZiView> view = RongPingZiView::create();
-        MivoUiLayer::getInstance()->addChild(view.get());
-        game_ = view.get();
+        restartOnMap();
+        game_ = openGame<RongPingZiView>("rongpingzi", "RongPingZiView");
+        EXPECT_NE(game_.get(), nullptr);
+        if (!game_) return Outcome{};
         advance(0.5);
-        for (float dx : {0.0f, 35.0f, -60.0f, 10.0f}) {
+        for (float dx : {0.0f, 15.0f, -15.0f, 8.0f, 400.0f}) {
+            if (!data().getIsEnd()) plankAboveBottle();
             flick(0.1, dx);
             advance(3.0);
         }
         Outcome out{data().getScore(), {}};
         for (eng::BodyId body : world().getBodies()) out.bodies.push_back(world().getPosition(body));
-        view->removeFromParent();
         return out;
     };
-    game()->removeFromParent();
     const Outcome first = play();
     const Outcome second = play();
+    EXPECT_GE(first.score, 2) << "the replay should hold landings";
     EXPECT_EQ(first.score, second.score);
     ASSERT_EQ(first.bodies.size(), second.bodies.size());
     for (size_t i = 0; i < first.bodies.size(); ++i) EXPECT_EQ(first.bodies[i], second.bodies[i]) << i;
