@@ -1,19 +1,20 @@
 // A small Java host for the game's JNI library: it loads the library, drives frames and touches
-// through the launch into the map, records the static calls it receives (TessalunaHost of the
-// variant on the class path), fires both rewarded-video reports and checks what the game says
-// in its state dump. Run as: java -Djava.library.path=BUILD org.tessaluna.HostTest VARIANT
+// through the launch into the map and on to the makeup salon's lipsticks, records the static
+// calls it receives (TessalunaHost of the variant on the class path), fires both rewarded-video
+// reports and checks the lock badges and the unlock in the game's state dump. Run as: java -Djava.library.path=BUILD org.tessaluna.HostTest VARIANT
 // ASSETS DATA, VARIANT being full, partial (some host methods missing) or throwing.
 package org.tessaluna;
 
 import java.nio.ByteBuffer;
 import java.util.ArrayList;
 import java.util.List;
+import java.util.Map;
 import java.util.concurrent.atomic.AtomicReference;
 
 public final class HostTest {
     private static final int WIDTH = 540, HEIGHT = 960;
-    // The title screen's start button, in window pixels from the top-left (its centre).
-    private static final float START_X = 270, START_Y = 658;
+    // Where a swipe turns the salon's tool bar a page, in window pixels from the top-left.
+    private static final float SWIPE_FROM_X = 500, SWIPE_TO_X = 300, SWIPE_Y = 805;
     private static final List<String> failures = new ArrayList<>();
 
     private HostTest() {}
@@ -37,10 +38,29 @@ public final class HostTest {
         return s == null ? "" : s;
     }
 
-    private static int count(String text, String part) {
-        int n = 0;
-        for (int at = text.indexOf(part); at >= 0; at = text.indexOf(part, at + part.length())) ++n;
-        return n;
+    /** Taps the first node of that name (and tag, unless null); false when there is none. */
+    private static boolean tapNode(String name, Integer tag) {
+        List<Map<String, Object>> nodes = new GameState(state()).nodes(name, tag);
+        if (nodes.isEmpty()) return false;
+        float[] at = GameState.centreInWindow(nodes.get(0), HEIGHT);
+        tap(at[0], at[1]);
+        return true;
+    }
+
+    private static void swipe() {
+        TessalunaNative.touch(0, SWIPE_FROM_X, SWIPE_Y);
+        for (int i = 1; i <= 18; ++i) {
+            frames(1);
+            TessalunaNative.touch(1, SWIPE_FROM_X + (SWIPE_TO_X - SWIPE_FROM_X) * i / 18f, SWIPE_Y);
+        }
+        TessalunaNative.touch(2, SWIPE_TO_X, SWIPE_Y);
+        frames(24);
+    }
+
+    /** The lock badge's picture on lipstick number `num` ("" when it is open). */
+    private static String lipstickBadge(int num) {
+        List<Map<String, Object>> icons = new GameState(state()).nodes("kouhong_icon", num);
+        return icons.isEmpty() ? "<no icon>" : GameState.badgeOf(icons.get(0));
     }
 
     public static void main(String[] args) throws Exception {
@@ -69,7 +89,7 @@ public final class HostTest {
         // Logo, then the title screen; its start button leads to the map.
         frames(300);
         check(state().contains("\"scene\":2"), "the title screen after 5 s");
-        tap(START_X, START_Y);
+        check(tapNode("start", null), "a start button on the title screen");
         frames(120);
         String map = state();
         check(map.contains("\"scene\":3"), "the map after tapping start");
@@ -101,13 +121,7 @@ public final class HostTest {
             check(calls.contains("showCommon") && calls.contains("showExit"), "back key calls: " + calls);
         }
 
-        // Rewarded video: ready (twice in a row is harmless), then closed with nothing waiting.
-        ADRewardVideoManager.onRewardVideoSuccess();
-        ADRewardVideoManager.onRewardVideoSuccess();
-        frames(15);
-        String ready = state();
-        check(ready.contains("\"RewardVideoSuccess\":\"true\""), "video ready");
-        check(count(ready, "lock_coin.png") == 0, "badges show the video symbol once a video is ready");
+        // A video closed with nothing waiting changes nothing.
         ADRewardVideoManager.onRewardVideoClose();
         frames(15);
         check(state().contains("\"scene\":3"), "a video closed with nothing waiting changes nothing");
@@ -126,6 +140,41 @@ public final class HostTest {
         frames(5);
         TessalunaNative.resume();
         frames(5);
+
+        // The salon's lipsticks: every even one is locked and shows the coin symbol.
+        check(tapNode("step", 2), "the makeup station on the map");
+        frames(150);
+        check(new GameState(state()).scene() == 5, "the makeup salon");
+        swipe();
+        swipe();
+        check(tapNode("kouhong", null), "the lipstick in the tool bar");
+        frames(60);
+        check(lipstickBadge(4).equals("lock_coin.png"), "lipstick 4 locked for coins: " + lipstickBadge(4));
+        check(lipstickBadge(3).isEmpty(), "lipstick 3 open");
+
+        // Ready (twice in a row is harmless): 0.2 s later every badge shows the video symbol.
+        ADRewardVideoManager.onRewardVideoSuccess();
+        ADRewardVideoManager.onRewardVideoSuccess();
+        frames(15);
+        check(new GameState(state()).data("RewardVideoSuccess").equals("true"), "video ready");
+        check(lipstickBadge(4).equals("lock_ad.png") && lipstickBadge(6).equals("lock_ad.png"),
+              "badges show the video: " + lipstickBadge(4) + " " + lipstickBadge(6));
+        int requests = new GameState(state()).hostCalls().indexOf("showRewardVideoJNI");
+        check(requests < 0, "no video asked for yet");
+        check(tapNode("kouhong_icon", 4), "lipstick 4");
+        frames(10);
+        GameState asked = new GameState(state());
+        check(asked.hostCalls().contains("showRewardVideoJNI"), "the game asked for the video");
+        check(!asked.nodes("video_loading", null).isEmpty(), "the spinner turns while the video plays");
+        if (!variant.equals("partial")) check(calls.contains("showRewardVideoJNI"), "the host was asked to play it");
+
+        // Closed: the spinner goes, lipstick 4 opens, the other badges show coins again.
+        ADRewardVideoManager.onRewardVideoClose();
+        frames(30);
+        GameState closed = new GameState(state());
+        check(closed.nodes("video_loading", null).isEmpty(), "the spinner is gone");
+        check(lipstickBadge(4).isEmpty(), "lipstick 4 open after the video: " + lipstickBadge(4));
+        check(lipstickBadge(6).equals("lock_coin.png"), "lipstick 6 back to coins: " + lipstickBadge(6));
 
         // A second init restarts the game cleanly.
         check(TessalunaNative.init(assets, data, WIDTH, HEIGHT), "init again");
