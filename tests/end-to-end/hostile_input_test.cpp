@@ -14,7 +14,9 @@ namespace {
 
 class HostileInputTest : public ::testing::Test {
 protected:
-    std::filesystem::path dir = freshDir("hostile-input");
+    // One folder per test: ctest runs them side by side, and a fresh folder empties itself.
+    std::filesystem::path dir =
+        freshDir(std::string("hostile-input-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
 };
 
 TEST_F(HostileInputTest, ScriptNumbersMustBeFiniteAndInRangeBeforeAnythingRuns) {
