@@ -3,6 +3,7 @@
 
 #include "engine/core/current_instance.h"
 #include "engine/core/node.h"
+#include "engine/core/ref.h"
 
 class MivoMainLayer : public eng::Layer, public eng::CurrentInstance<MivoMainLayer> {
 public:
@@ -11,10 +12,10 @@ public:
 
     /// Adds the view (z 0) and remembers it as the current view; null changes nothing.
     void addUINode(eng::Node* view);
-    /// The last view added (not reset when the layer is cleared).
-    eng::Node* getUINode() const { return UINode; }
+    /// The last view added (not reset when the layer is cleared); null once that view is gone.
+    eng::Node* getUINode() const { return UINode.get(); }
     void setUINode(eng::Node* view) { UINode = view; }
 
 private:
-    eng::Node* UINode = nullptr;  // not owned
+    eng::NodeRef<eng::Node> UINode;  // not owned
 };

@@ -163,5 +163,16 @@ TEST_F(MakeUpViewTest, LeavingStoresThePaintedFaceAndLeavingAgainReplacesIt) {
     EXPECT_EQ(data()->getSaveFace()->getReferenceCount(), 1u) << "the record holds the only reference";
 }
 
+TEST_F(MakeUpViewTest, ASwitchAwayBeforeTheSalonIsBuiltStoresNothing) {
+    leaveTo(SCENE_MAP);
+    const eng::RenderTexture* stored = data()->getSaveFace();
+    MivoScreenManager::getInstance()->changeScene(SCENE_MAKEUP, true);
+    advance(0.5);  // under the cover: the map is gone, the salon not built yet
+    MivoScreenManager::getInstance()->changeScene(SCENE_MAP, true);
+    advance(1.5);
+    EXPECT_EQ(MivoScreenManager::getInstance()->getCurrentScene(), SCENE_MAP);
+    EXPECT_EQ(data()->getSaveFace(), stored) << "only a salon on stage stores its face";
+}
+
 }  // namespace
 }  // namespace makeup::testing

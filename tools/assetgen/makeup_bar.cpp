@@ -116,17 +116,19 @@ Canvas lensCase() {
     return c;
 }
 
-/// A flat box whose window shows a fan of lashes.
+/// A flat box of false lashes: its window shows a lashed eye.
 Canvas lashBox() {
     Canvas c(110, 90);
     cairo_t* cr = c.cr();
     d::paint(cr, [](cairo_t* k) { d::roundRect(k, 6, 8, 98, 74, 14); }, d::Style{.fill = lavender.lighter(0.2), .outline = 4, .gloss = true});
-    d::paint(cr, [](cairo_t* k) { d::roundRect(k, 20, 22, 70, 44, 10); }, d::Style{.fill = cream, .outline = 3, .shadow = 0});
+    d::paint(cr, [](cairo_t* k) { d::roundRect(k, 18, 20, 74, 50, 10); }, d::Style{.fill = cream, .outline = 3, .shadow = 0});
+    d::paint(cr, [](cairo_t* k) { d::ellipse(k, 55, 52, 22, 12); }, d::Style{.fill = Rgb{1, 1, 1}, .outline = 2.5, .shadow = 0});
+    d::paint(cr, [](cairo_t* k) { d::circle(k, 55, 53, 8); }, d::Style{.fill = plum, .outline = 0, .shadow = 0});
     for (int i = 0; i < 7; ++i) {
-        const double a = kPi * (1.15 + 0.7 * i / 6);
+        const double a = kPi * (1.1 + 0.8 * i / 6);
         cairo_new_path(cr);
-        cairo_move_to(cr, 55 + 20 * std::cos(a), 58 + 20 * std::sin(a));
-        cairo_line_to(cr, 55 + 32 * std::cos(a), 58 + 32 * std::sin(a));
+        cairo_move_to(cr, 55 + 24 * std::cos(a), 58 + 16 * std::sin(a));
+        cairo_line_to(cr, 55 + 34 * std::cos(a), 58 + 28 * std::sin(a));
         d::line(cr, plum, 3);
     }
     return c;
