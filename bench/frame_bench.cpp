@@ -15,12 +15,16 @@
 #include "allocation_counter.h"
 #include "bench_game.h"
 #include "app/mivo_screen_manager.h"
+#include "app/mivo_ui_layer.h"
 #include "engine/core/director.h"
 #include "engine/core/event.h"
 #include "engine/core/node.h"
 #include "engine/render/software_renderer.h"
 #include "engine/render/tile_pool.h"
 #include "game/game.h"
+#include "minigames/da_di_shu_view.h"
+#include "minigames/jie_shui_guo_view.h"
+#include "minigames/rong_ping_zi_view.h"
 #include "sdl_replay.h"
 
 namespace {
@@ -67,16 +71,42 @@ void spaStroke(int frame) {
     director().queueTouch(eng::TouchPhase::Moved, &gFinger);
 }
 
+/// Opens a scene behind its cover.
+void openScene(int scene) {
+    MivoScreenManager::getInstance()->changeScene(scene, true);
+    frames(3 * 60);
+}
+
+// The mini-game view open now, closed before anything else opens.
+eng::NodeRef<eng::Node> gMiniGame;
+
+/// Opens a mini-game over the map, as its button does.
+template <class View>
+void openMiniGame() {
+    openScene(SCENE_MAP);
+    View* view = View::create();
+    MivoUiLayer::getInstance()->addHideBannerUI(view);
+    gMiniGame = view;
+    frames(2 * 60);
+}
+
 struct SceneCase {
     const char* name;
-    int scene;
+    std::function<void()> open;
     std::function<void(int frame)> busy;  // what happens every frame besides the scene's own life
 };
 
 const SceneCase kScenes[] = {
-    {"home", SCENE_HOME, nullptr},
-    {"map", SCENE_MAP, nullptr},
-    {"spa", SCENE_MASK, spaStroke},
+    {"home", [] { openScene(SCENE_HOME); }, nullptr},
+    {"map", [] { openScene(SCENE_MAP); }, nullptr},
+    {"spa", [] { openScene(SCENE_MASK); }, spaStroke},
+    {"makeup", [] { openScene(SCENE_MAKEUP); }, nullptr},
+    {"dress", [] { openScene(SCENE_DRESS); }, nullptr},
+    {"gift", [] { openScene(SCENE_IOVE); }, nullptr},
+    {"show", [] { openScene(SCENE_SHOW); }, nullptr},
+    {"moles", openMiniGame<DaDiShuView>, nullptr},
+    {"fruit", openMiniGame<JieShuiGuoView>, nullptr},
+    {"bottle", openMiniGame<RongPingZiView>, nullptr},
 };
 
 const int kSizes[][2] = {{540, 960}, {1080, 1920}};
@@ -91,8 +121,8 @@ void enter(const SceneCase& c) {
         frames(1);
     }
     current = &c;
-    MivoScreenManager::getInstance()->changeScene(c.scene, true);
-    frames(3 * 60);
+    if (eng::Node* game = gMiniGame.get()) game->removeFromParent();
+    c.open();
     if (c.busy) c.busy(0);
     frames(30);
 }
@@ -176,7 +206,7 @@ const bool kRegistered = [] {
 }();
 
 void Frame_spaIdle(benchmark::State& state) {
-    enter(kScenes[2]);
+    enter(kScenes[2]);  // the spa
     eng::Director& d = director();
     for (int i = 0; i < 600; ++i) d.tick();  // warm every buffer up
     const uint64_t before = bench::allocationCount();
