@@ -4,7 +4,7 @@
 //   Frame/<scene>/<W>x<H>/threads  the same with the tile pool
 //   FrameSdl/<scene>/<W>x<H>       the same frame's draw list replayed through SDL's software renderer
 //   Frame/<scene>Idle/<W>x<H>      a frame where nothing moved (record, compare, nothing redrawn)
-//   FrameWhole/<scene>/<W>x<H>     update + every pixel redrawn, one thread (the rasteriser alone)
+//   FrameWhole/<scene>/<W>x<H>     update + every pixel redrawn, one thread (and /threads: the pool)
 // A new scene is one line of kScenes. Frame/spaIdle checks that an idle spa frame allocates nothing.
 #include <benchmark/benchmark.h>
 
@@ -193,6 +193,9 @@ const bool kRegistered = [] {
                 ->Unit(benchmark::kMillisecond);
             benchmark::RegisterBenchmark(("FrameWhole/" + scene + "/" + dims).c_str(),
                                          [&c, w, h](benchmark::State& s) { frameBench(s, c, w, h, false, false); })
+                ->Unit(benchmark::kMillisecond);
+            benchmark::RegisterBenchmark(("FrameWhole/" + scene + "/" + dims + "/threads").c_str(),
+                                         [&c, w, h](benchmark::State& s) { frameBench(s, c, w, h, true, false); })
                 ->Unit(benchmark::kMillisecond);
             benchmark::RegisterBenchmark(("FrameSdl/" + scene + "/" + dims).c_str(),
                                          [&c, w, h](benchmark::State& s) { sdlBench(s, c, w, h); })

@@ -16,7 +16,7 @@ constexpr const char* kTag = "render";
 // is shared out as rows of tiles, taken one at a time.
 constexpr int kTileWidth = 64;
 constexpr int kTileHeight = 32;
-constexpr size_t kPoolMinimumPixels = 128 * 1024;
+constexpr size_t kPoolMinimumPixels = 256 * 1024;
 
 raster::PixelBox wholeSurface(const Image& s) { return {0, 0, s.width, s.height}; }
 
