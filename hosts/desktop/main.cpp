@@ -13,6 +13,7 @@
 #include "engine/core/engine.h"
 #include "engine/platform/log.h"
 #include "engine/platform/status.h"
+#include "engine/render/software_renderer.h"
 #include "hosts/desktop/demo_link.h"
 #include "hosts/desktop/game_app_link.h"
 #include "hosts/desktop/host_overlay.h"
@@ -105,6 +106,20 @@ std::unique_ptr<desktop::HostOverlay> makeOverlay(const Options& o, desktop::Gam
     return std::make_unique<desktop::HostOverlay>(std::move(settings), std::move(reports));
 }
 
+// One frame of the launched game, drawn: in the window as always, headless into a picture of
+// the render size as a screenshot would be. Start-up is timed up to here.
+void drawFirstFrame(desktop::WindowHost* window, desktop::GameLink& link) {
+    eng::Director& d = *eng::Director::getInstance();
+    if (window) {
+        window->stepScripted(link);
+        return;
+    }
+    d.tick();
+    const eng::Size size = d.getWinSize();
+    eng::SoftwareRenderer renderer(int(size.width), int(size.height));
+    d.drawScene(renderer);
+}
+
 std::unique_ptr<eng::AudioEngine> openAudio(bool headless) {
     if (headless) return nullptr;
     return eng::SdlMixerAudio::open();  // null (logged) when there is no audio device
@@ -160,7 +175,9 @@ int main(int argc, char** argv) {
     if (overlay) window->setOverlay(overlay.get());
     link->launch();
     int status = 0;
-    if (!o.scriptFile.empty()) {
+    if (o.firstFrame) {
+        drawFirstFrame(window.get(), *link);
+    } else if (!o.scriptFile.empty()) {
         auto step = [&] {
             if (window) window->stepScripted(*link);
             else eng::Director::getInstance()->tick();

@@ -28,6 +28,7 @@ const char* usageText() {
            "  --headless        no window and no audio device; runs on the virtual clock\n"
            "  --script FILE     run a script (see docs/script.md); the script ends the run\n"
            "  --frames N        headless without a script: run N frames, print the count, quit\n"
+           "  --first-frame     quit, printing nothing, once the first frame is drawn\n"
            "  --show FILE       show one scene file instead of the game\n"
            "  --demo            a small built-in scene instead of the game\n"
            "  --more-games-page URL   page the more-games buttons open in the browser\n"
@@ -57,6 +58,7 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string* error) {
         else if (arg == "--headless") o.headless = true;
         else if (arg == "--verbose") o.verbose = true;
         else if (arg == "--demo") o.demo = true;
+        else if (arg == "--first-frame") o.firstFrame = true;
         else if (arg == "--size") {
             if (!value(v) || !parseSize(v, o.width, o.height)) return fail("--size needs WxH, for example 540x960");
         } else if (arg == "--assets") {

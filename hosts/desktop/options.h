@@ -15,6 +15,7 @@ struct Options {
     bool headless = false;
     std::string scriptFile;
     int frames = -1;                // headless run length without a script
+    bool firstFrame = false;        // quit silently once the first frame is drawn (start-up timing)
     std::string showScene;          // view one scene file instead of the game
     bool demo = false;              // a small built-in scene instead of the game
     bool verbose = false;

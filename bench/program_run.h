@@ -1,0 +1,23 @@
+// Runs the real tessaluna program from a benchmark, as a user starts it: a fresh process with
+// its own data directory, timed from the spawn to its exit, with the peak resident memory the
+// kernel recorded for it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace bench {
+
+struct ProgramRun {
+    int status = -1;        // exit status; -1 when it could not start or did not exit normally
+    double seconds = 0;     // spawn to exit, wall clock
+    double peakMb = 0;      // the child's peak resident set, MiB
+};
+
+/// Runs the tessaluna built with the benchmarks with these arguments (and "--data-dir", a fresh
+/// directory), extra environment entries ("NAME=value") on top of ours; output goes to /dev/null.
+ProgramRun runTessaluna(const std::vector<std::string>& args, const std::vector<std::string>& env = {});
+/// A fresh, empty scratch directory of the benchmarks under the system's temporary directory.
+std::string scratchDir(const std::string& name);
+
+}  // namespace bench
