@@ -1,5 +1,5 @@
 // Start-up and memory of the real program, each run as a fresh process:
-//   Start/firstFrame       process start to the first drawn frame in a window (SDL's offscreen
+//   Start/firstFrame       process start to the first drawn frame in a window (SDL's dummy
 //                          video and dummy audio drivers, so no display is needed); goal 25 ms
 //   Memory/playThrough     peak resident memory of one play-through of every scene with a
 //                          window drawing each frame; goal 60 MB
@@ -14,7 +14,7 @@
 
 namespace {
 
-const std::vector<std::string> kOffscreenWindow = {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"};
+const std::vector<std::string> kOffscreenWindow = {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"};
 
 void Start_firstFrame(benchmark::State& state) {
     double peak = 0;

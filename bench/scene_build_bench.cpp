@@ -1,0 +1,117 @@
+// The frame that builds a scene's view, Scene/build/<scene> (goal 20 ms). A scene switch shows
+// its loading cover for 1.2 s and builds the view under it; the cover's frames are paced to
+// 60 per second of real time, as a window shows them, so work the switch does off the frame
+// has the time it would have, and only the frame that adds the view to the main layer is
+// timed. A mini-game is built at once when its button in the chooser is let go: its frame is
+// that build and the tick after it. A new scene is one line of kScenes or kMiniGames.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <thread>
+
+#include "app/mivo_main_layer.h"
+#include "app/mivo_screen_manager.h"
+#include "app/mivo_ui_layer.h"
+#include "bench_game.h"
+#include "engine/core/director.h"
+#include "minigames/da_di_shu_view.h"
+#include "minigames/jie_shui_guo_view.h"
+#include "minigames/rong_ping_zi_view.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr auto kFrame = std::chrono::microseconds(16667);
+constexpr int kCoverFrames = 80;  // the cover lasts 72 frames; a build later than this failed
+
+eng::Director& director() { return *eng::Director::getInstance(); }
+
+void launched() {
+    if (launchBenchGame())
+        for (int i = 0; i < 5 * 60; ++i) director().tick();
+}
+
+// Switches to the scene and returns how long its building frame took, in seconds (0: no view came).
+double timeSwitch(int scene) {
+    MivoScreenManager::getInstance()->changeScene(scene, true);
+    eng::Node* main = MivoMainLayer::getInstance();
+    bool cleared = false;
+    for (int i = 0; i < kCoverFrames; ++i) {
+        const auto start = Clock::now();
+        director().tick();
+        const auto spent = Clock::now() - start;
+        if (cleared && !main->getChildren().empty()) return std::chrono::duration<double>(spent).count();
+        cleared = cleared || main->getChildren().empty();
+        std::this_thread::sleep_until(start + kFrame);
+    }
+    return 0;
+}
+
+void sceneBuild(benchmark::State& state, int scene) {
+    launched();
+    for (auto _ : state) {
+        const double seconds = timeSwitch(scene);
+        if (seconds <= 0) {
+            state.SkipWithError("the scene's view was not built under its cover");
+            return;
+        }
+        state.SetIterationTime(seconds);
+    }
+    state.counters["goal_ms"] = 20;
+}
+
+void miniGameBuild(benchmark::State& state, const std::function<MivoBaseView*()>& create) {
+    launched();
+    if (MivoScreenManager::getInstance()->getCurrentScene() != SCENE_MAP) timeSwitch(SCENE_MAP);
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        MivoBaseView* game = create();
+        if (game) MivoUiLayer::getInstance()->addHideBannerUI(game);
+        director().tick();
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+        if (!game) {
+            state.SkipWithError("the mini-game could not be built");
+            return;
+        }
+        state.PauseTiming();
+        MivoUiLayer::getInstance()->removeHideBannerUI(game);
+        director().tick();
+        state.ResumeTiming();
+    }
+    state.counters["goal_ms"] = 20;
+}
+
+struct SceneCase {
+    const char* name;
+    int scene;
+};
+const SceneCase kScenes[] = {
+    {"home", SCENE_HOME}, {"map", SCENE_MAP}, {"spa", SCENE_MASK}, {"makeup", SCENE_MAKEUP},
+    {"dress", SCENE_DRESS}, {"gift", SCENE_IOVE},
+};
+
+struct MiniGameCase {
+    const char* name;
+    MivoBaseView* (*create)();
+};
+const MiniGameCase kMiniGames[] = {
+    {"moles", [] { return static_cast<MivoBaseView*>(DaDiShuView::create()); }},
+    {"fruit", [] { return static_cast<MivoBaseView*>(JieShuiGuoView::create()); }},
+    {"bottle", [] { return static_cast<MivoBaseView*>(RongPingZiView::create()); }},
+};
+
+const bool kRegistered = [] {
+    for (const SceneCase& c : kScenes)
+        benchmark::RegisterBenchmark((std::string("Scene/build/") + c.name).c_str(),
+                                     [scene = c.scene](benchmark::State& s) { sceneBuild(s, scene); })
+            ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+    for (const MiniGameCase& c : kMiniGames)
+        benchmark::RegisterBenchmark((std::string("Scene/build/") + c.name).c_str(),
+                                     [create = c.create](benchmark::State& s) { miniGameBuild(s, create); })
+            ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+    return true;
+}();
+
+}  // namespace
