@@ -8,6 +8,7 @@
 #include "app/mivo_ui_layer.h"
 #include "dress_fixture.h"
 #include "engine/media/sprite.h"
+#include "engine/render/render_texture.h"
 #include "state/mivo_data.h"
 #include "steps/dress/dress_lists.h"
 #include "steps/dress/dress_tool_view.h"
@@ -85,6 +86,20 @@ TEST_F(DressViewTest, OpensOnTheHalfBodyWearingTheStoredOutfitButNoAccessories) 
     open(SCENE_DRESS);
     EXPECT_EQ(worn(DressUpSlot::HalfEarrings), "");
     EXPECT_EQ(data().getErHuan(), 3);
+}
+
+TEST_F(DressViewTest, BothFiguresWearTheFaceMadeUpInTheSalon) {
+    open(SCENE_MAKEUP);
+    open(SCENE_DRESS);  // leaving the salon stores its face
+    MivoData& record = data();
+    ASSERT_NE(record.getSaveFace(), nullptr);
+    eng::Node* half = wardrobe()->findFigure("banshen")->getChildByName("face");
+    eng::Node* full = wardrobe()->findFigure("quanshen")->getChildByName("face");
+    ASSERT_EQ(half->getChildrenCount(), 1u);
+    ASSERT_EQ(full->getChildrenCount(), 1u);
+    EXPECT_EQ(half->getChildren().front(), static_cast<eng::Node*>(record.getSaveFace()));
+    EXPECT_EQ(full->getChildren().front(), static_cast<eng::Node*>(record.getSaveFace2()));
+    EXPECT_EQ(half->getChildByName("lian"), nullptr) << "the studio face made way";
 }
 
 TEST_F(DressViewTest, EachCategoryButtonOpensItsDraggableListWithItsItemCount) {
