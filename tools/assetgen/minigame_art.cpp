@@ -53,7 +53,7 @@ Canvas plusOne() {
 Canvas bomb(int s) {
     Canvas c(s, s);
     cairo_t* cr = c.cr();
-    const double r = s * 0.36, cx = s * 0.46, cy = s * 0.58;
+    const double r = s * 0.32, cx = s * 0.44, cy = s * 0.62;  // room above for the fuse and its spark
     d::paint(cr, [&](cairo_t* k) { d::circle(k, cx, cy, r); }, d::Style{.fill = kBombBlack, .outline = 4, .shadow = 4, .gloss = true});
     d::paint(cr, [&](cairo_t* k) { d::roundRect(k, cx + r * 0.35, cy - r * 1.15, r * 0.5, r * 0.4, 3); },
              d::Style{.fill = lavender.darker(0.5), .outline = 3, .shadow = 0});
