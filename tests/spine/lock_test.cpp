@@ -9,24 +9,12 @@
 #include "state/mivo_lock_icon.h"
 #include "state/mivo_lock_manager.h"
 #include "spine_helpers.h"
+#include "support/lock_icon_fixture.h"
 
 namespace tessaluna::testing {
 namespace {
 
-/// A list icon as the lists build them: a view with a name, an item number and a lock flag.
-class TestIcon : public MivoBaseView, public MivoLockIcon {
-public:
-    static TestIcon* create(const std::string& name, int num) { return eng::make<TestIcon>(name, num); }
-    TestIcon(std::string name, int num) : name_(std::move(name)), num_(num) { setContentSize({100, 80}); }
-    std::string getIconName() const override { return name_; }
-    int getIconNum() const override { return num_; }
-    void setIsLock(bool locked) override { locked_ = locked; }
-    bool locked_ = false;
-
-private:
-    std::string name_;
-    int num_;
-};
+using TestIcon = FixtureIcon;
 
 class LockTest : public GameTest {
 protected:

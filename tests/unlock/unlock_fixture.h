@@ -9,27 +9,12 @@
 #include "app/mivo_main_layer.h"
 #include "app/mivo_ui_layer.h"
 #include "state/mivo_data.h"
-#include "state/mivo_lock_icon.h"
 #include "state/mivo_lock_manager.h"
 #include "state/views/modal_dialog_view.h"
 #include "support/game_fixture.h"
+#include "support/lock_icon_fixture.h"
 
 namespace tessaluna::testing {
-
-/// A list icon as the lists build them: a view with a name, an item number and a lock flag.
-class FixtureIcon : public MivoBaseView, public MivoLockIcon {
-public:
-    static FixtureIcon* create(const std::string& name, int num) { return eng::make<FixtureIcon>(name, num); }
-    FixtureIcon(std::string name, int num) : name_(std::move(name)), num_(num) { setContentSize({100, 80}); }
-    std::string getIconName() const override { return name_; }
-    int getIconNum() const override { return num_; }
-    void setIsLock(bool locked) override { locked_ = locked; }
-    bool locked_ = false;
-
-private:
-    std::string name_;
-    int num_;
-};
 
 /// Takes every touch that reaches it and counts them.
 class CountingView : public MivoBaseView {

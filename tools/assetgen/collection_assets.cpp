@@ -198,18 +198,11 @@ Canvas albumPicture() {
     return c;
 }
 
-Canvas closeButton() {
-    Canvas c(84, 84);
-    d::paint(c.cr(), [](cairo_t* k) { d::circle(k, 42, 40, 34); }, d::Style{.fill = rose, .outline = 5, .shadow = 4, .gloss = true});
-    icons::cross(c.cr(), 42, 40, 34);
-    return c;
-}
-
 void writeCards(Package& pkg) {
     pkg.writePng("collect/card_0.png", cardBack());
     for (int id = 1; id <= 12; ++id) pkg.writePng("collect/card_" + std::to_string(id) + ".png", cardPicture(kCards[id - 1]));
     pkg.writePng("collect/album.png", albumPicture());
-    pkg.writePng("collect/btn_close.png", closeButton());
+    pkg.writePng("collect/btn_close.png", icons::closeButton());
     pkg.writePng("collect/guang.png", raysPicture(460, butter));
 }
 

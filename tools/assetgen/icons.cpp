@@ -239,4 +239,11 @@ Canvas roundButton(Rgb fill, std::string_view label, const Icon& icon) {
     return c;
 }
 
+Canvas closeButton() {
+    Canvas c(84, 84);
+    d::paint(c.cr(), [](cairo_t* k) { d::circle(k, 42, 40, 34); }, d::Style{.fill = rose, .outline = 5, .shadow = 4, .gloss = true});
+    cross(c.cr(), 42, 40, 34);
+    return c;
+}
+
 }  // namespace assetgen::icons

@@ -35,5 +35,7 @@ void pointingHand(cairo_t* cr, double tipX, double tipY, double degrees, double 
 /// A round ~110 px bar button: coloured disc, white icon area drawn by `icon`, label underneath.
 using Icon = std::function<void(cairo_t*, double cx, double cy, double s)>;
 Canvas roundButton(Rgb fill, std::string_view label, const Icon& icon);
+/// The round rose close button (84 px) in the corner of a dialog or an album.
+Canvas closeButton();
 
 }  // namespace assetgen::icons

@@ -47,14 +47,6 @@ Canvas pillButton(Rgb fill, const char* word, const icons::Icon& symbol) {
     return c;
 }
 
-/// The round close button in a card's corner.
-Canvas closeButton() {
-    Canvas c(84, 84);
-    d::paint(c.cr(), [](cairo_t* k) { d::circle(k, 42, 40, 34); }, d::Style{.fill = rose, .outline = 5, .shadow = 4, .gloss = true});
-    icons::cross(c.cr(), 42, 40, 34);
-    return c;
-}
-
 void writeButtons(Package& pkg) {
     pkg.writePng("ministore/btn_buy.png", pillButton(mint, "BUY", [](cairo_t* cr, double x, double y, double s) {
         icons::coin(cr, x, y, s, "10");
@@ -68,7 +60,7 @@ void writeButtons(Package& pkg) {
     pkg.writePng("ministore/btn_no.png", pillButton(lavender, "NO", [](cairo_t* cr, double x, double y, double s) {
         icons::cross(cr, x, y, s * 0.8);
     }));
-    pkg.writePng("ministore/btn_close.png", closeButton());
+    pkg.writePng("ministore/btn_close.png", icons::closeButton());
 }
 
 /// The coin bar: an empty groove, and the golden fill the loading bar shows a part of.
