@@ -66,10 +66,47 @@ TEST(SceneContract, NamedNodesExist) {
         {"4_bj.csb", {"bg"}},
         {"4_0.csb", {"xin"}},
         {"action.csb", {"dao", "qiekou"}},
+        {"3.csb", {"banshen/face", "banshen/b_toufa", "banshen/b_erhuan", "banshen/b_xianglian", "banshen/b_yanjing",
+                   "role/quanshen/face", "role/quanshen/toufa_qian", "role/quanshen/toufa_hou", "role/quanshen/erhuan",
+                   "role/quanshen/xianglian", "role/quanshen/yanjing", "role/quanshen/lianyi", "role/quanshen/shangyi",
+                   "role/quanshen/xiayi", "role/quanshen/xie", "role/quanshen/shouchi", "role/quanshen/wazi"}},
+        {"3_ui.csb", {"bg", "up", "tool/tool1/toufa", "tool/tool1/erhuan", "tool/tool1/xianglian", "tool/tool1/yanjing",
+                      "tool/tool2/lianyiqun", "tool/tool2/shangyi", "tool/tool2/xiayi", "tool/tool2/shouchi",
+                      "tool/tool3/xie", "tool/tool3/wazi"}},
+        {"3_bj.csb", {"bj"}},
+        {"5.csb", {"role/quanshen/face", "role/quanshen/lianyi", "role/quanshen/toufa_qian", "nan2"}},
+        {"printscreen/printscreen.csb", {"png", "core", "photo", "email", "close"}},
     };
     for (const auto& [file, paths] : required) {
         eng::SceneNodeDef root = loadRoot(file);
         for (const std::string& path : paths) EXPECT_TRUE(find(root, path)) << file << " lacks " << path;
+    }
+}
+
+TEST(SceneContract, EveryWardrobeItemHasItsIconAndItsPictureOrSkeleton) {
+    struct List { const char* icon; int icons; const char* picture; const char* skeleton; std::set<int> skeletal; };
+    const List lists[] = {
+        {"3/2/toufa_ui", 9, "3/1/toufa_qian", "toufa_qian", {1, 3, 4, 7, 8}},
+        {"3/2/quanshen_ui", 11, "3/1/lianyi", "lianyi", {1, 2, 3, 4, 5, 6, 8, 9}},
+        {"3/2/xiayi_ui", 11, "3/1/xiayi", "xiayi", {1, 3, 6, 7, 8, 9, 10}},
+        {"3/2/shangyi_ui", 11, "3/1/shangyi", nullptr, {}}, {"3/2/xie_ui", 9, "3/1/xie", nullptr, {}},
+        {"3/2/wazi_ui", 9, "3/1/wazi", nullptr, {}},        {"3/2/shouchi_ui", 9, "3/1/shouchi", nullptr, {}},
+        {"3/2/erhuan_ui", 9, "3/1/b_erhuan", nullptr, {}},  {"3/2/xianglian_ui", 9, "3/1/b_xianglian", nullptr, {}},
+        {"3/2/yanjing_ui", 9, "3/1/b_yanjing", nullptr, {}},
+    };
+    for (const List& list : lists) {
+        for (int k = 0; k < list.icons; ++k) {
+            EXPECT_TRUE(fs::exists(kAssetsDir / (list.icon + std::to_string(k) + ".png"))) << list.icon << k;
+            if (k == 0) continue;
+            const std::string n = std::to_string(k);
+            const fs::path item = list.skeletal.count(k)
+                                      ? kAssetsDir / "dragonbones/dressup" / (list.skeleton + n) / (list.skeleton + n + "_ske.json")
+                                      : kAssetsDir / (list.picture + n + ".png");
+            EXPECT_TRUE(fs::exists(item)) << item;
+        }
+    }
+    for (int n = 1; n <= 8; ++n) {  // the back hair is a picture for every style
+        EXPECT_TRUE(fs::exists(kAssetsDir / ("3/1/toufa_hou" + std::to_string(n) + ".png"))) << n;
     }
 }
 
