@@ -8,6 +8,7 @@
 // A new scene is one line of kScenes. Frame/spaIdle checks that an idle spa frame allocates nothing.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -71,6 +72,53 @@ void spaStroke(int frame) {
     director().queueTouch(eng::TouchPhase::Moved, &gFinger);
 }
 
+/// A finger down at a point, moved to another over some frames, and lifted there.
+void dragAcross(eng::Vec2 from, eng::Vec2 to, int steps) {
+    gFinger.begin(0, from);
+    director().queueTouch(eng::TouchPhase::Began, &gFinger);
+    for (int i = 1; i <= steps; ++i) {
+        frames(1);
+        gFinger.moveTo(from + (to - from) * (float(i) / float(steps)));
+        director().queueTouch(eng::TouchPhase::Moved, &gFinger);
+    }
+    director().queueTouch(eng::TouchPhase::Ended, &gFinger);
+    frames(24);
+}
+
+void tapAt(eng::Vec2 at) {
+    gFinger.begin(0, at);
+    director().queueTouch(eng::TouchPhase::Began, &gFinger);
+    frames(1);
+    director().queueTouch(eng::TouchPhase::Ended, &gFinger);
+    frames(60);
+}
+
+eng::Vec2 centreOf(const char* name, eng::Vec2 otherwise) {
+    eng::Node* node = findNamed(director().getRunningScene(), name);
+    return node ? node->getWorldBoundingBox().center() : otherwise;
+}
+
+/// The salon during a stroke: the third lipstick picked out of its list and drawn to and fro
+/// across the lips.
+void makeupStroke(int frame) {
+    constexpr eng::Vec2 kLips{270 + 56, 302 - 56};  // the finger, right of and below the lipstick's tip
+    if (frame == 0) {
+        for (int i = 0; i < 2; ++i) dragAcross({500, 155}, {300, 155}, 18);  // to the lipstick's page
+        tapAt(centreOf("kouhong", {405, 60}));
+        tapAt(centreOf("kouhong_icon", {405, 60}));
+        const eng::Vec2 tool = centreOf("kouhong", {405, 60});
+        gFinger.begin(0, tool);
+        director().queueTouch(eng::TouchPhase::Began, &gFinger);
+        for (float y : {120.0f, 170.0f}) {
+            gFinger.moveTo({tool.x, y});
+            director().queueTouch(eng::TouchPhase::Moved, &gFinger);
+        }
+        return;
+    }
+    gFinger.moveTo({kLips.x + 45 * std::sin(float(frame) * 0.15f), kLips.y});
+    director().queueTouch(eng::TouchPhase::Moved, &gFinger);
+}
+
 /// Opens a scene behind its cover.
 void openScene(int scene) {
     MivoScreenManager::getInstance()->changeScene(scene, true);
@@ -100,7 +148,7 @@ const SceneCase kScenes[] = {
     {"home", [] { openScene(SCENE_HOME); }, nullptr},
     {"map", [] { openScene(SCENE_MAP); }, nullptr},
     {"spa", [] { openScene(SCENE_MASK); }, spaStroke},
-    {"makeup", [] { openScene(SCENE_MAKEUP); }, nullptr},
+    {"makeup", [] { openScene(SCENE_MAKEUP); }, makeupStroke},
     {"dress", [] { openScene(SCENE_DRESS); }, nullptr},
     {"gift", [] { openScene(SCENE_IOVE); }, nullptr},
     {"show", [] { openScene(SCENE_SHOW); }, nullptr},
