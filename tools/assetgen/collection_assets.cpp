@@ -11,6 +11,7 @@
 #include "scene.h"
 
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <string>
 
@@ -149,7 +150,7 @@ Canvas cardPicture(const Card& card) {
     d::paint(cr, [](cairo_t* k) { d::roundRect(k, 16, 16, kCardW - 32, kCardH - 80, 12); },
              d::Style{.fill = cream, .outline = 3, .shadow = 0});
     card.motif(cr, kCardW / 2.0, 86, 100, card.colour);
-    d::label(cr, card.name, kCardW / 2.0, kCardH - 38, card.name[7] ? 17 : 21, cream, plum, 5);
+    d::label(cr, card.name, kCardW / 2.0, kCardH - 38, std::strlen(card.name) > 7 ? 17 : 21, cream, plum, 5);
     return c;
 }
 
