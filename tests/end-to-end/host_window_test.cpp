@@ -1,6 +1,7 @@
 // The desktop window as the game's host: under Xvfb the banner strip shows at the bottom of the
-// map, and a locked lipstick tapped once the host's video is ready plays the video overlay with
-// its countdown, after which the lipstick is open. Without a display the windowed program says so
+// map, the salon opens behind an interstitial that closes by itself, a locked lipstick tapped once
+// the host's video is ready plays the video overlay with its countdown, after which the lipstick
+// is open, and the second back key asks whether to quit. Without a display the windowed program says so
 // in one line and exits with 2; --help names the keys.
 #include <gtest/gtest.h>
 
@@ -23,7 +24,10 @@ std::string windowScript(const std::filesystem::path& dir) {
     std::ostringstream s;
     s << "wait 3.5\ngoto 3\nwait 2.5\nexpect data BannerVisible == true\n"
       << "shot-window " << (dir / "banner.png").string() << "\n"
-      << "goto 5\nwait 2.5\ndrag 500 155 300 155 0.3\nwait 0.4\ndrag 500 155 300 155 0.3\nwait 0.4\n"
+      // The salon opens with an interstitial of the second network, gone by itself 3 s later.
+      << "goto 5\nwait 1.5\nexpect host showAdmobInterstitialAdJNI == 1\n"
+      << "shot-window " << (dir / "interstitial.png").string() << "\n"
+      << "wait 1\ndrag 500 155 300 155 0.3\nwait 0.4\ndrag 500 155 300 155 0.3\nwait 0.4\n"
       << "tap-node tool/tool3/kouhong\nwait 1\n"
       // The host reported a video ready a few seconds after the launch.
       << "expect data RewardVideoSuccess == true\n"
@@ -32,7 +36,11 @@ std::string windowScript(const std::filesystem::path& dir) {
       << "shot-window " << (dir / "video.png").string() << "\n"
       // The video ends after its countdown; the host reports it closed and the lipstick opens.
       << "wait 4.5\nexpect node @ui/video_loading exists == false\n"
-      << "expect node kouhong_icon#4/lock_ad_buy exists == false\n";
+      << "expect node kouhong_icon#4/lock_ad_buy exists == false\n"
+      << "shot-window " << (dir / "after.png").string() << "\n"
+      // The first back key asks for the common dialog, the second for the exit question.
+      << "key back\nwait 0.2\nkey back\nwait 0.2\nexpect host showExit == 1\n"
+      << "shot-window " << (dir / "exit.png").string() << "\n";
     return s.str();
 }
 
@@ -55,6 +63,18 @@ TEST(HostWindowTest, TheBannerStripAndTheVideoOverlayShowOverTheGameUnderXvfb) {
     ASSERT_EQ(video.width, 540);
     EXPECT_TRUE(near(at(video, 60, 480), 233, 135, 159, 24)) << "no video card in the middle";
     EXPECT_LT(at(video, 10, 10)[0] + at(video, 10, 10)[1], 120) << "the video does not cover the game";
+
+    const eng::Image interstitial = eng::loadImage((dir / "interstitial.png").string());
+    ASSERT_EQ(interstitial.width, 540);
+    EXPECT_TRUE(near(at(interstitial, 20, 300), 166, 214, 242, 16)) << "no interstitial over the salon";
+    const eng::Image after = eng::loadImage((dir / "after.png").string());
+    ASSERT_EQ(after.width, 540);
+    EXPECT_FALSE(near(at(after, 20, 300), 166, 214, 242, 16)) << "the interstitial did not close by itself";
+    EXPECT_GT(at(after, 10, 10)[0] + at(after, 10, 10)[1], 200) << "the video overlay stayed after its end";
+
+    const eng::Image exit = eng::loadImage((dir / "exit.png").string());
+    ASSERT_EQ(exit.width, 540);
+    EXPECT_TRUE(near(at(exit, 270, 400), 255, 246, 233, 8)) << "no exit question in the middle";
 }
 
 TEST(HostWindowTest, WithoutADisplayTheWindowedProgramSaysSoAndExitsWithTwo) {
