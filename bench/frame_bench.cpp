@@ -54,24 +54,6 @@ eng::Node* findNamed(eng::Node* node, const std::string& name) {
 // The finger of the busy scenes.
 eng::Touch gFinger;
 
-/// The spa during a stroke: the cleanser picked up and rubbed round the left cheek.
-void spaStroke(int frame) {
-    if (frame == 0) {
-        eng::Node* tool = findNamed(director().getRunningScene(), "ximiannai");
-        const eng::Vec2 at = tool ? tool->getWorldBoundingBox().center() : eng::Vec2{135, 60};
-        gFinger.begin(0, at);
-        director().queueTouch(eng::TouchPhase::Began, &gFinger);
-        for (float y : {120.0f, 160.0f}) {
-            gFinger.moveTo({at.x, y});
-            director().queueTouch(eng::TouchPhase::Moved, &gFinger);
-        }
-        return;
-    }
-    const float t = float(frame) * 0.2f;
-    gFinger.moveTo({255 + 20 * std::cos(t), 290 + 20 * std::sin(t)});
-    director().queueTouch(eng::TouchPhase::Moved, &gFinger);
-}
-
 /// A finger down at a point, moved to another over some frames, and lifted there.
 void dragAcross(eng::Vec2 from, eng::Vec2 to, int steps) {
     gFinger.begin(0, from);
@@ -98,6 +80,25 @@ eng::Vec2 centreOf(const char* name, eng::Vec2 otherwise) {
     return node ? node->getWorldBoundingBox().center() : otherwise;
 }
 
+/// Presses on a tool of the bar and pulls it up out of the bar; the finger stays down.
+void pickUp(const char* tool, eng::Vec2 otherwise, float liftTo) {
+    const eng::Vec2 at = centreOf(tool, otherwise);
+    gFinger.begin(0, at);
+    director().queueTouch(eng::TouchPhase::Began, &gFinger);
+    for (float y : {120.0f, liftTo}) {
+        gFinger.moveTo({at.x, y});
+        director().queueTouch(eng::TouchPhase::Moved, &gFinger);
+    }
+}
+
+/// The spa during a stroke: the cleanser picked up and rubbed round the left cheek.
+void spaStroke(int frame) {
+    if (frame == 0) return pickUp("ximiannai", {135, 60}, 160);
+    const float t = float(frame) * 0.2f;
+    gFinger.moveTo({255 + 20 * std::cos(t), 290 + 20 * std::sin(t)});
+    director().queueTouch(eng::TouchPhase::Moved, &gFinger);
+}
+
 /// The salon during a stroke: the third lipstick picked out of its list and drawn to and fro
 /// across the lips.
 void makeupStroke(int frame) {
@@ -106,14 +107,7 @@ void makeupStroke(int frame) {
         for (int i = 0; i < 2; ++i) dragAcross({500, 155}, {300, 155}, 18);  // to the lipstick's page
         tapAt(centreOf("kouhong", {405, 60}));
         tapAt(centreOf("kouhong_icon", {405, 60}));
-        const eng::Vec2 tool = centreOf("kouhong", {405, 60});
-        gFinger.begin(0, tool);
-        director().queueTouch(eng::TouchPhase::Began, &gFinger);
-        for (float y : {120.0f, 170.0f}) {
-            gFinger.moveTo({tool.x, y});
-            director().queueTouch(eng::TouchPhase::Moved, &gFinger);
-        }
-        return;
+        return pickUp("kouhong", {405, 60}, 170);
     }
     gFinger.moveTo({kLips.x + 45 * std::sin(float(frame) * 0.15f), kLips.y});
     director().queueTouch(eng::TouchPhase::Moved, &gFinger);
