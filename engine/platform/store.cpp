@@ -221,6 +221,15 @@ bool KeyValueStore::isValidKey(const std::string& key) {
     return true;
 }
 
+Result<std::map<std::string, KeyValueStore::Value>> KeyValueStore::readValues(const std::string& path) {
+    FileRead file = readWholeFile(path);
+    if (file.status == ReadStatus::Missing) return Status(StatusCode::NotFound, path + " does not exist");
+    Values values;
+    if (std::string error = loadStoreFile(file, values); !error.empty())
+        return Status(StatusCode::Malformed, path + ": " + error);
+    return values;
+}
+
 std::string KeyValueStore::getBackupPath() const { return path_.empty() ? std::string() : path_ + ".bak"; }
 
 void KeyValueStore::open(const std::string& path) {

@@ -8,6 +8,8 @@
 #include <string>
 #include <variant>
 
+#include "engine/platform/status.h"
+
 namespace eng {
 
 class KeyValueStore {
@@ -54,6 +56,9 @@ public:
     static bool isValidKey(const std::string& key);
 
     using Value = std::variant<int, bool>;
+    /// Reads a store file as it is on disk, changing nothing and logging nothing: its values,
+    /// or why it cannot be used (a missing file is NotFound). For checks from outside.
+    static Result<std::map<std::string, Value>> readValues(const std::string& path);
     /// Every stored value, ordered by key (for the state dump).
     const std::map<std::string, Value>& values() const { return values_; }
 

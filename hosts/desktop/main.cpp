@@ -18,6 +18,7 @@
 #include "hosts/desktop/demo_link.h"
 #include "hosts/desktop/game_app_link.h"
 #include "hosts/desktop/host_overlay.h"
+#include "hosts/desktop/monkey.h"
 #include "hosts/desktop/options.h"
 #include "hosts/desktop/recording_audio.h"
 #include "hosts/desktop/script.h"
@@ -132,6 +133,8 @@ int main(int argc, char** argv) {
     auto parsed = desktop::parseOptions(argc, argv, &error);
     if (!parsed) return usageError(error);
     const Options& o = *parsed;
+    if (o.monkeyEvents > 0 && (!o.headless || !o.scriptFile.empty() || o.demo || !o.showScene.empty()))
+        return usageError("--monkey plays the game headless: use it with --headless and without --script, --demo or --show");
     if (o.help) {
         std::fputs(desktop::usageText(), stdout);
         return 0;
@@ -181,6 +184,9 @@ int main(int argc, char** argv) {
         // Start-up timing ends here; tearing the game and the devices down would only add to it.
         std::fflush(nullptr);
         std::_Exit(0);
+    } else if (o.monkeyEvents > 0) {
+        desktop::Monkey monkey(*link, [] { eng::Director::getInstance()->tick(); }, o.seed);
+        status = monkey.run(o.monkeyEvents);
     } else if (!o.scriptFile.empty()) {
         auto step = [&] {
             if (window) window->stepScripted(*link);

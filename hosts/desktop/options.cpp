@@ -29,6 +29,7 @@ const char* usageText() {
            "  --script FILE     run a script (see docs/script.md); the script ends the run\n"
            "  --frames N        headless without a script: run N frames, print the count, quit\n"
            "  --first-frame     quit, printing nothing, once the first frame is drawn\n"
+           "  --monkey N        random play of N events checking the game's invariants (see docs/reliability.md)\n"
            "  --show FILE       show one scene file instead of the game\n"
            "  --demo            a small built-in scene instead of the game\n"
            "  --more-games-page URL   page the more-games buttons open in the browser\n"
@@ -77,6 +78,9 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string* error) {
             if (!value(o.moreGamesPage)) return fail("--more-games-page needs an address");
         } else if (arg == "--privacy-page") {
             if (!value(o.privacyPage)) return fail("--privacy-page needs an address");
+        } else if (arg == "--monkey") {
+            if (!value(v) || !parseNumber(v, n) || n <= 0) return fail("--monkey needs a positive event count");
+            o.monkeyEvents = uint64_t(n);
         } else if (arg == "--show") {
             if (!value(o.showScene)) return fail("--show needs a scene file");
         } else {

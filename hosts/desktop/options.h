@@ -16,6 +16,7 @@ struct Options {
     std::string scriptFile;
     int frames = -1;                // headless run length without a script
     bool firstFrame = false;        // quit silently once the first frame is drawn (start-up timing)
+    uint64_t monkeyEvents = 0;      // random play: this many events (0 = none)
     std::string showScene;          // view one scene file instead of the game
     bool demo = false;              // a small built-in scene instead of the game
     bool verbose = false;

@@ -36,7 +36,10 @@ std::string PictureHostBridge::getSDPictures() {
 
 void PictureHostBridge::savePrintScreen() {
     RecordingHostBridge::savePrintScreen();
-    const auto pictures = userPicturesDir();
+    // Headless runs (tests, random play) keep their pictures beside the saved state rather
+    // than filling the user's pictures folder.
+    const auto pictures = openMailer_ ? userPicturesDir()
+                                      : std::optional<fs::path>(eng::Director::getInstance()->getFileUtils().getWritablePath());
     if (!pictures) {
         tell("no home directory to keep the picture in; it stays at " + lastPicture_);
         return;

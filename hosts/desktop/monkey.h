@@ -1,0 +1,55 @@
+// Random play for finding faults: `tessaluna --headless --monkey N --seed S` plays N random
+// events (taps, long presses, drags and swipes aimed mostly at visible nodes, the back key,
+// the host's two callbacks, scene requests) and checks the game's invariants after each one.
+// Everything is drawn from the seed, so a failure replays exactly from its seed and event number.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/event.h"
+#include "engine/core/math.h"
+#include "engine/platform/random.h"
+#include "hosts/desktop/game_link.h"
+
+namespace desktop {
+
+class Monkey {
+public:
+    /// step runs one frame; seed chooses the events.
+    Monkey(GameLink& link, std::function<void()> step, uint64_t seed);
+
+    /// Plays events until count have run or an invariant breaks. 0 when all held; 1 with the
+    /// broken invariant, the seed and the event number on stderr.
+    int run(uint64_t count);
+
+    /// The event being played (1-based), for crash reports.
+    uint64_t currentEvent() const { return event_; }
+
+private:
+    void playOneEvent();
+    void tapOrPress(eng::Vec2 at, int holdFrames);
+    void drag(eng::Vec2 from, eng::Vec2 to, int frames);
+    void frames(int count);
+    eng::Vec2 somewhereToTouch();
+    eng::Vec2 anywhere();
+    int below(int n) { return random_.next() % n; }
+
+    /// "" when every invariant holds, else what broke.
+    std::string brokenInvariant();
+    std::string checkSavedState() const;
+    std::string checkNotBlocked();
+
+    GameLink& link_;
+    std::function<void()> step_;
+    uint64_t seed_;
+    eng::Random random_;
+    eng::Touch touch_;
+    uint64_t event_ = 0;
+    int framesWithoutView_ = 0;
+    std::string lastEvent_;
+};
+
+}  // namespace desktop
