@@ -28,8 +28,12 @@ std::string joinPath(const std::string& dir, const std::string& name) {
 }  // namespace
 
 void FileUtils::setAssetRoot(const std::string& root) {
-    root_ = root;
-    searchPaths_.assign(1, root);
+    // Kept absolute: full paths found through the search paths are looked up again by the
+    // readers, and a relative root would be joined onto them a second time.
+    std::error_code ec;
+    const fs::path absolute = root.empty() ? fs::path() : fs::absolute(root, ec);
+    root_ = ec || root.empty() ? root : absolute.lexically_normal().string();
+    searchPaths_.assign(1, root_);
 }
 
 void FileUtils::addSearchPath(const std::string& path) {

@@ -14,7 +14,8 @@ namespace eng {
 
 class FileUtils {
 public:
-    /// Sets the asset root; search paths given later are relative to it. Clears the search paths.
+    /// Sets the asset root (made absolute); search paths given later are relative to it. Clears
+    /// the search paths.
     void setAssetRoot(const std::string& root);
     const std::string& getAssetRoot() const { return root_; }
     /// Appends a search path (relative to the asset root, or absolute) at the end of the list.
