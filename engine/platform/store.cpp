@@ -230,6 +230,12 @@ Result<std::map<std::string, KeyValueStore::Value>> KeyValueStore::readValues(co
     return values;
 }
 
+Result<std::map<std::string, KeyValueStore::Value>> KeyValueStore::parseValues(std::string_view bytes) {
+    Values values;
+    if (std::string error = parseStore(bytes, values); !error.empty()) return Status(StatusCode::Malformed, error);
+    return values;
+}
+
 std::string KeyValueStore::getBackupPath() const { return path_.empty() ? std::string() : path_ + ".bak"; }
 
 void KeyValueStore::open(const std::string& path) {

@@ -6,6 +6,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <variant>
 
 #include "engine/platform/status.h"
@@ -59,6 +60,8 @@ public:
     /// Reads a store file as it is on disk, changing nothing and logging nothing: its values,
     /// or why it cannot be used (a missing file is NotFound). For checks from outside.
     static Result<std::map<std::string, Value>> readValues(const std::string& path);
+    /// The values a store file's bytes hold, or why they cannot be used.
+    static Result<std::map<std::string, Value>> parseValues(std::string_view bytes);
     /// Every stored value, ordered by key (for the state dump).
     const std::map<std::string, Value>& values() const { return values_; }
 

@@ -144,8 +144,7 @@ int main(int argc, char** argv) {
     std::vector<desktop::Command> script;
     if (!o.scriptFile.empty()) {
         std::error_code ec;
-        if (fs::exists(o.scriptFile, ec) && !fs::is_regular_file(o.scriptFile, ec))
-            return usageError("script '" + o.scriptFile + "' is not a file");
+        if (fs::is_directory(o.scriptFile, ec)) return usageError("script '" + o.scriptFile + "' is a directory, not a file");
         std::ifstream in(o.scriptFile);
         if (!in) return usageError("cannot read script '" + o.scriptFile + "'");
         std::stringstream text;

@@ -89,9 +89,9 @@ int Monkey::run(uint64_t count) {
     }
     event_ = count;
     gPlaying = nullptr;
-    std::printf("monkey: %llu events of seed %llu, every invariant held; %llu frames\n",
+    std::printf("monkey: %llu events of seed %llu, every invariant held; %llu frames; %s\n",
                 static_cast<unsigned long long>(count), static_cast<unsigned long long>(seed_),
-                static_cast<unsigned long long>(director().getTotalFrames()));
+                static_cast<unsigned long long>(director().getTotalFrames()), coverage().c_str());
     return 0;
 }
 
@@ -124,11 +124,18 @@ void Monkey::playOneEvent() {
         std::snprintf(what, sizeof what, "key back");
         director().queueKey(eng::KeyCode::Back, true);
         director().queueKey(eng::KeyCode::Back, false);
-    } else if (roll < 93) {
-        const char* callback = roll < 89 ? "video-ready" : "video-closed";
+    } else if (roll < 91) {
+        const char* callback = roll < 88 ? "video-ready" : "video-closed";
         std::snprintf(what, sizeof what, "host %s", callback);
         director().drainInput();
         link_.hostCallback(callback);
+    } else if (roll < 94) {
+        // Coins as a mini-game pays them, so the buy dialogs can be paid and saves happen.
+        const int coins = below(60);
+        std::snprintf(what, sizeof what, "set data CoinNum %d", coins);
+        director().drainInput();
+        std::string why;
+        link_.setDataField("CoinNum", std::to_string(coins), &why);
     } else if (roll < 96) {
         const int scene = 1 + below(9);
         std::snprintf(what, sizeof what, "goto %d", scene);
@@ -169,7 +176,21 @@ void Monkey::frames(int count) {
             return root.first == "main" && root.second && root.second->getChildrenCount() > 0;
         });
         framesWithoutView_ = viewShown ? 0 : framesWithoutView_ + 1;
+        const int scene = link_.currentScene().value_or(0);
+        ++framesPerScene_[size_t(std::clamp(scene, 0, int(framesPerScene_.size()) - 1))];
     }
+}
+
+// Where the time went: "scene 3 12%, scene 4 40%, ...".
+std::string Monkey::coverage() const {
+    uint64_t total = 0;
+    for (uint64_t n : framesPerScene_) total += n;
+    std::string out = "time per scene:";
+    for (size_t scene = 0; scene < framesPerScene_.size(); ++scene) {
+        if (!framesPerScene_[scene]) continue;
+        out += " " + std::to_string(scene) + ": " + std::to_string(framesPerScene_[scene] * 100 / std::max<uint64_t>(total, 1)) + "%";
+    }
+    return out;
 }
 
 // Mostly a point on a node a player can see (buttons, tools, icons), sometimes anywhere.

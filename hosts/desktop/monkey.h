@@ -41,6 +41,7 @@ private:
     std::string brokenInvariant();
     std::string checkSavedState() const;
     std::string checkNotBlocked();
+    std::string coverage() const;
 
     GameLink& link_;
     std::function<void()> step_;
@@ -49,6 +50,7 @@ private:
     eng::Touch touch_;
     uint64_t event_ = 0;
     int framesWithoutView_ = 0;
+    std::vector<uint64_t> framesPerScene_ = std::vector<uint64_t>(16, 0);
     std::string lastEvent_;
 };
 

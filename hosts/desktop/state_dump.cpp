@@ -15,9 +15,23 @@ namespace {
 json point(eng::Vec2 p) { return json::array({p.x, p.y}); }
 json rect(const eng::Rect& r) { return json::array({r.origin.x, r.origin.y, r.size.width, r.size.height}); }
 
+// A file as the package names it: the asset root (and the data directory) left out, so dumps
+// of two builds or two data directories compare equal.
+std::string packageName(const std::string& path) {
+    const eng::FileUtils& files = eng::Director::getInstance()->getFileUtils();
+    for (const auto& [root, prefix] : {std::pair{files.getAssetRoot(), ""}, std::pair{files.getWritablePath(), "data:"}}) {
+        if (root.empty() || path.compare(0, root.size(), root) != 0) continue;
+        size_t rest = root.size();
+        if (rest < path.size() && path[rest] == '/') ++rest;
+        else if (root.back() != '/') continue;
+        return prefix + path.substr(rest);
+    }
+    return path;
+}
+
 std::string textureOf(const eng::Node* node) {
     auto* sprite = dynamic_cast<const eng::Sprite*>(node);
-    return sprite ? sprite->getTextureFile() : std::string();
+    return sprite ? packageName(sprite->getTextureFile()) : std::string();
 }
 
 std::string textOf(const eng::Node* node) {
@@ -79,9 +93,9 @@ json dumpState(const GameLink& link, const eng::HeadlessAudio* sounds) {
     json played = json::array();
     if (sounds)
         for (const eng::AudioCall& call : sounds->calls())
-            if (call.kind == eng::AudioCall::Kind::PlayEffect) played.push_back(call.path);
+            if (call.kind == eng::AudioCall::Kind::PlayEffect) played.push_back(packageName(call.path));
     j["sounds"] = std::move(played);
-    if (sounds) j["music"] = {{"path", sounds->getMusicPath()}, {"playing", sounds->isBackgroundMusicPlaying()}};
+    if (sounds) j["music"] = {{"path", packageName(sounds->getMusicPath())}, {"playing", sounds->isBackgroundMusicPlaying()}};
     return j;
 }
 

@@ -41,7 +41,7 @@ TEST_F(HostileInputTest, ScriptNumbersMustBeFiniteAndInRangeBeforeAnythingRuns) 
 TEST_F(HostileInputTest, ADirectoryAsTheScriptIsRefused) {
     RunResult r = runProgram({"--headless", "--demo", "--data-dir", (dir / "data").string(), "--script", dir.string()});
     EXPECT_EQ(r.status, 2) << r.output;
-    EXPECT_NE(r.output.find("is not a file"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("is a directory, not a file"), std::string::npos) << r.output;
 }
 
 TEST_F(HostileInputTest, AnAssetDirectoryWithoutThePackageIsRefusedNamingWhatIsMissing) {
