@@ -5,6 +5,8 @@
 #pragma once
 
 #include "engine/core/current_instance.h"
+#include "engine/core/node.h"
+#include "engine/core/ref.h"
 
 namespace eng {
 class Node;
@@ -59,8 +61,14 @@ public:
     MIVO_DATA_FIELD(bool, BannerVisible, false)
     // A counter carried through the saved state ("rewardVideoStepNum"); nothing changes it.
     MIVO_DATA_FIELD(int, RewardVideoStepNum, 0)
-    // The locked icon or node waiting for a rewarded video to close (not owned).
-    MIVO_DATA_FIELD(eng::Node*, OpenLock, nullptr)
+    // The locked icon or node waiting for a rewarded video to close (not owned; held by a
+    // checked handle, as a scene switch may free it while the video plays).
+public:
+    virtual eng::Node* getOpenLock() const { return OpenLock_.get(); }
+    virtual void setOpenLock(eng::Node* value) { OpenLock_ = value; }
+
+private:
+    eng::NodeRef<eng::Node> OpenLock_;
     // Whether the host has a rewarded video ready.
     MIVO_DATA_FIELD(bool, RewardVideoSuccess, false)
 

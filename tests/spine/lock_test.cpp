@@ -122,5 +122,15 @@ TEST_F(LockTest, EveryItemIsLockedAgainAfterARestart) {
     EXPECT_TRUE(locks().getNodeIsLock(tool));
 }
 
+TEST_F(LockTest, AWaitingIconFreedBeforeTheVideoClosesIsForgottenNotUsed) {
+    std::vector<TestIcon*> icons = list("kouhong", 3);
+    MivoData::getInstance()->setOpenLock(icons[2]);
+    MivoMainLayer::getInstance()->removeAllChildren();  // a scene switch while the video plays
+    advance(0.1);
+    EXPECT_EQ(MivoData::getInstance()->getOpenLock(), nullptr);
+    locks().onRewardVideoClose();  // the host reports the video closed: nothing to open
+    advance(2.0);
+}
+
 }  // namespace
 }  // namespace tessaluna::testing
