@@ -223,16 +223,15 @@ bool KeyValueStore::isValidKey(const std::string& key) {
 
 Result<std::map<std::string, KeyValueStore::Value>> KeyValueStore::readValues(const std::string& path) {
     FileRead file = readWholeFile(path);
-    if (file.status == ReadStatus::Missing) return Status(StatusCode::NotFound, path + " does not exist");
+    if (isMissing(file)) return Status(StatusCode::NotFound, path + " does not exist");
     Values values;
-    if (std::string error = loadStoreFile(file, values); !error.empty())
-        return Status(StatusCode::Malformed, path + ": " + error);
+    if (Status loaded = loadStoreFile(file, values); !loaded) return Status(loaded.code(), path + ": " + loaded.message());
     return values;
 }
 
 Result<std::map<std::string, KeyValueStore::Value>> KeyValueStore::parseValues(std::string_view bytes) {
     Values values;
-    if (std::string error = parseStore(bytes, values); !error.empty()) return Status(StatusCode::Malformed, error);
+    if (Status parsed = parseStore(bytes, values); !parsed) return parsed;
     return values;
 }
 

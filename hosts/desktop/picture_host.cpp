@@ -36,10 +36,7 @@ std::string PictureHostBridge::getSDPictures() {
 
 void PictureHostBridge::savePrintScreen() {
     RecordingHostBridge::savePrintScreen();
-    // Headless runs (tests, random play) keep their pictures beside the saved state rather
-    // than filling the user's pictures folder.
-    const auto pictures = openMailer_ ? userPicturesDir()
-                                      : std::optional<fs::path>(eng::Director::getInstance()->getFileUtils().getWritablePath());
+    const auto pictures = userPicturesDir();
     if (!pictures) {
         tell("no home directory to keep the picture in; it stays at " + lastPicture_);
         return;

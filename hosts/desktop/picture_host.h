@@ -1,6 +1,6 @@
 // The desktop's answer to the game's picture calls, so that a person keeps the picture: the
 // capture is written to a fresh file in the data directory, "savePrintScreen" copies it into
-// the user's pictures folder (headless: the data directory) and says where, "sendEmailPrintScreen" opens the desktop's mail
+// the user's pictures folder and says where, "sendEmailPrintScreen" opens the desktop's mail
 // composer with it attached (xdg-email, started without a shell), or says where the file is
 // when there is no composer or no window. Every call is recorded like the other host calls.
 #pragma once

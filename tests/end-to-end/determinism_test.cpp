@@ -60,7 +60,9 @@ TEST(DeterminismTest, TheSameScriptAndSeedGiveByteIdenticalDumpsFromAnyPackageCo
 TEST(DeterminismTest, RandomPlayReplaysTheSameWayAndDifferentSeedsPlayDifferently) {
     const fs::path dir = freshDir("DeterminismMonkey");
     auto play = [&](const char* name, const char* seed) {
-        RunResult r = runProgram({"--headless", "--monkey", "400", "--seed", seed, "--data-dir", (dir / name).string()});
+        // HOME inside the test's folder: pictures the game saves land there.
+        RunResult r = runProgram({"--headless", "--monkey", "400", "--seed", seed, "--data-dir", (dir / name).string()},
+                                 "HOME='" + (dir / name).string() + "' XDG_CONFIG_HOME='" + (dir / name / "config").string() + "' ");
         EXPECT_EQ(r.status, 0) << r.output;
         return r.output.substr(r.output.rfind("monkey: "));
     };

@@ -29,8 +29,7 @@ void dropAutoreleased() { eng::AutoreleasePool::current().drain(); }
 }  // namespace
 
 void feedSceneFile(const uint8_t* data, size_t size) {
-    std::string error;
-    auto scene = eng::parseSceneFile(std::string_view(reinterpret_cast<const char*>(data), size), &error);
+    auto scene = eng::parseSceneFile(std::string_view(reinterpret_cast<const char*>(data), size));
     if (scene) eng::buildSceneNode(scene->root);
     dropAutoreleased();
 }
@@ -77,8 +76,7 @@ void feedStoreFile(const uint8_t* data, size_t size) {
 }
 
 void feedScript(const uint8_t* data, size_t size) {
-    std::string error;
-    (void)desktop::parseScript(text(data, size), &error);
+    (void)desktop::parseScript(text(data, size));
 }
 
 const std::vector<Reader>& readers() {
