@@ -168,5 +168,28 @@ TEST_F(DamagedMakeUpTest, MissingOrMisfitPicturesLeaveTheFeatureBareAndNothingBr
     EXPECT_TRUE(canvasIsPristine("2/1/meimao1.png")) << "a target of another size is never read";
 }
 
+/// A package without the salon's girl and without the list frame.
+class SalonWithoutItsFilesTest : public MakeUpTest {
+protected:
+    bool usePackageCopy() const override { return true; }
+    void prepareCopy() override {
+        std::filesystem::remove(assetsDir() / "2.csb");
+        std::filesystem::remove(assetsDir() / "frame_list.csb");
+    }
+};
+
+TEST_F(SalonWithoutItsFilesTest, TheSalonStillRunsBareAndLeavingKeepsTheStoredFace) {
+    ASSERT_NE(salon(), nullptr);
+    EXPECT_EQ(salon()->getFacePart("zui"), nullptr);
+    tapTool("kouhong");
+    EXPECT_EQ(salon()->getCurrentList(), MAKEUP_LIST_LIP);
+    pickUp("kouhong");
+    tipTo("kouhong", {384, 430});
+    release();
+    advance(0.4);
+    leaveTo(SCENE_MAP);
+    EXPECT_EQ(data()->getSaveFace(), nullptr) << "no face, nothing stored";
+}
+
 }  // namespace
 }  // namespace makeup::testing
