@@ -34,8 +34,21 @@ struct DrawRect {
 struct DrawImageIcon {
     std::string fileName;
     std::unique_ptr<eng::Image> image;
-    /// Canvases only: the texture that shows this canvas on the sprites painted with it.
+    /// Canvases only: the texture that shows this canvas on the sprites painted with it. It
+    /// shares the canvas's pixels, so a stroke is shown without copying them.
     eng::RefPtr<eng::Texture2D> texture;
-    /// Canvases only: the canvas was reloaded, so the texture needs a full refresh.
-    bool textureStale = false;
+
+    DrawImageIcon(std::string file, std::unique_ptr<eng::Image> picture)
+        : fileName(std::move(file)), image(std::move(picture)) {}
+    DrawImageIcon(DrawImageIcon&&) = default;
+    DrawImageIcon& operator=(DrawImageIcon&&) = default;
+    /// Sprites may outlive the cache: the texture keeps the canvas as it was.
+    ~DrawImageIcon() { releaseTexture(); }
+
+    /// Lets the texture go with its own copy of the canvas, so sprites showing it keep their
+    /// look while the canvas is reloaded or freed.
+    void releaseTexture() {
+        if (texture) texture->keepOwnCopy();
+        texture = {};
+    }
 };

@@ -26,7 +26,7 @@ DrawImageIcon& MivoDrawImageManager::findOrLoadIcon(std::vector<DrawImageIcon>& 
         if (icon.fileName == file) return icon;
     }
     // loadImage logs a file that cannot be read and yields an empty picture, which paints nothing.
-    icons.push_back({file, std::make_unique<eng::Image>(eng::loadImage(file)), nullptr, false});
+    icons.emplace_back(file, std::make_unique<eng::Image>(eng::loadImage(file)));
     return icons.back();
 }
 

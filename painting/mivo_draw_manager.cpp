@@ -52,18 +52,16 @@ void MivoDrawManager::onDrawImage(eng::Sprite* sprite, eng::Vec2 point, const st
 void MivoDrawManager::onDrawEnd() {}
 
 void MivoDrawManager::showCanvas(eng::Sprite* sprite, DrawImageIcon& canvasIcon) {
-    const eng::Image& canvas = *canvasIcon.image;
+    eng::Image& canvas = *canvasIcon.image;
     if (!canvasIcon.texture) {
-        canvasIcon.texture = eng::Texture2D::createWithImage(canvas);
+        canvasIcon.texture = eng::Texture2D::createSharing(canvas);
         if (!canvasIcon.texture) return;
-    } else if (canvasIcon.textureStale) {
-        canvasIcon.texture->replaceImage(canvas);
     } else {
+        // The texture shows the canvas itself: only tell it what the stroke changed.
         const eng::PixelRect area = getWrittenRect();
         canvasIcon.texture->updateRegion(area.x, area.y, area.width, area.height, canvas.at(area.x, area.y),
                                          size_t(canvas.width) * 4);
     }
-    canvasIcon.textureStale = false;
     if (sprite->getTexture() != canvasIcon.texture.get()) sprite->setTexture(canvasIcon.texture.get());
 }
 
@@ -72,8 +70,8 @@ void MivoDrawManager::onClearDrawImage(const std::string& file) { onDrawImageAll
 void MivoDrawManager::onDrawImageAll(const std::string& file, const std::string& otherFile) {
     for (DrawImageIcon& icon : initIcons) {
         if (icon.fileName != file) continue;
+        icon.releaseTexture();                    // sprites keep the old look until their next stroke
         *icon.image = eng::loadImage(otherFile);  // same picture object: strokes keep pointing at it
-        icon.textureStale = true;                 // sprites keep the old look until their next stroke
     }
 }
 

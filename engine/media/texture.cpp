@@ -39,9 +39,27 @@ Texture2D* Texture2D::createWithImage(const Image& image) {
 
 Texture2D* Texture2D::createWithImage(Image&& image) { return createFrom(std::move(image)); }
 
+Texture2D* Texture2D::createSharing(Image& pixels) {
+    if (pixels.empty()) return nullptr;
+    auto* texture = new (std::nothrow) Texture2D();
+    if (!texture) return nullptr;
+    texture->shared_ = &pixels;
+    texture->dirty_ = wholeImage(pixels);
+    texture->alphaStaleTo_ = pixels.height;
+    texture->autorelease();
+    return texture;
+}
+
+void Texture2D::keepOwnCopy() {
+    if (!shared_) return;
+    image_ = *shared_;
+    shared_ = nullptr;
+}
+
 void Texture2D::replaceImage(const Image& image) { replaceImage(Image(image)); }
 
 void Texture2D::replaceImage(Image&& image) {
+    shared_ = nullptr;
     image_ = std::move(image);
     dirty_ = wholeImage(image_);
     ++version_;
@@ -50,15 +68,16 @@ void Texture2D::replaceImage(Image&& image) {
 }
 
 void Texture2D::updateRegion(int x, int y, int width, int height, const uint8_t* rgba, size_t stride) {
-    if (!rgba || image_.empty()) return;
+    Image& picture = pixels();
+    if (!rgba || picture.empty()) return;
     // Clip to the texture, moving the source start by the part cut off at the top and left.
     const int x0 = std::max(x, 0), y0 = std::max(y, 0);
-    const int x1 = std::min(x + width, image_.width), y1 = std::min(y + height, image_.height);
+    const int x1 = std::min(x + width, picture.width), y1 = std::min(y + height, picture.height);
     if (x0 >= x1 || y0 >= y1) return;
     const uint8_t* source = rgba + size_t(y0 - y) * stride + size_t(x0 - x) * 4;
     const size_t rowBytes = size_t(x1 - x0) * 4;
     for (int row = y0; row < y1; ++row, source += stride) {
-        uint8_t* target = image_.at(x0, row);
+        uint8_t* target = picture.at(x0, row);
         if (target != source) std::memmove(target, source, rowBytes);
     }
     dirty_ = dirty_.unionWith({x0, y0, x1 - x0, y1 - y0});
@@ -73,18 +92,19 @@ void Texture2D::updateRegion(int x, int y, int width, int height, const uint8_t*
 }
 
 const std::vector<RowAlpha>& Texture2D::getRowAlpha() const {
-    if (rowAlpha_.size() != size_t(std::max(image_.height, 0))) {
-        rowAlpha_.assign(size_t(std::max(image_.height, 0)), RowAlpha{});
+    const Image& picture = pixels();
+    if (rowAlpha_.size() != size_t(std::max(picture.height, 0))) {
+        rowAlpha_.assign(size_t(std::max(picture.height, 0)), RowAlpha{});
         alphaStaleFrom_ = 0;
-        alphaStaleTo_ = image_.height;
+        alphaStaleTo_ = picture.height;
     }
-    if (image_.pixels.size() != size_t(image_.width) * image_.height * 4) return rowAlpha_;
+    if (picture.pixels.size() != size_t(picture.width) * picture.height * 4) return rowAlpha_;
     if (alphaStaleFrom_ >= alphaStaleTo_) return rowAlpha_;
     for (int y = alphaStaleFrom_; y < alphaStaleTo_; ++y) {
-        const uint8_t* p = image_.at(0, y);
+        const uint8_t* p = picture.at(0, y);
         RowAlpha row;
         bool opaque = true;
-        for (int x = 0; x < image_.width; ++x) {
+        for (int x = 0; x < picture.width; ++x) {
             const uint8_t a = p[size_t(x) * 4 + 3];
             opaque &= a == 255;
             if (a == 0) continue;

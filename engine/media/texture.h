@@ -40,13 +40,21 @@ public:
     static Texture2D* createWithImage(const Image& image);
     /// A texture taking over the picture's pixels; null for an empty picture.
     static Texture2D* createWithImage(Image&& image);
+    /// A texture showing pixels it does not own (a painting canvas), so painting them in place
+    /// needs no copy: the owner reports what it changed with updateRegion from those same pixels
+    /// (nothing is copied when source and target coincide), and calls keepOwnCopy before it
+    /// replaces or frees them. Null for an empty picture.
+    static Texture2D* createSharing(Image& pixels);
+    /// Copies shared pixels into the texture's own picture: from now on it shows them as they
+    /// are, whatever their owner does. Does nothing for a texture with its own pixels.
+    void keepOwnCopy();
 
-    int getPixelsWide() const { return image_.width; }
-    int getPixelsHigh() const { return image_.height; }
+    int getPixelsWide() const { return pixels().width; }
+    int getPixelsHigh() const { return pixels().height; }
     /// Size in points (one point per pixel).
-    Size getContentSize() const { return {float(image_.width), float(image_.height)}; }
+    Size getContentSize() const { return {float(pixels().width), float(pixels().height)}; }
     /// The pixels (RGBA8, rows top-down).
-    const Image& getImage() const { return image_; }
+    const Image& getImage() const { return pixels(); }
 
     /// Replaces the whole picture (the size may change); marks everything dirty.
     void replaceImage(const Image& image);
@@ -80,7 +88,11 @@ public:
     Texture2D();
 
 private:
+    const Image& pixels() const { return shared_ ? *shared_ : image_; }
+    Image& pixels() { return shared_ ? *shared_ : image_; }
+
     Image image_;
+    Image* shared_ = nullptr;  // pixels shown but not owned (createSharing), or null
     uint64_t uniqueId_ = 0;
     mutable std::vector<RowAlpha> rowAlpha_;
     mutable bool opaque_ = false;
