@@ -130,7 +130,10 @@ bool HostOverlay::click(eng::Vec2 at) {
         case Mode::Interstitial: setMode(Mode::None, 0); return true;
         case Mode::Video: return true;  // a rewarded video plays to its end
         case Mode::Exit:
-            if (exitButton(true).containsPoint(at)) quit_ = true;
+            if (exitButton(true).containsPoint(at)) {
+                quit_ = true;
+                tell("quitting, as the player asked");
+            }
             if (exitButton(true).containsPoint(at) || exitButton(false).containsPoint(at)) setMode(Mode::None, 0);
             return true;
     }

@@ -192,7 +192,10 @@ int main(int argc, char** argv) {
             else eng::Director::getInstance()->tick();
         };
         desktop::ScriptRunner runner(*link, step, sounds, o.scriptFile);
-        if (window) runner.setWindowShot([&](const std::string& file) { return window->shot(file); });
+        if (window) {
+            runner.setWindowShot([&](const std::string& file) { return window->shot(file); });
+            runner.setPressFilter([&](eng::Vec2 at) { return window->overlayTakes(at); });
+        }
         status = runner.run(script);
     } else if (o.headless) {
         const int frames = o.frames >= 0 ? o.frames : 60;

@@ -83,18 +83,24 @@ void ScriptRunner::wait(double seconds) {
 
 void ScriptRunner::press(eng::Vec2 p) {
     if (touching_) release(touch_.getLocation());
+    if (pressFilter_ && pressFilter_(p)) {
+        overlayFinger_ = true;
+        return;
+    }
     touch_.begin(0, p);
     touching_ = true;
     director().queueTouch(eng::TouchPhase::Began, &touch_);
 }
 
 void ScriptRunner::move(eng::Vec2 p) {
+    if (overlayFinger_) return;
     if (!touching_) return press(p);
     touch_.moveTo(p);
     director().queueTouch(eng::TouchPhase::Moved, &touch_);
 }
 
 void ScriptRunner::release(eng::Vec2 p) {
+    overlayFinger_ = false;
     if (!touching_) return;
     touch_.moveTo(p);
     touching_ = false;

@@ -26,6 +26,9 @@ public:
     int run(const std::vector<Command>& commands);
     /// What "shot-window" does: writes the window as shown (host overlay included) to a file.
     void setWindowShot(std::function<bool(const std::string&)> shot) { windowShot_ = std::move(shot); }
+    /// Offers every finger-down to the window's host overlay first: when it takes the press, the
+    /// finger's moves and lift are the overlay's too and the game sees none of them.
+    void setPressFilter(std::function<bool(eng::Vec2)> filter) { pressFilter_ = std::move(filter); }
 
 private:
     // Each command either runs or says why it cannot (run() reports the first such line).
@@ -43,6 +46,8 @@ private:
     GameLink& link_;
     std::function<void()> step_;
     std::function<bool(const std::string&)> windowShot_;  // empty without a window
+    std::function<bool(eng::Vec2)> pressFilter_;          // empty without a window
+    bool overlayFinger_ = false;                          // the finger down is the overlay's
     const eng::HeadlessAudio* sounds_;
     std::string scriptName_;
     eng::Touch touch_;

@@ -103,6 +103,12 @@ bool WindowHost::shot(const std::string& file) {
     return impl_->frame->shotWritten();
 }
 
+bool WindowHost::overlayTakes(eng::Vec2 at) {
+    if (!impl_->overlay || !impl_->overlay->isModal()) return false;
+    impl_->overlay->click(at);
+    return true;
+}
+
 void WindowHost::updateOverlay(float dt) {
     if (impl_->overlay) impl_->overlay->update(dt);
 }
@@ -118,11 +124,7 @@ bool WindowHost::pumpEvents(GameLink& link) {
     auto touchAt = [&](eng::TouchPhase phase, eng::Vec2 p) {
         if (phase == eng::TouchPhase::Began) {
             if (impl_->touching) return;  // one finger at a time
-            // While the host's overlay covers the game, a click is the overlay's.
-            if (impl_->overlay && impl_->overlay->isModal()) {
-                impl_->overlay->click(p);
-                return;
-            }
+            if (overlayTakes(p)) return;  // while the host's overlay covers the game
             impl_->touch.begin(0, p);
             impl_->touching = true;
         } else {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/math.h"
 #include "hosts/desktop/game_link.h"
 
 namespace desktop {
@@ -26,6 +27,9 @@ public:
     bool open(const char* title, std::string* error);
     /// Shows the host overlay over the game (not owned; it must outlive the window).
     void setOverlay(HostOverlay* overlay);
+    /// A finger down at a world point while the host overlay covers the game goes to the overlay
+    /// (true); otherwise it is the game's (false).
+    bool overlayTakes(eng::Vec2 at);
     /// Writes the window as shown now, overlay included, to a PNG file; false when it cannot.
     bool shot(const std::string& file);
     /// Plays until the window is closed: real clock, one frame per display refresh.

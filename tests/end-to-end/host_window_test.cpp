@@ -1,7 +1,7 @@
 // The desktop window as the game's host: under Xvfb the banner strip shows at the bottom of the
 // map, the salon opens behind an interstitial that closes by itself, a locked lipstick tapped once
 // the host's video is ready plays the video overlay with its countdown, after which the lipstick
-// is open, and the second back key asks whether to quit. Without a display the windowed program says so
+// is open, and the second back key asks whether to quit: no plays on, yes quits. Without a display the windowed program says so
 // in one line and exits with 2; --help names the keys.
 #include <gtest/gtest.h>
 
@@ -20,6 +20,9 @@ bool near(const uint8_t* p, int r, int g, int b, int tolerance) {
     return std::abs(p[0] - r) <= tolerance && std::abs(p[1] - g) <= tolerance && std::abs(p[2] - b) <= tolerance;
 }
 
+// The exit question's buttons in window points (y up) of the 540 x 960 window.
+constexpr int kYesX = 190, kNoX = 350, kButtonY = 430;
+
 std::string windowScript(const std::filesystem::path& dir) {
     std::ostringstream s;
     s << "wait 3.5\ngoto 3\nwait 2.5\nexpect data BannerVisible == true\n"
@@ -27,6 +30,8 @@ std::string windowScript(const std::filesystem::path& dir) {
       // The salon opens with an interstitial of the second network, gone by itself 3 s later.
       << "goto 5\nwait 1.5\nexpect host showAdmobInterstitialAdJNI == 1\n"
       << "shot-window " << (dir / "interstitial.png").string() << "\n"
+      // A click closes it sooner; the game never sees that click.
+      << "tap 20 600\nwait 0.1\nshot-window " << (dir / "closed.png").string() << "\n"
       << "wait 1\ndrag 500 155 300 155 0.3\nwait 0.4\ndrag 500 155 300 155 0.3\nwait 0.4\n"
       << "tap-node tool/tool3/kouhong\nwait 1\n"
       // The host reported a video ready a few seconds after the launch.
@@ -40,7 +45,10 @@ std::string windowScript(const std::filesystem::path& dir) {
       << "shot-window " << (dir / "after.png").string() << "\n"
       // The first back key asks for the common dialog, the second for the exit question.
       << "key back\nwait 0.2\nkey back\nwait 0.2\nexpect host showExit == 1\n"
-      << "shot-window " << (dir / "exit.png").string() << "\n";
+      << "shot-window " << (dir / "exit.png").string() << "\n"
+      // No keeps playing; asked again, yes quits.
+      << "tap " << kNoX << " " << kButtonY << "\nwait 0.2\nshot-window " << (dir / "stay.png").string() << "\n"
+      << "key back\nwait 0.2\nexpect host showExit == 2\ntap " << kYesX << " " << kButtonY << "\nwait 0.2\n";
     return s.str();
 }
 
@@ -52,6 +60,7 @@ TEST(HostWindowTest, TheBannerStripAndTheVideoOverlayShowOverTheGameUnderXvfb) {
                              // The X11 and D-Bus client libraries keep allocations until exit.
                              "SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 640x1024x24' ");
     ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("quitting, as the player asked"), std::string::npos) << r.output;
 
     const eng::Image banner = eng::loadImage((dir / "banner.png").string());
     ASSERT_EQ(banner.width, 540);
@@ -67,6 +76,9 @@ TEST(HostWindowTest, TheBannerStripAndTheVideoOverlayShowOverTheGameUnderXvfb) {
     const eng::Image interstitial = eng::loadImage((dir / "interstitial.png").string());
     ASSERT_EQ(interstitial.width, 540);
     EXPECT_TRUE(near(at(interstitial, 20, 300), 166, 214, 242, 16)) << "no interstitial over the salon";
+    const eng::Image closed = eng::loadImage((dir / "closed.png").string());
+    ASSERT_EQ(closed.width, 540);
+    EXPECT_FALSE(near(at(closed, 20, 300), 166, 214, 242, 16)) << "a click did not close the interstitial";
     const eng::Image after = eng::loadImage((dir / "after.png").string());
     ASSERT_EQ(after.width, 540);
     EXPECT_FALSE(near(at(after, 20, 300), 166, 214, 242, 16)) << "the interstitial did not close by itself";
@@ -75,6 +87,9 @@ TEST(HostWindowTest, TheBannerStripAndTheVideoOverlayShowOverTheGameUnderXvfb) {
     const eng::Image exit = eng::loadImage((dir / "exit.png").string());
     ASSERT_EQ(exit.width, 540);
     EXPECT_TRUE(near(at(exit, 270, 400), 255, 246, 233, 8)) << "no exit question in the middle";
+    const eng::Image stay = eng::loadImage((dir / "stay.png").string());
+    ASSERT_EQ(stay.width, 540);
+    EXPECT_FALSE(near(at(stay, 270, 400), 255, 246, 233, 8)) << "no did not close the question";
 }
 
 TEST(HostWindowTest, WithoutADisplayTheWindowedProgramSaysSoAndExitsWithTwo) {
