@@ -61,6 +61,10 @@ public:
     /// record the visit first and draw the list at once.
     virtual void drawFrame(Node* root, Size targetSize, Color4B clearColor);
 
+    /// The picture shown was lost (a window uncovered): the next frame is drawn and shown whole,
+    /// even if nothing changed. Backends that never leave frames out ignore it.
+    virtual void invalidate() {}
+
     /// The node whose draw calls follow (the visit sets it before each node draws); backends
     /// that compare frames use it to pair a node's calls with its last frame's.
     void setSource(const Node* node) { source_ = node; }

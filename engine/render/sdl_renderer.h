@@ -45,6 +45,8 @@ public:
     void drawFrame(Node* root, Size targetSize, Color4B clearColor) override;
     /// Frames drawFrame left out because nothing had changed.
     uint64_t framesSkipped() const { return framesSkipped_; }
+    /// The next frame is drawn even if it equals the last.
+    void invalidate() override { lastFrameHash_ = 0; }
 
     /// Reads the whole window as drawn so far, at its pixel resolution, opaque. Call it after
     /// the frame's draws and before endFrame (the window's buffer is undefined after showing).

@@ -99,11 +99,13 @@ void SdlSoftwareWindow::drawFrame(Node* root, Size targetSize, Color4B clearColo
     const bool resized = width != outputWidth_ || height != outputHeight_;
     outputWidth_ = width;
     outputHeight_ = height;
-    const raster::PixelBox changed = software_.lastFrameBounds();
-    if (changed.empty() && !resized) {
+    raster::PixelBox changed = software_.lastFrameBounds();
+    if (changed.empty() && !resized && !showWhole_) {
         ++framesSkipped_;
         return;
     }
+    if (showWhole_) changed = {0, 0, picture_.width, picture_.height};
+    showWhole_ = false;
     show(changed);
 }
 

@@ -34,6 +34,8 @@ public:
     /// Draws the tree's frame, uploads what changed and shows it; nothing when nothing changed.
     void drawFrame(Node* root, Size targetSize, Color4B clearColor) override;
 
+    /// The next frame is shown whole even if nothing changed.
+    void invalidate() override { showWhole_ = true; }
     /// Frames drawFrame left out because nothing had changed.
     uint64_t framesSkipped() const { return framesSkipped_; }
     /// The picture as drawn (RGBA, rows top-down).
@@ -52,6 +54,7 @@ private:
     uint32_t format_ = 0;  // the window's pixel format, which the texture uses
     int outputWidth_ = 0, outputHeight_ = 0;
     uint64_t framesSkipped_ = 0;
+    bool showWhole_ = false;
     bool reportedTexture_ = false;
 };
 

@@ -170,6 +170,8 @@ bool WindowHost::pumpEvents(GameLink& link) {
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) link.enterBackground();
                 if (e.window.event == SDL_WINDOWEVENT_RESTORED) link.enterForeground();
+                // Frames where nothing changed are not shown; an uncovered window needs one.
+                if (e.window.event == SDL_WINDOWEVENT_EXPOSED && impl_->renderer) impl_->renderer->invalidate();
                 break;
             case SDL_APP_WILLENTERBACKGROUND: link.enterBackground(); break;
             case SDL_APP_DIDENTERFOREGROUND: link.enterForeground(); break;

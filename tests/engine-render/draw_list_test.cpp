@@ -100,6 +100,9 @@ TEST_F(DrawListTest, TheWindowLeavesOutAFrameEqualToTheLastOne) {
         red->updateRegion(0, 0, 4, 4, changed.pixels.data(), 16);
         director().drawScene(window);
         EXPECT_EQ(window.framesSkipped(), 1u) << "a changed texture is drawn";
+        window.invalidate();
+        director().drawScene(window);
+        EXPECT_EQ(window.framesSkipped(), 1u) << "a lost picture is drawn again";
     }
     SDL_DestroyRenderer(sdl);
     SDL_FreeSurface(surface);

@@ -60,6 +60,13 @@ TEST_F(SdlSoftwareWindowTest, ShowsThePictureAndLeavesOutFramesWhereNothingChang
     director().drawScene(expected);
     EXPECT_EQ(window_->framesSkipped(), 1u);
     EXPECT_EQ(shown(), expected.surface().pixels);
+
+    // A window uncovered shows its picture again, though nothing changed.
+    SDL_FillRect(surface_, nullptr, 0);
+    window_->invalidate();
+    director().drawScene(*window_);
+    EXPECT_EQ(window_->framesSkipped(), 1u);
+    EXPECT_EQ(shown(), expected.surface().pixels);
 }
 
 }  // namespace
