@@ -9,7 +9,6 @@
 #include "toolkit/mivo_base_view.h"
 #include "app/mivo_main_layer.h"
 #include "app/mivo_screen_manager.h"
-#include "app/placeholder_views.h"
 #include "engine/core/director.h"
 #include "support/game_fixture.h"
 #include "toolkit/mivo_effect_layer.h"
@@ -63,13 +62,21 @@ inline std::vector<std::string> callsAmong(const std::vector<std::string>& calls
     return out;
 }
 
+/// An empty view named after the view it stands for, so the spine's flow is tested apart from
+/// the screens the other folders build.
+class StandInView : public MivoBaseView {
+public:
+    static StandInView* create(const std::string& standsFor) { return eng::make<StandInView>(standsFor); }
+    explicit StandInView(const std::string& standsFor) { setName(standsFor); }
+};
+
 /// Shows every scene but the logo as a placeholder named after its view, so the spine's flow is
 /// tested apart from the real screens other folders plug in.
 inline void usePlaceholderViews() {
     for (const char* name : {"HomeView", "MapView", "MaskView", "MakeUpView", "DressView", "IoveView", "ShowView",
                              "TrophyView", "StepEndView", "PrintScreenView"}) {
         MivoScreenManager::getInstance()->getViewFactory().setBuilder(
-            name, [name]() -> MivoBaseView* { return PlaceholderView::create(name); });
+            name, [name]() -> MivoBaseView* { return StandInView::create(name); });
     }
 }
 
