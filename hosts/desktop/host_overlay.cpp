@@ -52,16 +52,6 @@ HostOverlay::HostOverlay(Settings settings, GameReports reports)
 
 HostOverlay::~HostOverlay() = default;
 
-const char* HostOverlay::modeName() const {
-    switch (mode_) {
-        case Mode::Video: return "video";
-        case Mode::Interstitial: return "interstitial";
-        case Mode::Exit: return "exit";
-        case Mode::None: break;
-    }
-    return "";
-}
-
 void HostOverlay::showBanner() {
     if (!banner_) changed();
     banner_ = true;

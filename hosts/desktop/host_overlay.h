@@ -34,15 +34,21 @@ public:
         std::function<void()> videoClosed;
     };
 
+    /// An overlay showing nothing yet; the first video becomes ready after videoReadySeconds.
     HostOverlay(Settings settings, GameReports reports);
     ~HostOverlay();
 
     // --- what the game asks of its host ----------------------------------------------------
+    /// The banner strip shows at the bottom until hidden.
     void showBanner();
     void hideBanner();
+    /// A full-screen advertisement (unless one already covers the game).
     void showInterstitial(const std::string& network);
+    /// The rewarded video: a countdown, then the video-closed report.
     void showRewardVideo();
+    /// The exit question (yes quits).
     void askExit();
+    /// The more-games page and the privacy policy in the browser.
     void openMoreGames() { openPage(settings_.moreGamesPage, "more games"); }
     void openPrivacyPolicy() { openPage(settings_.privacyPage, "privacy policy"); }
 
@@ -60,9 +66,6 @@ public:
     /// Changes whenever the picture of the overlay changes, so the window knows to redraw.
     unsigned version() const { return version_; }
 
-    /// What the overlay shows now, for logs and tests: "", "video", "interstitial" or "exit".
-    const char* modeName() const;
-    bool bannerShown() const { return banner_; }
 
 private:
     enum class Mode { None, Video, Interstitial, Exit };

@@ -26,11 +26,14 @@ public:
     /// Whether the last requested picture was written (false while one is pending).
     bool shotWritten() const { return shotFile_.empty() && shotOk_; }
 
+    /// Starts the window's frame.
     void beginFrame(eng::Size targetSize, eng::Color4B clearColor, bool clear) override;
+    /// Draws into the window.
     void drawTriangles(const eng::Texture2D* texture, const eng::Vertex* vertices, size_t vertexCount,
                        const uint16_t* indices, size_t indexCount, eng::BlendFunc blend) override;
     /// Draws the overlay, takes a requested picture, shows the frame.
     void endFrame() override;
+    /// Draws the game's frame, through the backend's skipping when no overlay is involved.
     void drawFrame(eng::Node* root, eng::Size targetSize, eng::Color4B clearColor) override;
 
 private:
