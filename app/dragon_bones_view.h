@@ -21,9 +21,9 @@ public:
     /// A skeleton that does not load leaves the view empty.
     void addDragonBonesAnimate(const std::string& skeletonFile, const std::string& atlasFile, int playTimes);
     /// The display built by addDragonBonesAnimate, or null.
-    eng::ArmatureDisplay* getArmatureDisplay() const { return display_; }
+    eng::ArmatureDisplay* getArmatureDisplay() const { return display_.get(); }
 
 private:
     eng::SkeletonFactory factory_;
-    eng::ArmatureDisplay* display_ = nullptr;  // child, not owned
+    eng::NodeRef<eng::ArmatureDisplay> display_;  // child, not owned
 };

@@ -61,12 +61,13 @@ void MivoButtonLayer::onRun() {
     }
     setOn_->setPosition(0, 0);
     setOff_->setPosition(0, 0);
-    for (eng::Node* item : {home_, collect_, musicOn_, musicOff_, save_, common_, map_, setOn_, setOff_}) {
+    for (eng::Node* item : {home_.get(), collect_.get(), musicOn_.get(), musicOff_.get(), save_.get(), common_.get(),
+                            map_.get(), setOn_.get(), setOff_.get()}) {
         mainMenu_->addChild(item);
     }
     mainMenu_->setPosition(0, 0);
-    addChild(mainMenu_);
-    nextMenu->addChild(next_);
+    addChild(mainMenu_.get());
+    nextMenu->addChild(next_.get());
     nextMenu->setPosition(0, 0);
     addChild(nextMenu);
 
@@ -80,7 +81,7 @@ void MivoButtonLayer::onRun() {
     mainMenu_->setPosition((setOn_->getContentSize().width / 2 + margin) * setOn_->getScaleX(), top);
 
     moreGames_ = MoreGamesBtnView::create();
-    if (moreGames_) addChild(moreGames_);
+    if (moreGames_.get()) addChild(moreGames_.get());
     onSetOff(nullptr);
 }
 
@@ -136,18 +137,18 @@ void MivoButtonLayer::onSetOn(eng::Node*) {
     const float d = (setOn_->getContentSize().width + margin) * screen().getScreenSmallScale();
     const bool musicOn = sound().getFlag();
     home_->setVisible(true);
-    moveButton(home_, {d, 0}, kRowAngle, true, false);
-    moveButton(collect_, {2 * d, 0}, kRowAngle, true, false);
+    moveButton(home_.get(), {d, 0}, kRowAngle, true, false);
+    moveButton(collect_.get(), {2 * d, 0}, kRowAngle, true, false);
     musicOn_->setVisible(musicOn);
-    moveButton(musicOn_, {0, -d}, kColumnAngle, true, false);
+    moveButton(musicOn_.get(), {0, -d}, kColumnAngle, true, false);
     musicOff_->setVisible(!musicOn);
-    moveButton(musicOff_, {0, -d}, kColumnAngle, true, false);
+    moveButton(musicOff_.get(), {0, -d}, kColumnAngle, true, false);
     save_->setVisible(true);
-    moveButton(save_, {0, -2 * d}, kColumnAngle, true, false);
+    moveButton(save_.get(), {0, -2 * d}, kColumnAngle, true, false);
     common_->setVisible(true);
-    moveButton(common_, {0, -3 * d}, kColumnAngle, true, false);
-    moveButton(map_, {0, -4 * d}, kColumnAngle, true, false);
-    moveButton(moreGames_, moreGamesTarget(map_->isVisible() ? 5 : 4), kColumnAngle, true, false);
+    moveButton(common_.get(), {0, -3 * d}, kColumnAngle, true, false);
+    moveButton(map_.get(), {0, -4 * d}, kColumnAngle, true, false);
+    moveButton(moreGames_.get(), moreGamesTarget(map_->isVisible() ? 5 : 4), kColumnAngle, true, false);
 }
 
 void MivoButtonLayer::onSetOff(eng::Node* sender) {
@@ -161,14 +162,14 @@ void MivoButtonLayer::onSetOff(eng::Node* sender) {
     }));
 
     const float d = (setOn_->getContentSize().width + margin) * screen().getScreenSmallScale();
-    moveButton(home_, {0, 0}, kRowAngle, false, true);
-    moveButton(collect_, {d, 0}, kRowAngle, false, false);
-    moveButton(musicOn_, {0, 0}, kColumnAngle, false, true);
-    moveButton(musicOff_, {0, 0}, kColumnAngle, false, true);
-    moveButton(save_, {0, 0}, kColumnAngle, false, true);
-    moveButton(common_, {0, 0}, kColumnAngle, false, true);
-    moveButton(map_, {0, -d}, kNoAngle, false, false);
-    moveButton(moreGames_, moreGamesTarget(map_->isVisible() ? 2 : 1), kNoAngle, false, false);
+    moveButton(home_.get(), {0, 0}, kRowAngle, false, true);
+    moveButton(collect_.get(), {d, 0}, kRowAngle, false, false);
+    moveButton(musicOn_.get(), {0, 0}, kColumnAngle, false, true);
+    moveButton(musicOff_.get(), {0, 0}, kColumnAngle, false, true);
+    moveButton(save_.get(), {0, 0}, kColumnAngle, false, true);
+    moveButton(common_.get(), {0, 0}, kColumnAngle, false, true);
+    moveButton(map_.get(), {0, -d}, kNoAngle, false, false);
+    moveButton(moreGames_.get(), moreGamesTarget(map_->isVisible() ? 2 : 1), kNoAngle, false, false);
 }
 
 // --- per scene -----------------------------------------------------------------------------
@@ -221,14 +222,14 @@ void MivoButtonLayer::onSave(eng::Node*) {
         MivoUiLayer::getInstance()->addHideBannerUI(dialog);
     }
     playClick();
-    MivoEffectManager::getInstance()->playBigToSmall(save_, {});
+    MivoEffectManager::getInstance()->playBigToSmall(save_.get(), {});
 }
 
 void MivoButtonLayer::onCommon(eng::Node*) {
     MivoSDKManager::showCommon();
     playClick();
     common_->setScale(screen().getScreenSmallScale());
-    MivoEffectManager::getInstance()->playBigToSmall(common_, {});
+    MivoEffectManager::getInstance()->playBigToSmall(common_.get(), {});
 }
 
 void MivoButtonLayer::onCollect(eng::Node*) {

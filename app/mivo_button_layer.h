@@ -42,18 +42,18 @@ public:
     void onMap(eng::Node* sender);
 
     // The buttons, for the games that hide the bar and for tests.
-    eng::MenuItemImage* getCollectButton() const { return collect_; }
-    eng::MenuItemImage* getNextButton() const { return next_; }
-    eng::MenuItemImage* getMapButton() const { return map_; }
-    eng::MenuItemImage* getSetOnButton() const { return setOn_; }
-    eng::MenuItemImage* getSetOffButton() const { return setOff_; }
-    eng::MenuItemImage* getHomeButton() const { return home_; }
-    eng::MenuItemImage* getMusicOnButton() const { return musicOn_; }
-    eng::MenuItemImage* getMusicOffButton() const { return musicOff_; }
-    eng::MenuItemImage* getSaveButton() const { return save_; }
-    eng::MenuItemImage* getCommonButton() const { return common_; }
-    MoreGamesBtnView* getMoreGamesButton() const { return moreGames_; }
-    eng::Menu* getMainMenu() const { return mainMenu_; }
+    eng::MenuItemImage* getCollectButton() const { return collect_.get(); }
+    eng::MenuItemImage* getNextButton() const { return next_.get(); }
+    eng::MenuItemImage* getMapButton() const { return map_.get(); }
+    eng::MenuItemImage* getSetOnButton() const { return setOn_.get(); }
+    eng::MenuItemImage* getSetOffButton() const { return setOff_.get(); }
+    eng::MenuItemImage* getHomeButton() const { return home_.get(); }
+    eng::MenuItemImage* getMusicOnButton() const { return musicOn_.get(); }
+    eng::MenuItemImage* getMusicOffButton() const { return musicOff_.get(); }
+    eng::MenuItemImage* getSaveButton() const { return save_.get(); }
+    eng::MenuItemImage* getCommonButton() const { return common_.get(); }
+    MoreGamesBtnView* getMoreGamesButton() const { return moreGames_.get(); }
+    eng::Menu* getMainMenu() const { return mainMenu_.get(); }
 
     void onEnter() override;
 
@@ -67,18 +67,18 @@ private:
     void showMusicButtons();
     void releaseBalloons();
 
-    eng::MenuItemImage* collect_ = nullptr;  // children of the menus, not owned
-    eng::MenuItemImage* next_ = nullptr;
-    eng::MenuItemImage* map_ = nullptr;
-    eng::MenuItemImage* setOn_ = nullptr;
-    eng::MenuItemImage* setOff_ = nullptr;
-    eng::MenuItemImage* home_ = nullptr;
-    eng::MenuItemImage* musicOn_ = nullptr;
-    eng::MenuItemImage* musicOff_ = nullptr;
-    eng::MenuItemImage* save_ = nullptr;
-    MoreGamesBtnView* moreGames_ = nullptr;
-    eng::MenuItemImage* common_ = nullptr;
-    eng::Menu* mainMenu_ = nullptr;
+    eng::NodeRef<eng::MenuItemImage> collect_;  // children of the menus, not owned
+    eng::NodeRef<eng::MenuItemImage> next_;
+    eng::NodeRef<eng::MenuItemImage> map_;
+    eng::NodeRef<eng::MenuItemImage> setOn_;
+    eng::NodeRef<eng::MenuItemImage> setOff_;
+    eng::NodeRef<eng::MenuItemImage> home_;
+    eng::NodeRef<eng::MenuItemImage> musicOn_;
+    eng::NodeRef<eng::MenuItemImage> musicOff_;
+    eng::NodeRef<eng::MenuItemImage> save_;
+    eng::NodeRef<MoreGamesBtnView> moreGames_;
+    eng::NodeRef<eng::MenuItemImage> common_;
+    eng::NodeRef<eng::Menu> mainMenu_;
     float margin = 10.0f;
     bool touchWired_ = false;
 };

@@ -77,6 +77,8 @@ void MivoScreenManager::changeScene(int scene, bool withLoading) {
     if (scene != SCENE_TROPHY && TrophyManager::getInstance()->getIsNewOpenTrophy()) return;
     if (currentScene == SCENE_MAKEUP) views_.runHooks("leaveMakeUp", MivoMainLayer::getInstance()->getUINode());
     currentScene = scene;
+    // A finger still holding a tool lets go of it here: the copy it drags dies with the effects.
+    eng::Director::getInstance()->getEventDispatcher().cancelTouches();
     MivoSDKManager::hideBanner();
     clearEffectLayer();
     MivoSoundManager::getInstance()->onStopAllEffect();

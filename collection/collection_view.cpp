@@ -82,7 +82,7 @@ void CollectionView::showOpenCount() {
 
 bool CollectionView::onTouchBegan(eng::Touch* touch, eng::Event*) {
     if (!UINode) return true;
-    if (isCard(ClickNode) && UINode->getChildByName("selectView")) return true;  // the release puts it back
+    if (isCard(ClickNode.get()) && UINode->getChildByName("selectView")) return true;  // the release puts it back
     setClickNode(nullptr);
     const eng::Vec2 at = touch->getLocation();
     eng::Node* close = UINode->getChildByName("close");
@@ -106,12 +106,12 @@ void CollectionView::onTouchEnded(eng::Touch*, eng::Event*) {
         removeFromParentAndCleanup(true);
         return;
     }
-    if (!isCard(ClickNode)) return;
+    if (!isCard(ClickNode.get())) return;
     eng::Node* copy = UINode->getChildByName("selectView");
     if (!copy) {
-        enlargeCard(ClickNode);
+        enlargeCard(ClickNode.get());
     } else if (copy->getOpacity() == 255) {
-        closeCard(ClickNode, copy);
+        closeCard(ClickNode.get(), copy);
     }
 }
 

@@ -79,7 +79,7 @@ bool TrophyView::onTouchBegan(eng::Touch* touch, eng::Event*) {
 }
 
 void TrophyView::onTouchMoved(eng::Touch* touch, eng::Event*) {
-    eng::Node* trophy = ClickNode;
+    eng::Node* trophy = ClickNode.get();
     if (!trophy || !trophy->getParent()) return;
     const eng::Vec2 now = touch->getLocation();
     const eng::Node* parent = trophy->getParent();
@@ -88,7 +88,7 @@ void TrophyView::onTouchMoved(eng::Touch* touch, eng::Event*) {
 }
 
 void TrophyView::onTouchEnded(eng::Touch*, eng::Event*) {
-    eng::Node* trophy = ClickNode;
+    eng::Node* trophy = ClickNode.get();
     if (!trophy) return;
     TrophyManager::getInstance()->changeTrophyPosition(trophy->getTag(), int(trophy->getPositionX()),
                                                        int(trophy->getPositionY()));

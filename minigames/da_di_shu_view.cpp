@@ -42,7 +42,7 @@ void DaDiShuView::onRun() {
     }
     std::initializer_list<std::string> needed = {"shijian", "score", "dishu1", "dishu2", "dishu3", "dishu4",
                                                  "dishu5", "dishu6", "dishu7", "dishu8", "dishu9", "dishu10"};
-    if (!minigame::hasNodes(UINode, kUiFile, needed)) return;
+    if (!minigame::hasNodes(UINode.get(), kUiFile, needed)) return;
     setComplete();
     onChangeTimer();
     onChangeScore();
@@ -127,7 +127,7 @@ bool DaDiShuView::onTouchBegan(eng::Touch* touch, eng::Event*) {
 void DaDiShuView::showStrike(DiShuView* struck) {
     eng::Node* sprite = struck->getSprite();
     const eng::Vec2 world = sprite->getParent()->convertToWorldSpace(sprite->getPosition());
-    if (!struck->getIsZhaDan()) minigame::flyPlusOne(UINode, "minigame/dishu/plus.png", world);
+    if (!struck->getIsZhaDan()) minigame::flyPlusOne(UINode.get(), "minigame/dishu/plus.png", world);
     eng::Sprite* hammer = eng::Sprite::create("minigame/dishu/dadishu1.png");
     if (!hammer) return;
     hammer->setAnchorPoint({1, 0});

@@ -43,7 +43,7 @@ void JieShuiGuoView::onRun() {
         setUINode(ui);
         addChild(ui, 2);
     }
-    if (!minigame::hasNodes(UINode, kUiFile, {"shijian", "score", "lanzi_hou"}) ||
+    if (!minigame::hasNodes(UINode.get(), kUiFile, {"shijian", "score", "lanzi_hou"}) ||
         !minigame::hasNodes(UINode->getChildByName("lanzi_hou"), kUiFile, {"lanzi"})) {
         return;
     }
@@ -153,7 +153,7 @@ void JieShuiGuoView::catchFruit(ShuiGuoView* item, eng::Vec2 world) {
     }
     ++score;
     onChangeScore();
-    minigame::flyPlusOne(UINode, "minigame/jieshuiguo/plus.png", world);
+    minigame::flyPlusOne(UINode.get(), "minigame/jieshuiguo/plus.png", world);
 }
 
 bool JieShuiGuoView::onTouchBegan(eng::Touch* touch, eng::Event*) {

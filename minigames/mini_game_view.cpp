@@ -23,7 +23,7 @@ void MiniGameView::onRun() {
         setUINode(ui);
         addChild(ui);
     }
-    if (!minigame::hasNodes(UINode, kFile, {"minigame", "num"})) return;
+    if (!minigame::hasNodes(UINode.get(), kFile, {"minigame", "num"})) return;
     eng::Node* button = getButton();
     const float scale = button->getScale();
     button->runAction(eng::RepeatForever::create(eng::Sequence::create({

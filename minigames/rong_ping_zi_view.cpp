@@ -40,7 +40,7 @@ void RongPingZiView::onRun() {
         setUINode(ui);
         addChild(ui, 3);
     }
-    if (!minigame::hasNodes(UINode, kUiFile, {"score"})) return;
+    if (!minigame::hasNodes(UINode.get(), kUiFile, {"score"})) return;
     complete_ = true;
     onChangeScore();
     eng::NodeRef<RongPingZiView> self(this);

@@ -60,7 +60,7 @@ void IoveView::onRun() {
 }
 
 eng::Node* IoveView::getPart(const std::string& path) const {
-    eng::Node* node = UINode;
+    eng::Node* node = UINode.get();
     size_t from = 0;
     while (node && from <= path.size()) {
         const size_t slash = path.find('/', from);

@@ -7,11 +7,7 @@
 #include "engine/core/current_instance.h"
 #include "engine/core/node.h"
 #include "engine/core/ref.h"
-
-namespace eng {
-class Node;
-class RenderTexture;
-}  // namespace eng
+#include "engine/render/render_texture.h"
 
 // A plain field with a virtual getter and setter that only read and store it.
 #define MIVO_DATA_FIELD(Type, Name, initial)            \
@@ -21,6 +17,16 @@ public:                                                 \
                                                         \
 private:                                                \
     Type Name##_ = initial;
+
+// A node field: Holder is eng::RefPtr (the record keeps the node alive) or eng::NodeRef (it names
+// the node without owning it, and reads null once the node is gone).
+#define MIVO_DATA_NODE_FIELD(Holder, Type, Name)                    \
+public:                                                             \
+    virtual Type* get##Name() const { return Name##_.get(); }       \
+    virtual void set##Name(Type* value) { Name##_ = value; }        \
+                                                                    \
+private:                                                            \
+    Holder<Type> Name##_;
 
 class MivoData : public eng::CurrentInstance<MivoData> {
 public:
@@ -43,9 +49,9 @@ public:
     MIVO_DATA_FIELD(int, SaiHong, 1)
     MIVO_DATA_FIELD(int, KouHong, 2)
     MIVO_DATA_FIELD(int, YanJing, 12)
-    // The two stored pictures of the made-up face (retained and released by the portrait code).
-    MIVO_DATA_FIELD(eng::RenderTexture*, SaveFace, nullptr)
-    MIVO_DATA_FIELD(eng::RenderTexture*, SaveFace2, nullptr)
+    // The two stored pictures of the made-up face (the record holds a reference on each).
+    MIVO_DATA_NODE_FIELD(eng::RefPtr, eng::RenderTexture, SaveFace)
+    MIVO_DATA_NODE_FIELD(eng::RefPtr, eng::RenderTexture, SaveFace2)
     // Dress-up choices (item numbers of the wardrobe lists).
     MIVO_DATA_FIELD(int, TouFa, 1)
     MIVO_DATA_FIELD(int, XiangLian, 0)
@@ -61,19 +67,14 @@ public:
     MIVO_DATA_FIELD(bool, BannerVisible, false)
     // A counter carried through the saved state ("rewardVideoStepNum"); nothing changes it.
     MIVO_DATA_FIELD(int, RewardVideoStepNum, 0)
-    // The locked icon or node waiting for a rewarded video to close (not owned; held by a
-    // checked handle, as a scene switch may free it while the video plays).
-public:
-    virtual eng::Node* getOpenLock() const { return OpenLock_.get(); }
-    virtual void setOpenLock(eng::Node* value) { OpenLock_ = value; }
-
-private:
-    eng::NodeRef<eng::Node> OpenLock_;
+    // The locked icon or node waiting for a rewarded video to close (not owned: a scene switch
+    // may free it while the video plays).
+    MIVO_DATA_NODE_FIELD(eng::NodeRef, eng::Node, OpenLock)
     // Whether the host has a rewarded video ready.
     MIVO_DATA_FIELD(bool, RewardVideoSuccess, false)
 
 public:
-    /// Drops the record's reference on both face pictures and forgets them.
+    /// Drops the record's references on both face pictures.
     void releaseSaveFaces();
 
     virtual ~MivoData() = default;
@@ -81,3 +82,4 @@ public:
 };
 
 #undef MIVO_DATA_FIELD
+#undef MIVO_DATA_NODE_FIELD

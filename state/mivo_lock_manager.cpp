@@ -164,8 +164,8 @@ void MivoLockManager::changeLockIcon() {
         eng::DelayTime::create(kUnlockDelay),
         eng::CallFunc::create([this] {
             // Re-picking changes only the badges' own children, never the live list.
-            for (eng::Node* badge : badges_) {
-                if (auto* lockBadge = dynamic_cast<MivoLockBadge*>(badge)) lockBadge->changeLockPng();
+            for (const eng::NodeRef<eng::Node>& badge : badges_) {
+                if (auto* lockBadge = dynamic_cast<MivoLockBadge*>(badge.get())) lockBadge->changeLockPng();
             }
         }),
     }));
@@ -174,6 +174,6 @@ void MivoLockManager::changeLockIcon() {
 void MivoLockManager::addLiveBadge(eng::Node* badge) { badges_.push_back(badge); }
 
 void MivoLockManager::removeLiveBadge(eng::Node* badge) {
-    auto it = std::find(badges_.begin(), badges_.end(), badge);
+    auto it = std::find_if(badges_.begin(), badges_.end(), [&](const auto& held) { return held == badge; });
     if (it != badges_.end()) badges_.erase(it);
 }

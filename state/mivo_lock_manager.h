@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "engine/core/current_instance.h"
+#include "engine/core/node.h"
+#include "engine/core/ref.h"
 
 namespace eng {
 class Node;
@@ -86,7 +88,7 @@ public:
     /// The lock table, in insertion order.
     const std::vector<LOCK_TYPE>& getLocks() const { return locks_; }
     /// Badges currently on stage (they register themselves); each is a MivoLockBadge.
-    const std::vector<eng::Node*>& getLiveBadges() const { return badges_; }
+    const std::vector<eng::NodeRef<eng::Node>>& getLiveBadges() const { return badges_; }
     void addLiveBadge(eng::Node* badge);
     void removeLiveBadge(eng::Node* badge);
 
@@ -104,5 +106,5 @@ private:
 
     std::vector<LOCK_TYPE> locks_;
     MivoLockHooks hooks_;
-    std::vector<eng::Node*> badges_;  // not owned
+    std::vector<eng::NodeRef<eng::Node>> badges_;
 };

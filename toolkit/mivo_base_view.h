@@ -28,13 +28,13 @@ public:
     virtual void onTouchCancelled(eng::Touch* touch, eng::Event* event) { onTouchEnded(touch, event); }
 
     /// The node the current touch started on (not owned).
-    virtual eng::Node* getClickNode() { return ClickNode; }
+    virtual eng::Node* getClickNode() { return ClickNode.get(); }
     virtual void setClickNode(eng::Node* node) { ClickNode = node; }
     /// The foreground node, as a rule loaded from a studio file (a child of the view).
-    virtual eng::Node* getUINode() { return UINode; }
+    virtual eng::Node* getUINode() { return UINode.get(); }
     virtual void setUINode(eng::Node* node) { UINode = node; }
     /// The background node, as a rule loaded from a studio file (a child of the view).
-    virtual eng::Node* getUIBgNode() { return UIBgNode; }
+    virtual eng::Node* getUIBgNode() { return UIBgNode.get(); }
     virtual void setUIBgNode(eng::Node* node) { UIBgNode = node; }
 
     /// Whether a touch at a world point hits node: node is visible, not fully transparent,
@@ -54,9 +54,9 @@ public:
 
 protected:
     int effectTick = 0;
-    eng::Node* ClickNode = nullptr;
-    eng::Node* UINode = nullptr;
-    eng::Node* UIBgNode = nullptr;
+    eng::NodeRef<eng::Node> ClickNode;
+    eng::NodeRef<eng::Node> UINode;
+    eng::NodeRef<eng::Node> UIBgNode;
 
 private:
     /// True when the preconditions of a hit hold: a visible, opaque node under visible ancestors.

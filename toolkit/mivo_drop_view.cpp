@@ -28,7 +28,7 @@ void MivoDropView::setShadowVisible(eng::Node* node, bool visible) {
 
 eng::Sprite* MivoDropView::createCopy(const std::string& file) const {
     if (!file.empty()) return eng::Sprite::create(file);
-    auto* source = dynamic_cast<eng::Sprite*>(dropNode);
+    auto* source = dynamic_cast<eng::Sprite*>(dropNode.get());
     if (!source || !source->getTexture()) {
         ENG_LOG_ERROR(kLogTag, "a copy without a picture file needs a sprite with a picture as drop node; "
                                "dragging an empty copy instead");
@@ -46,7 +46,7 @@ void MivoDropView::removeStreak() {
 void MivoDropView::onDropBegin(eng::Touch* touch, const std::string& file, bool keepSourceVisible, bool withStreak) {
     if (dropNode) {
         dropNode->setVisible(keepSourceVisible);
-        if (!keepSourceVisible) setShadowVisible(dropNode, false);
+        if (!keepSourceVisible) setShadowVisible(dropNode.get(), false);
     }
     eng::Sprite* copy = createCopy(file);
     if (!copy) return;
@@ -64,10 +64,11 @@ void MivoDropView::onDropBegin(eng::Touch* touch, const std::string& file, bool 
     def.strokeWidth = 10 * smallScale();
     def.color = eng::Color3B{255, 255, 255};
     def.texture = kStreakPicture;
-    streak = eng::MotionStreak::create(def);
-    if (!streak) return;
-    streak->setPosition(copy->getPosition());
-    layer->addChild(streak);
+    eng::MotionStreak* trail = eng::MotionStreak::create(def);
+    if (!trail) return;
+    trail->setPosition(copy->getPosition());
+    layer->addChild(trail);
+    streak = trail;
 }
 
 void MivoDropView::onDropMove(eng::Touch* touch) {
@@ -86,9 +87,15 @@ void MivoDropView::onDropEnd(eng::Touch* touch) {
 void MivoDropView::onDropEndCallBack(eng::Touch*) { onRemoveDropView(DROP_NODE_SHOW); }
 
 void MivoDropView::onRemoveDropView(int visible) {
-    if (!droppingView) return;
-    eng::Sprite* copy = droppingView;
-    eng::Node* source = dropNode;
+    if (!droppingView) {
+        // The copy is gone already (the effect layer was cleared under the finger): nothing
+        // flies back, the source is settled at once.
+        settleSource(dropNode.get(), visible);
+        dropNode = nullptr;
+        return;
+    }
+    eng::Sprite* copy = droppingView.get();
+    eng::Node* source = dropNode.get();
     eng::Vec2 home = copy->getPosition();
     if (source && source->getParent() && copy->getParent()) {
         const eng::Vec2 world = source->getParent()->convertToWorldSpace(source->getPosition());
@@ -105,18 +112,29 @@ void MivoDropView::onRemoveDropView(int visible) {
     }));
 }
 
+void MivoDropView::cancelDrop() {
+    removeStreak();
+    if (eng::Sprite* copy = droppingView.get()) copy->removeFromParent();
+    droppingView = nullptr;
+    settleSource(dropNode.get(), DROP_NODE_SHOW);
+    dropNode = nullptr;
+}
+
 void MivoDropView::onCopyReturned(eng::Sprite* copy, eng::Node* source, int visible) {
     copy->removeFromParent();
     if (droppingView == copy) droppingView = nullptr;
     // A drag begun during the flight owns the drop node and its copy now: leave them alone.
     const bool superseded = droppingView != nullptr;
-    if (source && !(superseded && source == dropNode)) {
-        if (visible == DROP_NODE_SHOW) {
-            source->setVisible(true);
-            setShadowVisible(source, true);
-        } else if (visible == DROP_NODE_HIDE) {
-            source->setVisible(false);
-        }
-    }
+    if (!(superseded && source == dropNode)) settleSource(source, visible);
     if (!superseded) dropNode = nullptr;
+}
+
+void MivoDropView::settleSource(eng::Node* source, int visible) {
+    if (!source) return;
+    if (visible == DROP_NODE_SHOW) {
+        source->setVisible(true);
+        setShadowVisible(source, true);
+    } else if (visible == DROP_NODE_HIDE) {
+        source->setVisible(false);
+    }
 }

@@ -7,12 +7,9 @@
 
 #include <string>
 
+#include "engine/media/motion_streak.h"
+#include "engine/media/sprite.h"
 #include "toolkit/mivo_base_view.h"
-
-namespace eng {
-class MotionStreak;
-class Sprite;
-}  // namespace eng
 
 /// What becomes of the source once the copy has flown back.
 enum DROP_NODE_VISIBLE : int {
@@ -26,10 +23,10 @@ public:
     /// Decides how a drag ends; the default flies the copy back and shows the source.
     virtual void onDropEndCallBack(eng::Touch* touch);
     /// The source being dragged: a tool or a list icon (not owned).
-    virtual eng::Node* getDropNode() const { return dropNode; }
+    virtual eng::Node* getDropNode() const { return dropNode.get(); }
     virtual void setDropNode(eng::Node* node) { dropNode = node; }
     /// The copy that follows the finger (a child of the effect layer, not owned).
-    virtual eng::Sprite* getDropingView() const { return droppingView; }
+    virtual eng::Sprite* getDropingView() const { return droppingView.get(); }
     virtual void setDropingView(eng::Sprite* view) { droppingView = view; }
 
     /// Creates the copy of the drop node (set it first) under the finger: a sprite of `file`,
@@ -41,21 +38,29 @@ public:
     /// Ends the drag through onDropEndCallBack, then drops the streak.
     void onDropEnd(eng::Touch* touch);
     /// Flies the copy back to the source in 0.3 s, removes it, applies `visible`
-    /// (a DROP_NODE_VISIBLE) to the source and clears the drop node. Nothing without a copy.
+    /// (a DROP_NODE_VISIBLE) to the source and clears the drop node. Without a copy (it was
+    /// freed under the finger) the source is settled at once.
     void onRemoveDropView(int visible);
+    /// Abandons the drag at once (the screen is changing): the copy and its trail go, the source
+    /// and its shadow show again, and nothing is dropped.
+    void cancelDrop();
 
     /// Shows or hides a node's shadow: every sibling named "yingzi" with the node's tag.
     static void setShadowVisible(eng::Node* node, bool visible);
 
 protected:
-    eng::MotionStreak* streak = nullptr;  // optional trail behind the copy (on the effect layer)
-    eng::Node* dropNode = nullptr;
-    eng::Sprite* droppingView = nullptr;
+    // The copy and its trail live on the effect layer, which a scene switch clears while this
+    // view may still be on stage: held through handles, they read null once gone.
+    eng::NodeRef<eng::MotionStreak> streak;  // optional trail behind the copy
+    eng::NodeRef<eng::Node> dropNode;
+    eng::NodeRef<eng::Sprite> droppingView;
 
 private:
     /// A new sprite for the copy: the file's picture, or the drop node's own.
     eng::Sprite* createCopy(const std::string& file) const;
     void removeStreak();
+    /// Applies a DROP_NODE_VISIBLE to the source (null: nothing).
+    static void settleSource(eng::Node* source, int visible);
     /// The end of a copy's flight back.
     void onCopyReturned(eng::Sprite* copy, eng::Node* source, int visible);
 };

@@ -22,7 +22,7 @@ public:
     virtual int getIconStyle() const { return iconStyle; }
     virtual void setIconStyle(int style) { iconStyle = style; }
     /// The list that shows the icon (not owned).
-    virtual eng::Node* getListView() const { return listView; }
+    virtual eng::Node* getListView() const { return listView.get(); }
     virtual void setListView(eng::Node* list) { listView = list; }
     /// The icon's picture file, also used for the copy dragged out of the list.
     virtual std::string getFileName() const { return fileName; }
@@ -45,7 +45,7 @@ public:
 protected:
     int iconNum = 0;
     int iconStyle = 0;
-    eng::Node* listView = nullptr;
+    eng::NodeRef<eng::Node> listView;
     std::string fileName;
     std::string iconName;
     bool isLock = false;

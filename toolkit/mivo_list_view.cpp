@@ -27,9 +27,12 @@ MivoListView::~MivoListView() {
     releaseIcons();
 }
 
-void MivoListView::releaseIcons() {
-    for (MivoListIconView* icon : icons) icon->release();
-    icons.clear();
+void MivoListView::releaseIcons() { icons.clear(); }
+
+std::vector<MivoListIconView*> MivoListView::getIcons() const {
+    std::vector<MivoListIconView*> shown;
+    for (const auto& icon : icons) shown.push_back(icon.get());
+    return shown;
 }
 
 eng::Node* MivoListView::getListArea() const { return UINode ? UINode->getChildByName("quyu") : nullptr; }
@@ -37,7 +40,7 @@ eng::Node* MivoListView::getListArea() const { return UINode ? UINode->getChildB
 MivoListIconView* MivoListView::iconOfCell(const eng::TableViewCell* cell) const {
     if (!cell) return nullptr;
     const int idx = cell->getIdx();
-    return idx >= 0 && idx < int(icons.size()) ? icons[size_t(idx)] : nullptr;
+    return idx >= 0 && idx < int(icons.size()) ? icons[size_t(idx)].get() : nullptr;
 }
 
 // --- building -------------------------------------------------------------------------------
@@ -48,8 +51,11 @@ void MivoListView::addIconView(const std::vector<MivoListIconView*>& list, int n
         tableView = nullptr;
     }
     releaseIcons();
-    icons = list;
-    icons.erase(std::remove(icons.begin(), icons.end(), nullptr), icons.end());
+    for (MivoListIconView* icon : list) {
+        if (!icon) continue;
+        icons.emplace_back(icon);
+        icon->release();  // the list now holds the caller's reference
+    }
     direction = newDirection;
 
     eng::Node* area = getListArea();
@@ -94,7 +100,7 @@ eng::TableViewCell* MivoListView::tableCellAtIndex(eng::TableView* table, int id
     if (!cell) return nullptr;
     const eng::Size size = tableCellSizeForIndex(table, idx);
     cell->setContentSize(size);
-    MivoListIconView* icon = icons[size_t(idx)];
+    MivoListIconView* icon = icons[size_t(idx)].get();
     icon->removeFromParentAndCleanup(false);
     icon->setPosition(size.width / 2, size.height / 2);
     cell->addChild(icon);
@@ -103,7 +109,7 @@ eng::TableViewCell* MivoListView::tableCellAtIndex(eng::TableView* table, int id
 }
 
 void MivoListView::showSelected(const MivoListIconView* selected) {
-    for (MivoListIconView* icon : icons) icon->onClickEffect(icon == selected);
+    for (const auto& icon : icons) icon->onClickEffect(icon.get() == selected);
 }
 
 void MivoListView::tableCellTouched(eng::TableView*, eng::TableViewCell* cell) {
@@ -135,7 +141,7 @@ void MivoListView::onListVisible(bool show) {
         if (isVertical()) target.x += size.width * UINode->getScaleX();
         else target.y -= size.height * UINode->getScaleY();
     }
-    eng::Node* ui = UINode;
+    eng::Node* ui = UINode.get();
     UINode->runAction(eng::Sequence::create({
         eng::DelayTime::create(kHideDelaySeconds),
         eng::EaseBackOut::create(eng::MoveTo::create(kListSlideSeconds, target)),
@@ -252,14 +258,14 @@ void MivoListView::onListTouchCancelled(eng::Touch* touch, eng::Event* event) {
 
 void MivoListView::onDropListBegan(eng::Touch* touch) {
     if (!touchedIcon) return;
-    setDropNode(touchedIcon);
+    setDropNode(touchedIcon.get());
     onDropBegin(touch, touchedIcon->getFileName(), false, false);
 }
 
 void MivoListView::onDropListMoved(eng::Touch* touch) { onDropMove(touch); }
 
 void MivoListView::onDropListEnded(eng::Touch* touch) {
-    eng::RefPtr<MivoListIconView> icon(touchedIcon);  // onClick may rebuild the list
+    eng::RefPtr<MivoListIconView> icon(touchedIcon.get());  // onClick may rebuild the list
     showSelected(icon.get());
     if (eng::Sprite* copy = getDropingView()) copy->setVisible(false);
     if (icon) icon->onClick();

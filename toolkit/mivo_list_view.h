@@ -61,8 +61,8 @@ public:
     void onExit() override;
 
     /// The table (null before addIconView) and the icons it shows, in cell order.
-    eng::TableView* getTableView() const { return tableView; }
-    const std::vector<MivoListIconView*>& getIcons() const { return icons; }
+    eng::TableView* getTableView() const { return tableView.get(); }
+    std::vector<MivoListIconView*> getIcons() const;
     /// The direction given to addIconView (a LIST_DIRECTION).
     int getDirection() const { return direction; }
 
@@ -72,14 +72,14 @@ protected:
     void onListTouchEnded(eng::Touch* touch, eng::Event* event);
     void onListTouchCancelled(eng::Touch* touch, eng::Event* event);
 
-    eng::TableView* tableView = nullptr;  // child of "quyu"
-    std::vector<MivoListIconView*> icons;  // one reference each
+    eng::NodeRef<eng::TableView> tableView;  // child of "quyu"
+    std::vector<eng::RefPtr<MivoListIconView>> icons;
     eng::Vec2 homePosition;                // the UI node's position when the list entered the stage
     eng::Vec2 listTouchStart;
     bool draggingIcon = false;
     int direction = LIST_VERTICAL;
     eng::EventListenerTouchOneByOne* listListener = nullptr;  // held by the dispatcher while on stage
-    MivoListIconView* touchedIcon = nullptr;
+    eng::NodeRef<MivoListIconView> touchedIcon;
     bool isDroped = false;
 
 private:

@@ -76,7 +76,7 @@ void MoveToolView::rebuildDots() {
     if (!pageDots) {
         pageDots = eng::Node::create();
         if (!pageDots) return;
-        addChild(pageDots);
+        addChild(pageDots.get());
     }
     pageDots->removeAllChildren();
     const float winWidth = eng::Director::getInstance()->getWinSize().width;

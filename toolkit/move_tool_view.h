@@ -31,10 +31,10 @@ public:
     void onInitPage(bool animated);
 
     /// The holder of the page dots (a child of the bar), null before the first onInitPage.
-    eng::Node* getPageDots() const { return pageDots; }
+    eng::Node* getPageDots() const { return pageDots.get(); }
 
 protected:
-    eng::Node* pageDots = nullptr;
+    eng::NodeRef<eng::Node> pageDots;
     int maxPage = 1;
     int currentPage = 1;
     int lastPage = 1;

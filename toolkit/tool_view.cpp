@@ -174,6 +174,15 @@ void ToolView::onTouchEnded(eng::Touch* touch, eng::Event*) {
     }
 }
 
+void ToolView::onTouchCancelled(eng::Touch*, eng::Event*) {
+    if (getClickNode()) {
+        setClickNode(nullptr);
+        return;
+    }
+    onToolDropMoveEnd();
+    cancelDrop();
+}
+
 void ToolView::endDrag(eng::Touch* touch) {
     onToolDropMoveEnd();
     CollectionManager::getInstance()->onOpenCollect();

@@ -33,6 +33,8 @@ public:
     bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
     void onTouchMoved(eng::Touch* touch, eng::Event* event) override;
     void onTouchEnded(eng::Touch* touch, eng::Event* event) override;
+    /// A touch taken away (a screen change): a pick is forgotten, a drag abandoned undropped.
+    void onTouchCancelled(eng::Touch* touch, eng::Event* event) override;
     /// Records every node's home placement, after the base view's wiring.
     void onEnter() override;
 

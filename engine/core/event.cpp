@@ -148,6 +148,7 @@ void EventDispatcher::dispatchTouch(TouchPhase phase, Touch* touch, Node* sceneR
     ++dispatching_;
     Event event;
     const int id = touch->getId();
+    rememberTouch(phase, *touch);
     for (EventListener* base : order) {
         auto* l = dynamic_cast<EventListenerTouchOneByOne*>(base);
         if (!l || event.isStopped()) continue;
@@ -168,6 +169,39 @@ void EventDispatcher::dispatchTouch(TouchPhase phase, Touch* touch, Node* sceneR
     }
     --dispatching_;
     for (EventListener* l : order) l->release();
+    if (!dispatching_) flushPending();
+}
+
+void EventDispatcher::rememberTouch(TouchPhase phase, const Touch& touch) {
+    auto same = [&](const Touch& t) { return t.getId() == touch.getId(); };
+    lastTouches_.erase(std::remove_if(lastTouches_.begin(), lastTouches_.end(), same), lastTouches_.end());
+    if (phase == TouchPhase::Began || phase == TouchPhase::Moved) lastTouches_.push_back(touch);
+}
+
+void EventDispatcher::cancelTouches() {
+    std::vector<EventListener*> holding;
+    for (EventListener* base : listeners_) {
+        auto* l = dynamic_cast<EventListenerTouchOneByOne*>(base);
+        if (l && !l->claimed_.empty()) holding.push_back(l);
+    }
+    const std::vector<Touch> touches = std::move(lastTouches_);
+    lastTouches_.clear();
+    for (EventListener* l : holding) l->retain();
+    ++dispatching_;
+    for (EventListener* base : holding) {
+        auto* l = static_cast<EventListenerTouchOneByOne*>(base);
+        const std::vector<int> ids = std::move(l->claimed_);
+        l->claimed_.clear();
+        for (int id : ids) {
+            Touch touch;
+            for (const Touch& t : touches)
+                if (t.getId() == id) touch = t;
+            Event event;
+            if (l->registered_ && l->onTouchCancelled) l->onTouchCancelled(&touch, &event);
+        }
+    }
+    --dispatching_;
+    for (EventListener* l : holding) l->release();
     if (!dispatching_) flushPending();
 }
 

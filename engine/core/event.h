@@ -142,18 +142,24 @@ public:
     void dispatchTouch(TouchPhase phase, Touch* touch, Node* sceneRoot);
     /// Delivers a key press or release.
     void dispatchKey(KeyCode key, bool pressed, Node* sceneRoot);
+    /// Cancels every touch a listener holds: its onTouchCancelled runs once, at the touch's last
+    /// location, and the rest of that touch reaches nobody (a screen change cuts a drag short).
+    void cancelTouches();
 
     /// Registered listeners (for tests and dumps).
     size_t listenerCount() const;
 
 private:
     void sortListeners(Node* sceneRoot);
+    /// Keeps the touch's state while it lasts, for cancelTouches.
+    void rememberTouch(TouchPhase phase, const Touch& touch);
     bool isActive(const EventListener* l) const;
     void flushPending();
 
     std::vector<EventListener*> listeners_;  // retained
     std::vector<EventListener*> pending_;    // added during a dispatch
     std::vector<EventListener*> ordered_;    // dispatch order of the current event
+    std::vector<Touch> lastTouches_;         // the last state of every touch some listener holds
     int dispatching_ = 0;
     // What ordered_ was sorted for; it is reused while none of these change.
     struct OrderKey {

@@ -3,7 +3,7 @@
 void BuyConfimView::onRun() { loadDialog("ministore/buyconfim.csb"); }
 
 bool BuyConfimView::onTouchBegan(eng::Touch* touch, eng::Event*) {
-    pickButton(UINode, touch->getLocation(), {"yes", "no"});
+    pickButton(UINode.get(), touch->getLocation(), {"yes", "no"});
     return true;
 }
 

@@ -5,7 +5,7 @@
 void BuyFailView::onRun() { loadDialog("ministore/buyfail.csb"); }
 
 bool BuyFailView::onTouchBegan(eng::Touch* touch, eng::Event*) {
-    pickButton(UINode, touch->getLocation(), {"close", "minigame"});
+    pickButton(UINode.get(), touch->getLocation(), {"close", "minigame"});
     return true;
 }
 

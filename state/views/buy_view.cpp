@@ -13,16 +13,17 @@ void BuyView::onRun() { loadDialog("ministore/buy.csb"); }
 void BuyView::addCoinNum(int price) {
     setCoinNum(price);
     const int coins = MivoData::getInstance()->getCoinNum();
-    if (auto* num = dynamic_cast<eng::Label*>(findChildPath(UINode, "buy/num"))) num->setString(std::to_string(coins));
-    if (auto* max = dynamic_cast<eng::Label*>(findChildPath(UINode, "buy/max"))) max->setString(std::to_string(price));
-    if (auto* bar = dynamic_cast<eng::LoadingBar*>(findChildPath(UINode, "buy/progress"))) {
+    eng::Node* ui = UINode.get();
+    if (auto* num = dynamic_cast<eng::Label*>(findChildPath(ui, "buy/num"))) num->setString(std::to_string(coins));
+    if (auto* max = dynamic_cast<eng::Label*>(findChildPath(ui, "buy/max"))) max->setString(std::to_string(price));
+    if (auto* bar = dynamic_cast<eng::LoadingBar*>(findChildPath(ui, "buy/progress"))) {
         // A free item is already affordable; the bar clamps anything beyond full.
         bar->setPercent(price > 0 ? float(coins) * 100.0f / float(price) : 100.0f);
     }
 }
 
 bool BuyView::onTouchBegan(eng::Touch* touch, eng::Event*) {
-    pickButton(UINode, touch->getLocation(), {"buy/buy", "buy/minigame", "buy/close"});
+    pickButton(UINode.get(), touch->getLocation(), {"buy/buy", "buy/minigame", "buy/close"});
     return true;
 }
 

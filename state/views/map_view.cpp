@@ -98,7 +98,7 @@ bool MapView::onTouchBegan(eng::Touch* touch, eng::Event*) {
 void MapView::onTouchEnded(eng::Touch*, eng::Event*) { onSeleteScene(); }
 
 void MapView::onSeleteScene() {
-    eng::Node* picked = ClickNode;
+    eng::Node* picked = ClickNode.get();
     if (!picked) return;
     const float scale = picked->getScale();
     picked->runAction(eng::Sequence::create({

@@ -63,8 +63,7 @@ void SaveFaceView::onSaveFace() {
     for (auto set : {&MivoData::setSaveFace, &MivoData::setSaveFace2}) {
         eng::RenderTexture* capture = captureFace(face);
         if (!capture) continue;
-        capture->retain();  // the record's reference
-        (data->*set)(capture);
+        (data->*set)(capture);  // the record keeps its own reference
         // It leaves with this view; shown again when a figure wears it.
         capture->setVisible(false);
         addChild(capture);

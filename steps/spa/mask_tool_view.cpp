@@ -16,7 +16,7 @@
 #include "steps/spa/spa_files.h"
 #include "toolkit/mivo_effect_layer.h"
 
-MaskToolView* MaskToolView::MaskToolViewInstance = nullptr;
+eng::NodeRef<MaskToolView> MaskToolView::MaskToolViewInstance;
 
 namespace {
 constexpr int kPageCount = 5;
@@ -308,7 +308,7 @@ void MaskToolView::onTweezersMoved(eng::Touch* touch) {
         if (!getIsClickNode(hair, tip)) continue;
         onCloseEye(true);
         // The tweezers' own snap is the clock: one pluck per 0.2 s, the first hair of a move.
-        eng::Sprite* tweezers = droppingView;
+        eng::Sprite* tweezers = droppingView.get();
         if (!tweezers || tweezers->getNumberOfRunningActions() != 0) continue;
         playNow("jiandao.mp3");
         eng::RefPtr<eng::Node> plucked(hair);

@@ -14,7 +14,7 @@ class MaskView;
 class MaskToolView : public MoveToolView {
 public:
     /// The live spa tool bar (set when a bar is built, cleared when it is destroyed), or null.
-    static MaskToolView* MaskToolViewInstance;
+    static eng::NodeRef<MaskToolView> MaskToolViewInstance;
 
     /// A new spa tool bar; null when it cannot be built.
     static MaskToolView* create();

@@ -53,7 +53,7 @@ void MaskView::onRun() {
         addChild(face);
     }
     toolView_ = MaskToolView::create();
-    if (toolView_) addChild(toolView_);
+    if (toolView_.get()) addChild(toolView_.get());
     onInitSound();
     onInit();
     onEye();

@@ -51,7 +51,7 @@ public:
     /// A face layer below the girl by name, or null.
     eng::Node* getFacePart(const std::string& name) const;
     /// The spa tool bar, or null when it could not be built.
-    MaskToolView* getToolView() const { return toolView_; }
+    MaskToolView* getToolView() const { return toolView_.get(); }
 
     /// Registers the spa view with the scene switcher's view builders.
     static void registerView(MivoViewFactory& factory);
@@ -67,7 +67,7 @@ private:
     eng::Vec2 leftSliceHome;
     eng::Vec2 rightSliceHome;
 
-    MaskToolView* toolView_ = nullptr;  // child
-    eng::Node* closedEyes_ = nullptr;   // "biyan", below the girl
-    eng::Node* openEyes_ = nullptr;     // "yan", optional
+    eng::NodeRef<MaskToolView> toolView_;  // child
+    eng::NodeRef<eng::Node> closedEyes_; // "biyan", below the girl
+    eng::NodeRef<eng::Node> openEyes_; // "yan", optional
 };

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/actions_instant.h"
+#include "engine/core/actions_interval.h"
 #include "engine/core/node.h"
 #include "support/engine_fixture.h"
 
@@ -59,6 +61,36 @@ TEST_F(NodeRefTest, ResettingAndReassigningFollowTheNewTarget) {
     EXPECT_EQ(ref.get(), nullptr);
     NodeRef<Node> fromDerived = NodeRef<Scene>(stage());
     EXPECT_EQ(fromDerived.get(), stage());
+}
+
+TEST_F(NodeRefTest, ANodeFreedUnderHeldHandlesReadsNullEverywhereAndNothingRunsOnIt) {
+    Node* doomed = Node::create();
+    Node* survivor = Node::create();
+    stage()->addChild(doomed);
+    stage()->addChild(survivor);
+    struct Holder {
+        NodeRef<Node> kept;  // a field naming a node it does not own
+    } holder{doomed};
+    int ranOnDoomed = 0, ticks = 0, sawAlive = 0, sawGone = 0;
+    // Its own timed callback and schedule: cancelled with it.
+    doomed->runAction(Sequence::create({DelayTime::create(0.5f), CallFunc::create([&] { ++ranOnDoomed; })}));
+    doomed->schedule([&](float) { ++ticks; }, "tick", 0.1f);
+    // Another node's callback that captured a handle to it: runs, and finds it gone.
+    survivor->runAction(Sequence::create({
+        DelayTime::create(0.5f),
+        CallFunc::create([ref = NodeRef<Node>(doomed), &sawAlive, &sawGone] { ++(ref ? sawAlive : sawGone); }),
+    }));
+    advance(0.2);
+    ASSERT_TRUE(holder.kept);
+    const int ticksBefore = ticks;
+
+    doomed->removeFromParent();  // nothing else owns it: freed here
+    EXPECT_FALSE(holder.kept);
+    advance(1.0);
+    EXPECT_EQ(ranOnDoomed, 0) << "the dead node's own sequence was cancelled";
+    EXPECT_EQ(ticks, ticksBefore) << "its schedule stopped";
+    EXPECT_EQ(sawAlive, 0);
+    EXPECT_EQ(sawGone, 1) << "the captured handle read null";
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ public:
 class TestDropView : public MivoDropView {
 public:
     static TestDropView* create() { return eng::make<TestDropView>(); }
-    eng::MotionStreak* getStreak() const { return streak; }
+    eng::MotionStreak* getStreak() const { return streak.get(); }
 };
 
 size_t streaksOnLayer() {
