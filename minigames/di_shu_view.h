@@ -3,7 +3,7 @@
 // bomb explodes. Until then its hole stays taken.
 #pragma once
 
-#include "app/mivo_base_view.h"
+#include "toolkit/mivo_base_view.h"
 #include "engine/core/ref.h"
 
 class DaDiShuView;

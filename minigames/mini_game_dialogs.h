@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "app/mivo_base_view.h"
+#include "toolkit/mivo_base_view.h"
 #include "engine/core/ref.h"
 
 /// What a game hands its pause dialog.

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "app/mivo_base_view.h"
+#include "toolkit/mivo_base_view.h"
 
 /// A node holding one centred picture, sized to it and small-scaled.
 class RongPingZiPiece : public MivoBaseView {

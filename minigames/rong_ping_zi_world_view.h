@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "app/mivo_base_view.h"
+#include "toolkit/mivo_base_view.h"
 #include "engine/core/ref.h"
 #include "engine/physics/physics_world.h"
 

@@ -4,7 +4,7 @@
 // hidden; every button closes the chooser. Opening it asks the host for an interstitial.
 #pragma once
 
-#include "app/mivo_base_view.h"
+#include "toolkit/mivo_base_view.h"
 #include "engine/core/event.h"
 #include "engine/core/ref.h"
 

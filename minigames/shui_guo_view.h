@@ -3,7 +3,7 @@
 // 3 to 6 s. When it lands, is caught or gone, it leaves the game's list and empties itself.
 #pragma once
 
-#include "app/mivo_base_view.h"
+#include "toolkit/mivo_base_view.h"
 #include "engine/core/ref.h"
 
 class JieShuiGuoView;

@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "app/mivo_base_view.h"
+#include "toolkit/mivo_base_view.h"
 
 /// Where a game's dialogs and time-up sound live, and the dialogs' names.
 struct TimedMiniGameFiles {

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "app/mivo_base_view.h"
+#include "toolkit/mivo_base_view.h"
 #include "engine/core/math.h"
 
 class MivoViewFactory;

@@ -5,7 +5,7 @@
 // before any view below, and the effect layer is hidden.
 #pragma once
 
-#include "app/mivo_base_view.h"
+#include "toolkit/mivo_base_view.h"
 #include "engine/core/ref.h"
 
 class MivoViewFactory;

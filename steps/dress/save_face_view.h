@@ -16,7 +16,7 @@
 
 #include <string>
 
-#include "app/mivo_base_view.h"
+#include "toolkit/mivo_base_view.h"
 #include "engine/core/math.h"
 
 class MivoListIconView;

@@ -4,7 +4,7 @@
 // button bar adds the overlay to the main layer; it leaves with the rest of that layer.
 #pragma once
 
-#include "app/mivo_base_view.h"
+#include "toolkit/mivo_base_view.h"
 
 class MivoViewFactory;
 

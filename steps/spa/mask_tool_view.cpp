@@ -422,7 +422,8 @@ void MaskToolView::runSliceClock() {
         sound->onPlayLoopEffect("shizhong.mp3");
         clockTicking_ = true;
     });
-    auto turnHand = eng::CallFunc::create([hand] {
+    // Runs on the clock: the hand is reached through a handle, in case it went on its own.
+    auto turnHand = eng::CallFunc::create([hand = eng::NodeRef<eng::Node>(hand)] {
         if (hand) hand->runAction(eng::RotateBy::create(0.5f, 360));
     });
     auto stopTicking = eng::CallFunc::create([this, sound] {

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "app/mivo_base_view.h"
+#include "toolkit/mivo_base_view.h"
 #include "app/mivo_main_layer.h"
 #include "app/mivo_screen_manager.h"
 #include "engine/core/director.h"
