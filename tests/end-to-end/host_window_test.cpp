@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <sstream>
 
 #include "engine/media/image.h"
@@ -90,6 +91,32 @@ TEST(HostWindowTest, TheBannerStripAndTheVideoOverlayShowOverTheGameUnderXvfb) {
     const eng::Image stay = eng::loadImage((dir / "stay.png").string());
     ASSERT_EQ(stay.width, 540);
     EXPECT_FALSE(near(at(stay, 270, 400), 255, 246, 233, 8)) << "no did not close the question";
+}
+
+TEST(HostWindowTest, TheTwoPagesOpenInTheBrowserAsOneWordEach) {
+    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+    const auto dir = freshDir("HostWindowPages");
+    // A stand-in browser that writes down each argument it gets, one a line.
+    const auto bin = dir / "bin";
+    std::filesystem::create_directories(bin);
+    const auto opened = dir / "opened.txt";
+    writeScript(bin, "xdg-open", "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\" >> '" + opened.string() + "'; done\n");
+    std::filesystem::permissions(bin / "xdg-open", std::filesystem::perms::owner_all);
+    const std::string privacy = "https://example.org/privacy?a=1&b=$(touch " + (dir / "pwned").string() + ")";
+    const auto script = writeScript(dir, "pages.txt", "wait 5\nexpect scene == 2\ntap-node yinsi#2\nwait 0.2\n"
+                                                      "tap-node moregames\nwait 0.5\n");
+    RunResult r = runProgram({"--data-dir", (dir / "data").string(), "--more-games-page", "https://example.org/more",
+                              "--privacy-page", privacy, "--script", script.string()},
+                             "PATH=" + bin.string() + ":$PATH SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 "
+                             "xvfb-run -a -s '-screen 0 640x1024x24' ");
+    ASSERT_EQ(r.status, 0) << r.output;
+    std::ifstream in(opened);
+    std::string first, second;
+    std::getline(in, first);
+    std::getline(in, second);
+    EXPECT_EQ(first, privacy);
+    EXPECT_EQ(second, "https://example.org/more");
+    EXPECT_FALSE(std::filesystem::exists(dir / "pwned")) << "the address reached a shell";
 }
 
 TEST(HostWindowTest, WithoutADisplayTheWindowedProgramSaysSoAndExitsWithTwo) {
