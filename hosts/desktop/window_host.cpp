@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstring>
+#include <string>
 
 #include "engine/core/director.h"
 #include "engine/platform/log.h"
@@ -13,6 +15,40 @@
 #include "hosts/desktop/overlay_renderer.h"
 
 namespace desktop {
+namespace {
+
+/// Whether the renderer's OpenGL is emulated on the processor (Mesa's llvmpipe or softpipe).
+bool emulatedOpenGl(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name || std::strncmp(info.name, "opengl", 6) != 0)
+        return false;
+    using GetString = const unsigned char* (*)(unsigned);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(0x1F01) : nullptr;  // GL_RENDERER of the current context
+    if (!name) return false;
+    const std::string device(reinterpret_cast<const char*>(name));
+    for (const char* emulator : {"llvmpipe", "softpipe", "Software Rasterizer"})
+        if (device.find(emulator) != std::string::npos) return true;
+    return false;
+}
+
+/// The window's SDL renderer: the graphics processor's, or SDL's software one when there is
+/// none, or only an emulated one (our rasteriser then draws, cheaper than the emulation).
+SDL_Renderer* createRenderer(SDL_Window* window) {
+    // Drawn in software, the window's surface goes to the screen as it is: presenting it through
+    // an OpenGL emulated in software costs three times the frame (the environment may override).
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (renderer && emulatedOpenGl(renderer)) {
+        ENG_LOG_INFO("window", "OpenGL is emulated on the processor here; the game draws the window itself");
+        SDL_DestroyRenderer(renderer);
+        renderer = nullptr;
+    }
+    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    return renderer;
+}
+
+}  // namespace
 
 struct WindowHost::Impl {
     SDL_Window* window = nullptr;
@@ -61,8 +97,7 @@ bool WindowHost::open(const char* title, std::string* error) {
         *error = std::string("cannot open a window (") + SDL_GetError() + "); run with --headless, or under xvfb-run";
         return false;
     }
-    impl_->sdl = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!impl_->sdl) impl_->sdl = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_SOFTWARE);
+    impl_->sdl = createRenderer(impl_->window);
     if (!impl_->sdl) {
         *error = std::string("cannot create a renderer for the window (") + SDL_GetError() + ")";
         return false;
