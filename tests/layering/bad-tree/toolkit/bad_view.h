@@ -1,0 +1,22 @@
+// Breaks both source rules on purpose: a relative include and raw node pointers kept in fields.
+// The layering tests run the rules on this tree and expect each offence to be named.
+#pragma once
+
+#include <vector>
+
+#include "../engine/core/node.h"
+
+class BadView : public eng::Node {
+public:
+    /// A borrowed pointer handed out for immediate use is fine.
+    eng::Node* getKept() const { return nullptr; }
+
+private:
+    eng::Node* kept_ = nullptr;
+    std::vector<eng::Sprite*> sprites_;
+    static BadView* instance_;
+    void helper() {
+        eng::Node* local = nullptr;  // a local in an inline body is not a field
+        (void)local;
+    }
+};
