@@ -74,6 +74,7 @@ void NativeSession::start(const std::string& assetDir, const std::string& dataDi
     d.getFileUtils().setWritablePath(dataDir);
     d.getStore().open((fs::path(dataDir) / kStoreFile).string());
     renderer_ = std::make_unique<eng::SoftwareRenderer>(width, height);
+    renderer_->setIncremental(true);  // its picture is only ever copied out: redraw what changed
     link_ = desktop::makeGameLink(std::make_unique<JniHostBridge>());
     engineThread_ = std::this_thread::get_id();
     running_ = true;
