@@ -12,7 +12,7 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(FileUtilsTest, ARelativeAssetRootFindsAndReadsFilesFromTheirFullPaths) {
-    const fs::path base = fs::temp_directory_path() / "file-utils-test";
+    const fs::path base = fs::temp_directory_path() / ("file-utils-test-" + std::to_string(getpid()));
     fs::remove_all(base);
     fs::create_directories(base / "package" / "common");
     std::ofstream(base / "package" / "common" / "a.txt") << "hello";

@@ -1,3 +1,4 @@
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -62,7 +63,7 @@ TEST_F(RenderTextureTest, BeginWithoutClearKeepsEarlierDrawing) {
 }
 
 TEST_F(RenderTextureTest, SavingHappensAfterTheNextFrame) {
-    auto dir = std::filesystem::temp_directory_path() / "tessaluna-rt-test";
+    auto dir = std::filesystem::temp_directory_path() / ("tessaluna-rt-test-" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
     director().getFileUtils().setWritablePath(dir.string());
     RenderTexture* rt = RenderTexture::create(8, 8);

@@ -1,6 +1,7 @@
 // A clean engine whose asset root is a fresh temporary folder the test writes files into.
 #pragma once
 
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -18,7 +19,7 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         root_ = std::filesystem::temp_directory_path() /
-                ("tessaluna-scene-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                ("tessaluna-scene-" + std::to_string(getpid()) + "-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(root_);
         std::filesystem::create_directories(root_);
         director().getFileUtils().setAssetRoot(root_.string());

@@ -1,6 +1,7 @@
 // A clean engine with a temporary asset root, and a finger to touch the running scene with.
 #pragma once
 
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,7 +19,7 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         root_ = std::filesystem::temp_directory_path() /
-                ("tessaluna-ui-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                ("tessaluna-ui-" + std::to_string(getpid()) + "-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(root_);
         std::filesystem::create_directories(root_);
         director().getFileUtils().setAssetRoot(root_.string());
