@@ -31,6 +31,7 @@ public:
         const auto& children = getChildren();
         size_t i = 0;
         for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) visitIfInView(children[i], renderer, down, view);
+        renderer.setSource(this);
         draw(renderer, mine);
         for (; i < children.size(); ++i) visitIfInView(children[i], renderer, down, view);
     }
