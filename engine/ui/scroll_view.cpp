@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/director.h"
+#include "engine/core/renderer.h"
 
 namespace eng {
 namespace {
