@@ -46,11 +46,15 @@ public:
     /// Draws the recorded frame through another backend, one call per batch.
     void submit(Renderer& backend) const;
 
+    /// The target's size in points, its clear colour, and whether the frame starts by clearing.
     Size targetSize() const { return targetSize_; }
     Color4B clearColor() const { return clearColor_; }
     bool clears() const { return clear_; }
+    /// The calls in drawing order, one record each.
     const std::vector<DrawRecord>& records() const { return records_; }
+    /// The same calls merged by texture and blend.
     const std::vector<DrawBatch>& batches() const { return batches_; }
+    /// Every call's vertices, and their indices (counted from each record's baseVertex).
     const std::vector<Vertex>& vertices() const { return vertices_; }
     const std::vector<uint16_t>& indices() const { return indices_; }
     /// One number for the whole frame: equal lists draw equal pictures.

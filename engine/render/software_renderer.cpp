@@ -1,3 +1,6 @@
+// The software backend at work: a frame is recorded, compared with the last one to find the
+// regions to redraw (or all of it), cut into jobs of whole tiles, and each job cleared and drawn
+// call by call, on this thread or shared with the tile pool; single calls draw straight away.
 #include "engine/render/software_renderer.h"
 
 #include <algorithm>
