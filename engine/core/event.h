@@ -99,16 +99,17 @@ private:
 
 /// A swallowing one-by-one listener that hands every phase to the owner's onTouchBegan,
 /// onTouchMoved, onTouchEnded and onTouchCancelled (virtual overrides included); null when it
-/// cannot be allocated.
+/// cannot be allocated. The owner is held through a handle: once it is gone, touches pass by.
 template <class Owner>
 EventListenerTouchOneByOne* makeTouchForwarder(Owner* owner) {
     auto* listener = EventListenerTouchOneByOne::create();
     if (!listener) return nullptr;
     listener->setSwallowTouches(true);
-    listener->onTouchBegan = [owner](Touch* t, Event* e) { return owner->onTouchBegan(t, e); };
-    listener->onTouchMoved = [owner](Touch* t, Event* e) { owner->onTouchMoved(t, e); };
-    listener->onTouchEnded = [owner](Touch* t, Event* e) { owner->onTouchEnded(t, e); };
-    listener->onTouchCancelled = [owner](Touch* t, Event* e) { owner->onTouchCancelled(t, e); };
+    const NodeRef<Owner> ref(owner);
+    listener->onTouchBegan = [ref](Touch* t, Event* e) { return ref && ref->onTouchBegan(t, e); };
+    listener->onTouchMoved = [ref](Touch* t, Event* e) { if (ref) ref->onTouchMoved(t, e); };
+    listener->onTouchEnded = [ref](Touch* t, Event* e) { if (ref) ref->onTouchEnded(t, e); };
+    listener->onTouchCancelled = [ref](Touch* t, Event* e) { if (ref) ref->onTouchCancelled(t, e); };
     return listener;
 }
 
