@@ -9,6 +9,7 @@
 #include <memory>
 #include <sstream>
 
+#include "engine/audio/lazy_audio.h"
 #include "engine/audio/sdl_mixer_audio.h"
 #include "engine/core/director.h"
 #include "engine/core/engine.h"
@@ -124,7 +125,9 @@ void drawFirstFrame(desktop::WindowHost* window, desktop::GameLink& link) {
 
 std::unique_ptr<eng::AudioEngine> openAudio(bool headless) {
     if (headless) return nullptr;
-    return eng::SdlMixerAudio::open();  // null (logged) when there is no audio device
+    // The device and its decoders open at the first sound, not at start-up; null (logged) when
+    // there is no device.
+    return std::make_unique<eng::LazyAudio>([] { return eng::SdlMixerAudio::open(); });
 }
 }  // namespace
 
