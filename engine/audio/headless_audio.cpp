@@ -1,5 +1,7 @@
 #include "engine/audio/headless_audio.h"
 
+#include <cstddef>
+
 #include "engine/platform/log.h"
 
 namespace eng {
@@ -11,7 +13,10 @@ bool audioPathMatches(const std::string& path, const std::string& name) {
 }
 
 void HeadlessAudio::record(AudioCall::Kind kind, const std::string& path, unsigned id, bool loop) {
+    // Dropping the older half at twice the limit keeps recording cheap and the record bounded.
+    if (calls_.size() >= 2 * kKeptCalls) calls_.erase(calls_.begin(), calls_.begin() + std::ptrdiff_t(kKeptCalls));
     calls_.push_back(AudioCall{kind, path, id, loop});
+    if (kind == AudioCall::Kind::PlayEffect && id != 0) ++played_[path];
 }
 
 void HeadlessAudio::playBackgroundMusic(const std::string& path, bool loop) {
@@ -76,8 +81,8 @@ void HeadlessAudio::unloadEffect(const std::string& path) {
 
 int HeadlessAudio::countEffectsPlayed(const std::string& name) const {
     int count = 0;
-    for (const AudioCall& call : calls_) {
-        count += call.kind == AudioCall::Kind::PlayEffect && call.id != 0 && audioPathMatches(call.path, name);
+    for (const auto& [path, times] : played_) {
+        if (audioPathMatches(path, name)) count += times;
     }
     return count;
 }

@@ -44,10 +44,15 @@ public:
     void preloadEffect(const std::string& path) override;
     void unloadEffect(const std::string& path) override;
 
-    /// Every call so far, oldest first.
+    /// The calls kept, oldest first: every call, or in a long run at least the latest
+    /// kKeptCalls (older ones are dropped so the record stays bounded; the counts stay exact).
     const std::vector<AudioCall>& calls() const { return calls_; }
-    /// Forgets the recorded calls (the player's state stays).
-    void clearCalls() { calls_.clear(); }
+    /// Forgets the recorded calls and counts (the player's state stays).
+    void clearCalls() {
+        calls_.clear();
+        played_.clear();
+    }
+    static constexpr size_t kKeptCalls = 4096;
     /// How many effects named name were played: name is a full path, or a file name or
     /// relative path that the played path ends with ("click_btn.mp3", "sound/click_btn.mp3").
     int countEffectsPlayed(const std::string& name) const;
@@ -65,6 +70,7 @@ private:
     void record(AudioCall::Kind kind, const std::string& path = {}, unsigned id = 0, bool loop = false);
 
     std::vector<AudioCall> calls_;
+    std::map<std::string, int> played_;  // effects played, by path (a run names few files)
     unsigned nextId_ = 1;
     std::map<unsigned, std::string> loopingEffects_;
     std::set<std::string> preloaded_;
