@@ -142,7 +142,8 @@ namespace {
 TEST(HeadlessAudioTest, ALongRunKeepsABoundedRecordButExactCounts) {
     HeadlessAudio audio;
     const int plays = int(HeadlessAudio::kKeptCalls) * 5 + 3;
-    for (int i = 0; i < plays; ++i) audio.playEffect(i % 2 ? "/a/sound/click_btn.mp3" : "/a/sound/shua.mp3");
+    AudioEngine& engine = audio;
+    for (int i = 0; i < plays; ++i) engine.playEffect(i % 2 ? "/a/sound/click_btn.mp3" : "/a/sound/shua.mp3");
     EXPECT_LE(audio.calls().size(), 2 * HeadlessAudio::kKeptCalls);
     EXPECT_GE(audio.calls().size(), HeadlessAudio::kKeptCalls);
     EXPECT_EQ(audio.calls().back().path, "/a/sound/shua.mp3") << "the latest call is kept";
