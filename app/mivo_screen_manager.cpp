@@ -115,7 +115,11 @@ void MivoScreenManager::showLoadingCover() {
             MivoUiLayer::getInstance()->removeAllChildren();
         }),
         eng::DelayTime::create(0.3f),
-        eng::CallFunc::create([] { eng::Director::getInstance()->purgeCachedData(); }),
+        eng::CallFunc::create([this] {
+            eng::Director::getInstance()->purgeCachedData();
+            // The next view's pictures decode on workers for the rest of the cover.
+            if (const char* viewName = viewNameOf(currentScene)) prefetch_.start(views_, viewName);
+        }),
         eng::DelayTime::create(0.5f),
         eng::CallFunc::create([this] { loadingCallBack(); }),
         eng::DelayTime::create(0.1f),
@@ -128,5 +132,7 @@ void MivoScreenManager::loadingCallBack() {
     const char* viewName = viewNameOf(currentScene);
     if (!viewName) return;
     prepareScene(currentScene);
+    prefetch_.beforeBuild();
     MivoMainLayer::getInstance()->addUINode(views_.create(viewName));
+    prefetch_.afterBuild(viewName);
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "app/mivo_view_factory.h"
+#include "app/scene_prefetch.h"
 #include "engine/core/current_instance.h"
 #include "engine/core/math.h"
 #include "toolkit/mivo_screen_scale.h"
@@ -54,4 +55,5 @@ private:
 
     int currentScene = 0;
     MivoViewFactory views_;
+    ScenePrefetch prefetch_;
 };

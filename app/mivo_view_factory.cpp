@@ -17,6 +17,16 @@ MivoBaseView* MivoViewFactory::create(const std::string& viewName) const {
     return it->second();
 }
 
+void MivoViewFactory::setPrefetchFiles(const std::string& viewName, std::vector<std::string> files) {
+    prefetchFiles_[viewName] = std::move(files);
+}
+
+const std::vector<std::string>& MivoViewFactory::getPrefetchFiles(const std::string& viewName) const {
+    static const std::vector<std::string> kNone;
+    auto it = prefetchFiles_.find(viewName);
+    return it == prefetchFiles_.end() ? kNone : it->second;
+}
+
 void MivoViewFactory::addHook(const std::string& hookName, Hook hook) {
     if (hook) hooks_[hookName].push_back(std::move(hook));
 }
@@ -32,4 +42,5 @@ void MivoViewFactory::runHooks(const std::string& hookName, eng::Node* currentVi
 void MivoViewFactory::clear() {
     builders_.clear();
     hooks_.clear();
+    prefetchFiles_.clear();
 }

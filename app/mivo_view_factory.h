@@ -38,6 +38,13 @@ public:
     /// or null when the view's own initialisation fails.
     MivoBaseView* create(const std::string& viewName) const;
 
+    /// Names the scene files (or single pictures) a view loads as it is built, so their
+    /// pictures can be decoded ahead under the loading cover, on its first visit too. Only a
+    /// matter of speed: a file left out is simply decoded when the view loads it.
+    void setPrefetchFiles(const std::string& viewName, std::vector<std::string> files);
+    /// The files named for a view (empty when none were).
+    const std::vector<std::string>& getPrefetchFiles(const std::string& viewName) const;
+
     /// Adds a hook under a name; every hook of the name runs, in the order added.
     void addHook(const std::string& hookName, Hook hook);
     /// Runs the hooks of that name on the view.
@@ -48,4 +55,5 @@ public:
 private:
     std::map<std::string, Builder> builders_;
     std::map<std::string, std::vector<Hook>> hooks_;
+    std::map<std::string, std::vector<std::string>> prefetchFiles_;
 };

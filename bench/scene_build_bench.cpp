@@ -6,6 +6,7 @@
 // that build and the tick after it. A new scene is one line of kScenes or kMiniGames.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <string>
@@ -49,8 +50,16 @@ double timeSwitch(int scene) {
     return 0;
 }
 
+// The first build of a run (nothing of the view seen before) and the slowest, as counters.
+void reportBuilds(benchmark::State& state, double firstSeconds, double worstSeconds) {
+    state.counters["first_ms"] = firstSeconds * 1e3;
+    state.counters["worst_ms"] = worstSeconds * 1e3;
+    state.counters["goal_ms"] = 20;
+}
+
 void sceneBuild(benchmark::State& state, int scene) {
     launched();
+    double first = 0, worst = 0;
     for (auto _ : state) {
         const double seconds = timeSwitch(scene);
         if (seconds <= 0) {
@@ -58,19 +67,25 @@ void sceneBuild(benchmark::State& state, int scene) {
             return;
         }
         state.SetIterationTime(seconds);
+        if (first == 0) first = seconds;
+        worst = std::max(worst, seconds);
     }
-    state.counters["goal_ms"] = 20;
+    reportBuilds(state, first, worst);
 }
 
 void miniGameBuild(benchmark::State& state, const std::function<MivoBaseView*()>& create) {
     launched();
     if (MivoScreenManager::getInstance()->getCurrentScene() != SCENE_MAP) timeSwitch(SCENE_MAP);
+    double first = 0, worst = 0;
     for (auto _ : state) {
         const auto start = Clock::now();
         MivoBaseView* game = create();
         if (game) MivoUiLayer::getInstance()->addHideBannerUI(game);
         director().tick();
-        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        state.SetIterationTime(seconds);
+        if (first == 0) first = seconds;
+        worst = std::max(worst, seconds);
         if (!game) {
             state.SkipWithError("the mini-game could not be built");
             return;
@@ -80,7 +95,7 @@ void miniGameBuild(benchmark::State& state, const std::function<MivoBaseView*()>
         director().tick();
         state.ResumeTiming();
     }
-    state.counters["goal_ms"] = 20;
+    reportBuilds(state, first, worst);
 }
 
 struct SceneCase {
@@ -89,7 +104,7 @@ struct SceneCase {
 };
 const SceneCase kScenes[] = {
     {"home", SCENE_HOME}, {"map", SCENE_MAP}, {"spa", SCENE_MASK}, {"makeup", SCENE_MAKEUP},
-    {"dress", SCENE_DRESS}, {"gift", SCENE_IOVE},
+    {"dress", SCENE_DRESS}, {"gift", SCENE_IOVE}, {"show", SCENE_SHOW},
 };
 
 struct MiniGameCase {

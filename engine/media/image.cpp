@@ -29,6 +29,8 @@ constexpr size_t kMaxPixels = size_t(4096) * 4096;
 /// Deflate shrinks data at most about 1032 times; a PNG whose rows would need more is lying
 /// about its size, and is refused before its pixels are allocated.
 constexpr size_t kMaxDeflateRatio = 1100;
+/// No picture file is read past this size (a directory or device can claim any length).
+constexpr std::streamoff kMaxFileBytes = std::streamoff(256) << 20;
 
 bool setError(std::string* error, const std::string& message) {
     if (error) *error = message;
@@ -242,9 +244,15 @@ bool decodeJpeg(const std::vector<uint8_t>& bytes, Image& out, std::string* erro
 }
 
 std::optional<std::vector<uint8_t>> readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) return std::nullopt;
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    // One read of the whole file: its size first, then the bytes.
+    const std::streamoff size = in.tellg();
+    if (size < 0 || size > kMaxFileBytes) return std::nullopt;
+    std::vector<uint8_t> bytes(static_cast<size_t>(size));
+    in.seekg(0);
+    if (size > 0 && !in.read(reinterpret_cast<char*>(bytes.data()), size)) return std::nullopt;
+    return bytes;
 }
 
 Image decodeFile(const std::string& path, const std::string& shownName) {
@@ -269,6 +277,12 @@ bool isRegularFile(const std::string& path) {
 }
 
 }  // namespace
+
+bool readPictureFile(const std::string& path, Image& out, std::string* error) {
+    auto bytes = readFile(path);
+    if (!bytes) return setError(error, "cannot read the file");
+    return decodeImage(*bytes, out, error);
+}
 
 Image Image::blank(int width, int height) {
     Image image;

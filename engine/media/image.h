@@ -31,6 +31,9 @@ bool decodeImage(const std::vector<uint8_t>& bytes, Image& out, std::string* err
 Image loadImage(const std::string& path);
 /// Reads and decodes a picture found through the given search paths (same failure rules).
 Image loadImage(const FileUtils& files, const std::string& name);
+/// Reads and decodes a picture file by its path as given, without logging or touching the
+/// director, so worker threads may call it. False, with the reason in *error, on failure.
+bool readPictureFile(const std::string& path, Image& out, std::string* error = nullptr);
 /// Encodes a picture as PNG bytes.
 bool encodePng(const Image& image, std::vector<uint8_t>& out);
 /// Writes a picture to a PNG file (atomically: temporary file, then rename).

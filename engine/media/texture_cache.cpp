@@ -1,6 +1,9 @@
 #include "engine/media/texture_cache.h"
 
+#include <utility>
+
 #include "engine/core/director.h"
+#include "engine/media/picture_prefetch.h"
 #include "engine/media/texture.h"
 #include "engine/platform/log.h"
 
@@ -32,6 +35,7 @@ std::string TextureCache::keyFor(const std::string& path) const {
 
 Texture2D* TextureCache::addImage(const std::string& path) {
     if (path.empty()) return nullptr;
+    if (noting_ && notedSet_.insert(path).second) noted_.push_back(path);
     const std::string key = keyFor(path);
     if (key.empty()) {
         if (reportedMissing_.insert(path).second)
@@ -39,7 +43,8 @@ Texture2D* TextureCache::addImage(const std::string& path) {
         return nullptr;
     }
     if (auto it = textures_.find(key); it != textures_.end()) return it->second.get();
-    Image image = loadImage(key);
+    std::optional<Image> early = prefetch_ ? prefetch_->take(key) : std::nullopt;
+    Image image = early ? std::move(*early) : loadImage(key);
     Texture2D* texture = Texture2D::createWithImage(std::move(image));
     if (!texture) {
         if (reportedMissing_.insert(path).second)
@@ -57,6 +62,36 @@ Texture2D* TextureCache::getTextureForKey(const std::string& path) const {
 }
 
 void TextureCache::removeTextureForKey(const std::string& path) { textures_.erase(keyFor(path)); }
+
+void TextureCache::prefetch(const std::vector<std::string>& paths) {
+    std::vector<std::string> keys;
+    for (const std::string& path : paths) {
+        if (path.empty()) continue;
+        std::string key = keyFor(path);
+        if (!key.empty() && !textures_.count(key)) keys.push_back(std::move(key));
+    }
+    if (keys.empty()) return;
+    if (!prefetch_) prefetch_ = std::make_unique<PicturePrefetch>();
+    prefetch_->request(keys);
+}
+
+void TextureCache::dropPrefetched() {
+    if (prefetch_) prefetch_->dropAll();
+}
+
+size_t TextureCache::prefetchedCount() const { return prefetch_ ? prefetch_->pending() : 0; }
+
+void TextureCache::startNoting() {
+    noting_ = true;
+    noted_.clear();
+    notedSet_.clear();
+}
+
+std::vector<std::string> TextureCache::stopNoting() {
+    noting_ = false;
+    notedSet_.clear();
+    return std::exchange(noted_, {});
+}
 
 void TextureCache::removeUnusedTextures() {
     for (auto it = textures_.begin(); it != textures_.end();) {

@@ -2,14 +2,17 @@
 // once and yields null; purging drops textures no one else holds.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "engine/core/ref.h"
 
 namespace eng {
 
+class PicturePrefetch;
 class Texture2D;
 
 class TextureCache {
@@ -29,6 +32,19 @@ public:
     void removeUnusedTextures();
     size_t size() const { return textures_.size(); }
 
+    // --- pictures decoded ahead -----------------------------------------------------------
+    /// Starts decoding these pictures on worker threads (those not loaded yet), so that a
+    /// later addImage of one only makes its texture; addImage waits for a picture still in work.
+    void prefetch(const std::vector<std::string>& paths);
+    /// Frees the pictures decoded ahead that no addImage took.
+    void dropPrefetched();
+    /// Pictures decoded ahead (or in work) and not taken yet.
+    size_t prefetchedCount() const;
+    /// Starts noting every path addImage is asked for, loaded already or not.
+    void startNoting();
+    /// The paths asked for since startNoting, each once, in first-asked order; stops noting.
+    std::vector<std::string> stopNoting();
+
 private:
     TextureCache() = default;
     ~TextureCache();
@@ -36,6 +52,10 @@ private:
 
     std::unordered_map<std::string, RefPtr<Texture2D>> textures_;  // by full path
     std::unordered_set<std::string> reportedMissing_;
+    std::unique_ptr<PicturePrefetch> prefetch_;  // made at the first prefetch
+    bool noting_ = false;
+    std::vector<std::string> noted_;
+    std::unordered_set<std::string> notedSet_;
 };
 
 }  // namespace eng

@@ -1,5 +1,7 @@
 #include "engine/scene/scene_reader.h"
 
+#include <unordered_set>
+
 #include "engine/core/director.h"
 #include "engine/core/node.h"
 #include "engine/platform/log.h"
@@ -9,6 +11,13 @@
 namespace eng {
 namespace {
 SceneReader* gReader = nullptr;
+
+void collectPictures(const SceneNodeDef& def, std::unordered_set<std::string>& seen, std::vector<std::string>& out) {
+    if (!def.picture.empty() && (def.type == SceneNodeType::Sprite || def.type == SceneNodeType::LoadingBar) &&
+        seen.insert(def.picture).second)
+        out.push_back(def.picture);
+    for (const SceneNodeDef& child : def.children) collectPictures(child, seen, out);
+}
 }
 
 SceneReader* SceneReader::getInstance() {
@@ -62,6 +71,15 @@ TimelineAction* SceneReader::createTimeline(const std::string& file, bool loop) 
     std::shared_ptr<const SceneFileData> data = load(file);
     if (!data || !data->hasTimeline()) return nullptr;
     return TimelineAction::create(std::move(data), loop);
+}
+
+std::vector<std::string> SceneReader::listPictures(const std::string& file) {
+    std::vector<std::string> pictures;
+    std::shared_ptr<const SceneFileData> data = load(file);
+    if (!data) return pictures;
+    std::unordered_set<std::string> seen;
+    collectPictures(data->root, seen, pictures);
+    return pictures;
 }
 
 }  // namespace eng

@@ -8,6 +8,7 @@
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "engine/scene/timeline_action.h"
 
@@ -29,6 +30,10 @@ public:
     TimelineAction* createTimeline(const std::string& file, bool loop);
     /// The parsed file, or null (reported once) when it cannot be read.
     std::shared_ptr<const SceneFileData> load(const std::string& file);
+    /// The pictures a tree built from the file shows from the start (its sprites' and loading
+    /// bars'), each once, in file order; empty when the file cannot be read. Pictures that only
+    /// key frames name are left out: they are loaded when their frame comes.
+    std::vector<std::string> listPictures(const std::string& file);
     /// Forgets every parsed file.
     void clearCache() { cache_.clear(); }
 

@@ -1,0 +1,40 @@
+#include "app/scene_prefetch.h"
+
+#include "app/mivo_view_factory.h"
+#include "engine/media/texture_cache.h"
+#include "engine/platform/log.h"
+#include "engine/scene/scene_reader.h"
+
+namespace {
+bool isPicture(const std::string& file) {
+    for (const char* ext : {".png", ".jpg", ".jpeg"}) {
+        const std::string e = ext;
+        if (file.size() >= e.size() && file.compare(file.size() - e.size(), e.size(), e) == 0) return true;
+    }
+    return false;
+}
+}  // namespace
+
+void ScenePrefetch::start(const MivoViewFactory& views, const std::string& viewName) {
+    std::vector<std::string> pictures;
+    for (const std::string& file : views.getPrefetchFiles(viewName)) {
+        if (isPicture(file)) {
+            pictures.push_back(file);
+            continue;
+        }
+        for (std::string& picture : eng::SceneReader::getInstance()->listPictures(file)) pictures.push_back(std::move(picture));
+    }
+    if (auto it = lastBuilt_.find(viewName); it != lastBuilt_.end())
+        pictures.insert(pictures.end(), it->second.begin(), it->second.end());
+    eng::TextureCache::getInstance()->prefetch(pictures);
+    ENG_LOG_DEBUG("scenes", "%s: %zu pictures named, %zu decoding ahead", viewName.c_str(), pictures.size(),
+                  eng::TextureCache::getInstance()->prefetchedCount());
+}
+
+void ScenePrefetch::beforeBuild() { eng::TextureCache::getInstance()->startNoting(); }
+
+void ScenePrefetch::afterBuild(const std::string& viewName) {
+    eng::TextureCache* textures = eng::TextureCache::getInstance();
+    lastBuilt_[viewName] = textures->stopNoting();
+    textures->dropPrefetched();
+}

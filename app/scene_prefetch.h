@@ -1,0 +1,25 @@
+// Decodes the pictures of the next scene's view on worker threads while its loading cover is
+// up, so the frame that builds the view only makes textures. Which pictures: those of the scene
+// files named for the view in the view factory, and every picture the view asked for when it
+// was last built (its own sprites, skeleton atlases, list icons). The build takes what it needs,
+// waiting for any still in work; what it did not take is freed right after.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+class MivoViewFactory;
+
+class ScenePrefetch {
+public:
+    /// Starts decoding the pictures a build of the view will load.
+    void start(const MivoViewFactory& views, const std::string& viewName);
+    /// Call just before building the view: notes the pictures it asks for.
+    void beforeBuild();
+    /// Call just after: remembers them for the next visit and frees what was not taken.
+    void afterBuild(const std::string& viewName);
+
+private:
+    std::map<std::string, std::vector<std::string>> lastBuilt_;  // pictures by view name
+};

@@ -1,0 +1,99 @@
+#include "engine/media/picture_prefetch.h"
+
+#include <algorithm>
+
+namespace eng {
+
+PicturePrefetch::PicturePrefetch(unsigned workers) : workerCount_(std::max(1u, workers)) {}
+
+PicturePrefetch::~PicturePrefetch() {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        stopping_ = true;
+        queue_.clear();
+    }
+    wake_.notify_all();
+    for (std::thread& t : workers_) t.join();
+}
+
+unsigned PicturePrefetch::defaultWorkers() {
+    const unsigned cores = std::thread::hardware_concurrency();
+    return std::clamp(cores > 1 ? cores - 1 : 1u, 1u, 3u);
+}
+
+void PicturePrefetch::request(const std::vector<std::string>& paths) {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        for (const std::string& path : paths) {
+            if (path.empty()) continue;
+            auto [it, added] = entries_.try_emplace(path);
+            if (added) queue_.push_back(path);
+            else it->second.dropped = false;  // wanted again while its worker is on it
+        }
+        while (workers_.size() < workerCount_ && workers_.size() < queue_.size())
+            workers_.emplace_back([this] { work(); });
+    }
+    wake_.notify_all();
+}
+
+std::optional<Image> PicturePrefetch::take(const std::string& path) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    auto it = entries_.find(path);
+    if (it == entries_.end() || it->second.dropped) return std::nullopt;
+    // Not started yet: decoding it here is as quick as waiting for a worker to get to it.
+    if (auto queued = std::find(queue_.begin(), queue_.end(), path); queued != queue_.end()) {
+        queue_.erase(queued);
+        entries_.erase(it);
+        lock.unlock();
+        Image image;
+        if (!readPictureFile(path, image)) return std::nullopt;
+        return image;
+    }
+    decoded_.wait(lock, [&] { return entries_.at(path).done; });
+    it = entries_.find(path);
+    std::optional<Image> result;
+    if (it->second.ok) result = std::move(it->second.image);
+    entries_.erase(it);
+    return result;
+}
+
+void PicturePrefetch::dropAll() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    queue_.clear();
+    // Pictures in work are left for their worker to finish; it finds their entry gone.
+    std::erase_if(entries_, [](const auto& entry) { return !entry.second.inWork; });
+    for (auto& [path, entry] : entries_) entry.dropped = true;
+}
+
+size_t PicturePrefetch::pending() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return size_t(std::count_if(entries_.begin(), entries_.end(), [](const auto& e) { return !e.second.dropped; }));
+}
+
+void PicturePrefetch::work() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    for (;;) {
+        wake_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
+        if (stopping_) return;
+        const std::string path = std::move(queue_.front());
+        queue_.pop_front();
+        entries_.at(path).inWork = true;
+        lock.unlock();
+        Image image;
+        const bool ok = readPictureFile(path, image);
+        lock.lock();
+        auto it = entries_.find(path);
+        if (it == entries_.end()) continue;
+        if (it->second.dropped) {
+            entries_.erase(it);
+            continue;
+        }
+        it->second.inWork = false;
+        it->second.done = true;
+        it->second.ok = ok;
+        it->second.image = std::move(image);
+        decoded_.notify_all();
+    }
+}
+
+}  // namespace eng
