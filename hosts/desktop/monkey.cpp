@@ -198,8 +198,14 @@ eng::Vec2 Monkey::somewhereToTouch() {
     const eng::Size size = director().getWinSize();
     const eng::Rect window(0, 0, size.width, size.height);
     std::vector<eng::Rect> targets;
+    // A quarter of the time the top bar's buttons (next, map, home, music...), which are few
+    // among the many nodes of a scene.
+    const bool barOnly = below(4) == 0;
     for (const auto& [name, root] : link_.roots())
-        if (root && shown(root)) collectTargets(root, window, targets);
+        if (root && shown(root) && (!barOnly || name == "button")) collectTargets(root, window, targets);
+    if (targets.empty() && barOnly)
+        for (const auto& [name, root] : link_.roots())
+            if (root && shown(root)) collectTargets(root, window, targets);
     if (targets.empty()) return anywhere();
     const eng::Rect box = targets[size_t(below(int(targets.size())))];
     const float x0 = std::max(box.getMinX(), 0.0f), x1 = std::min(box.getMaxX(), size.width);
