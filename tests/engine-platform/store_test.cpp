@@ -61,6 +61,30 @@ protected:
         store.setBoolForKey("map2_open", true);
     }
 
+    // Runs saves in a child process, which reports each finished save's number through its
+    // ack; once a number of at least atLeast is reported and pause has passed, kills it with
+    // SIGKILL. The last number it reported (-1 for none).
+    using Ack = std::function<bool(int)>;
+    static int killWhileSaving(const std::function<void(const Ack&)>& saves, int atLeast, useconds_t pause) {
+        int acks[2];
+        if (pipe(acks) != 0) return -1;
+        pid_t child = fork();
+        if (child == 0) {
+            close(acks[0]);
+            saves([&](int n) { return write(acks[1], &n, sizeof n) == sizeof n; });
+            _exit(0);
+        }
+        close(acks[1]);
+        int acknowledged = -1;
+        for (int n; acknowledged < atLeast && read(acks[0], &n, sizeof n) == sizeof n;) acknowledged = n;
+        usleep(pause);
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        for (int n; read(acks[0], &n, sizeof n) == sizeof n;) acknowledged = n;  // sent before the kill
+        close(acks[0]);
+        return acknowledged;
+    }
+
     std::string dir_;
     std::string path_;
     std::string lastLog_;
@@ -271,26 +295,16 @@ TEST_F(StoreTest, StaleTemporaryFileFromACrashLosesNothing) {
 }
 
 TEST_F(StoreTest, KilledWhileWritingLosesNothingSetBefore) {
-    int acks[2];
-    ASSERT_EQ(pipe(acks), 0);
-    pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        close(acks[0]);
-        KeyValueStore store;
-        store.open(path_);
-        for (int i = 0; i < 100000; ++i) {
-            store.setIntegerForKey("k" + std::to_string(i), i);
-            if (write(acks[1], &i, sizeof i) != sizeof i) break;
-        }
-        _exit(0);
-    }
-    close(acks[1]);
-    int acknowledged = -1;
-    for (int i; acknowledged < 40 && read(acks[0], &i, sizeof i) == sizeof i;) acknowledged = i;
-    kill(child, SIGKILL);
-    waitpid(child, nullptr, 0);
-    close(acks[0]);
+    const int acknowledged = killWhileSaving(
+        [&](const Ack& ack) {
+            KeyValueStore store;
+            store.open(path_);
+            for (int i = 0; i < 100000; ++i) {
+                store.setIntegerForKey("k" + std::to_string(i), i);
+                if (!ack(i)) break;
+            }
+        },
+        40, 0);
     ASSERT_GE(acknowledged, 40);
 
     KeyValueStore store;
@@ -374,12 +388,7 @@ TEST_F(StoreFaultTest, KilledWhileSavingBatchesLeavesThePreviousOrTheNewWholeSta
     constexpr int kKeys = 41, kKills = 200;
     unsigned seed = 12345;
     for (int round = 0; round < kKills; ++round) {
-        int acks[2];
-        ASSERT_EQ(pipe(acks), 0);
-        pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            close(acks[0]);
+        const auto saveGenerations = [&](const Ack& ack) {
             KeyValueStore store;
             store.open(path_);
             for (int generation = store.getIntegerForKey("k0") + 1;; ++generation) {
@@ -387,18 +396,11 @@ TEST_F(StoreFaultTest, KilledWhileSavingBatchesLeavesThePreviousOrTheNewWholeSta
                     KeyValueStore::Batch batch(store);
                     for (int k = 0; k < kKeys; ++k) store.setIntegerForKey("k" + std::to_string(k), generation);
                 }
-                if (write(acks[1], &generation, sizeof generation) != sizeof generation) break;
+                if (!ack(generation)) break;
             }
-            _exit(0);
-        }
-        close(acks[1]);
-        int acknowledged = -1, first = 0;
-        if (read(acks[0], &first, sizeof first) == sizeof first) acknowledged = first;
-        usleep(rand_r(&seed) % 3000);  // somewhere in a later save
-        kill(child, SIGKILL);
-        waitpid(child, nullptr, 0);
-        for (int g; read(acks[0], &g, sizeof g) == sizeof g;) acknowledged = g;
-        close(acks[0]);
+        };
+        // After the first save, somewhere in a later one.
+        const int acknowledged = killWhileSaving(saveGenerations, 0, rand_r(&seed) % 3000);
 
         KeyValueStore store;
         ASSERT_EQ(errorLinesDuring([&] { store.open(path_); }), 0) << "round " << round << ": " << lastLog_;
