@@ -113,6 +113,41 @@ void makeupStroke(int frame) {
     director().queueTouch(eng::TouchPhase::Moved, &gFinger);
 }
 
+/// The wardrobe during a flight: page 2's tops open, and every 40 frames another one tapped,
+/// so its icon flies onto the girl.
+void dressFlight(int frame) {
+    if (frame == 0) {
+        dragAcross({450, 70}, {120, 70}, 18);  // to page 2
+        tapAt(centreOf("shangyi", {270, 70}));
+        return;
+    }
+    if (frame % 40 != 1) return;
+    const std::string icon = "shangyi" + std::to_string(1 + frame / 40 % 3);
+    gFinger.begin(0, centreOf(icon.c_str(), {270, 200}));
+    director().queueTouch(eng::TouchPhase::Began, &gFinger);
+    director().queueTouch(eng::TouchPhase::Ended, &gFinger);
+}
+
+/// The gift scene during the cut: the gift handed over and opened out, the scissors picked up
+/// and moved to and fro over the four ribbons.
+void giftCut(int frame) {
+    constexpr float kScale = 540.0f / 768.0f;  // the story's canvas on the window
+    if (frame == 0) {
+        tapAt(centreOf("tishi", {270, 480}));
+        const eng::Vec2 gift = centreOf("liwu", {200, 300});
+        dragAcross(gift, gift + eng::Vec2{243, 130} * kScale, 24);
+        tapAt(centreOf("liwu6", {270, 400}));
+        gFinger.begin(0, centreOf("jiandao", {100, 200}));
+        director().queueTouch(eng::TouchPhase::Began, &gFinger);
+        return;
+    }
+    // Round the cut lines (blade tips 65 units left of and above the finger).
+    const float t = float(frame) * 0.1f;
+    const eng::Vec2 centre = eng::Vec2{384 + 65, 460 - 65} * kScale;
+    gFinger.moveTo(centre + eng::Vec2{90 * std::cos(t), 60 * std::sin(t)} * kScale);
+    director().queueTouch(eng::TouchPhase::Moved, &gFinger);
+}
+
 /// Opens a scene behind its cover.
 void openScene(int scene) {
     MivoScreenManager::getInstance()->changeScene(scene, true);
@@ -143,8 +178,8 @@ const SceneCase kScenes[] = {
     {"map", [] { openScene(SCENE_MAP); }, nullptr},
     {"spa", [] { openScene(SCENE_MASK); }, spaStroke},
     {"makeup", [] { openScene(SCENE_MAKEUP); }, makeupStroke},
-    {"dress", [] { openScene(SCENE_DRESS); }, nullptr},
-    {"gift", [] { openScene(SCENE_IOVE); }, nullptr},
+    {"dress", [] { openScene(SCENE_DRESS); }, dressFlight},
+    {"gift", [] { openScene(SCENE_IOVE); }, giftCut},
     {"show", [] { openScene(SCENE_SHOW); }, nullptr},
     {"moles", openMiniGame<DaDiShuView>, nullptr},
     {"fruit", openMiniGame<JieShuiGuoView>, nullptr},
