@@ -172,7 +172,24 @@ bool SoftwareRenderer::findRegions(const DrawList& list, const raster::Mapping& 
 
     jobs_.clear();
     const raster::PixelBox whole = wholeSurface(*target_);
-    if (!partial) {
+    size_t marked = 0;
+    const int columns = (whole.x1 + kTileWidth - 1) / kTileWidth, rows = (whole.y1 + kTileHeight - 1) / kTileHeight;
+    if (partial) {
+        // Mark the tiles every changed region touches.
+        tileMarks_.assign(size_t(columns) * rows, 0);
+        for (const Rect& r : dirty_) {
+            const raster::PixelBox b = raster::pixelsAround(r, mapping, whole.x1, whole.y1);
+            if (b.empty()) continue;
+            for (int ty = b.y0 / kTileHeight; ty <= (b.y1 - 1) / kTileHeight; ++ty)
+                for (int tx = b.x0 / kTileWidth; tx <= (b.x1 - 1) / kTileWidth; ++tx) {
+                    uint8_t& mark = tileMarks_[size_t(ty) * columns + tx];
+                    marked += mark == 0;
+                    mark = 1;
+                }
+        }
+    }
+    // Past half the picture, many short runs cost more than one whole frame of long spans.
+    if (!partial || marked * 2 > tileMarks_.size()) {
         if (!pool_) {
             jobs_.push_back(whole);
         } else {
@@ -180,15 +197,7 @@ bool SoftwareRenderer::findRegions(const DrawList& list, const raster::Mapping& 
         }
         return true;
     }
-    // Mark the tiles every changed region touches, then draw each row's runs of marked tiles.
-    const int columns = (whole.x1 + kTileWidth - 1) / kTileWidth, rows = (whole.y1 + kTileHeight - 1) / kTileHeight;
-    tileMarks_.assign(size_t(columns) * rows, 0);
-    for (const Rect& r : dirty_) {
-        const raster::PixelBox b = raster::pixelsAround(r, mapping, whole.x1, whole.y1);
-        if (b.empty()) continue;
-        for (int ty = b.y0 / kTileHeight; ty <= (b.y1 - 1) / kTileHeight; ++ty)
-            for (int tx = b.x0 / kTileWidth; tx <= (b.x1 - 1) / kTileWidth; ++tx) tileMarks_[size_t(ty) * columns + tx] = 1;
-    }
+    // Each tile row's runs of marked tiles are drawn as one job.
     for (int ty = 0; ty < rows; ++ty) {
         for (int tx = 0; tx < columns;) {
             if (!tileMarks_[size_t(ty) * columns + tx]) {
