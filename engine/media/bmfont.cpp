@@ -201,39 +201,30 @@ int BMFontData::kerning(char32_t first, char32_t second) const {
     return it == kernings.end() ? 0 : it->second;
 }
 
-std::optional<BMFontData> parseBMFont(const std::string& text, const std::string& fntPath, std::string* error) {
+Result<BMFontData> parseBMFont(const std::string& text, const std::string& fntPath) {
+    auto malformed = [](std::string why) { return Status(StatusCode::Malformed, std::move(why)); };
     if (text.rfind("BMF", 0) == 0) {
-        fail(error, "this is a binary BMFont file; export the font in the text format");
-        return std::nullopt;
+        return malformed("this is a binary BMFont file; export the font in the text format");
     }
-    if (text.rfind("<?xml", 0) == 0) {
-        fail(error, "this is an XML BMFont file; export the font in the text format");
-        return std::nullopt;
-    }
+    if (text.rfind("<?xml", 0) == 0) return malformed("this is an XML BMFont file; export the font in the text format");
     BMFontData font;
     bool sawCommon = false;
-    if (!readLines(text, fntPath, font, sawCommon, error)) return std::nullopt;
-    if (!sawCommon) {
-        fail(error, "no 'common' line: not a BMFont text file");
-        return std::nullopt;
-    }
-    if (font.lineHeight <= 0) {
-        fail(error, "the 'common' line needs a positive lineHeight");
-        return std::nullopt;
-    }
+    std::string problem;
+    if (!readLines(text, fntPath, font, sawCommon, &problem)) return malformed(problem);
+    if (!sawCommon) return malformed("no 'common' line: not a BMFont text file");
+    if (font.lineHeight <= 0) return malformed("the 'common' line needs a positive lineHeight");
     return font;
 }
 
-std::optional<BMFontData> loadBMFont(const FileUtils& files, const std::string& name, std::string* error) {
+Result<BMFontData> loadBMFont(const FileUtils& files, const std::string& name) {
     const std::string path = files.fullPathForFilename(name);
     std::optional<std::string> text = path.empty() ? std::nullopt : files.readText(path);
     if (!text) {
-        fail(error, "font file '" + name + "' not found or unreadable in the asset search paths");
-        return std::nullopt;
+        return Status(StatusCode::NotFound,
+                      "font file '" + name + "' not found or unreadable in the asset search paths");
     }
-    std::string problem;
-    std::optional<BMFontData> font = parseBMFont(*text, path, &problem);
-    if (!font) fail(error, "font file '" + name + "': " + problem);
+    Result<BMFontData> font = parseBMFont(*text, path);
+    if (!font) return Status(font.status().code(), "font file '" + name + "': " + font.status().message());
     return font;
 }
 

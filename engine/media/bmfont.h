@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/platform/status.h"
 
 namespace eng {
 
@@ -57,12 +58,11 @@ struct BMFontData {
 /// Parses the text of a .fnt file; fntPath names the file so page pictures can be found beside it.
 /// Requires a "common" line with a positive lineHeight; unknown lines and keys are ignored.
 /// Page ids beyond kMaxBMFontPages and char ids beyond Unicode refuse the file.
-/// Nullopt, with the reason in *error, when the text is not a usable font.
-std::optional<BMFontData> parseBMFont(const std::string& text, const std::string& fntPath,
-                                      std::string* error = nullptr);
-/// Finds a .fnt file through the search paths, reads and parses it (same failure rules).
-std::optional<BMFontData> loadBMFont(const FileUtils& files, const std::string& name,
-                                     std::string* error = nullptr);
+/// A Malformed status saying why when the text is not a usable font.
+Result<BMFontData> parseBMFont(const std::string& text, const std::string& fntPath);
+/// Finds a .fnt file through the search paths, reads and parses it (same failure rules; NotFound
+/// when there is no such file).
+Result<BMFontData> loadBMFont(const FileUtils& files, const std::string& name);
 
 /// One placed glyph of a laid-out text.
 struct BMFontQuad {

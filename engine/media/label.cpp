@@ -32,14 +32,16 @@ public:
         const FileUtils& files = Director::getInstance()->getFileUtils();
         const std::string path = name.empty() ? std::string() : files.fullPathForFilename(name);
         if (auto it = fonts_.find(path); !path.empty() && it != fonts_.end()) return it->second;
-        std::string error;
-        std::optional<BMFontData> font = name.empty() ? std::nullopt : loadBMFont(files, name, &error);
+        Result<BMFontData> font = name.empty()
+                                      ? Result<BMFontData>(StatusCode::NotFound, "a label was given no font file")
+                                      : loadBMFont(files, name);
         if (!font) {
-            if (name.empty()) error = "a label was given no font file";
-            if (reported_.insert(name).second) ENG_LOG_ERROR("label", "%s; its labels draw nothing", error.c_str());
+            if (reported_.insert(name).second) {
+                ENG_LOG_ERROR("label", "%s; its labels draw nothing", font.status().message().c_str());
+            }
             return nullptr;
         }
-        auto shared = std::make_shared<const BMFontData>(std::move(*font));
+        auto shared = std::make_shared<const BMFontData>(std::move(font.value()));
         fonts_[path] = shared;
         return shared;
     }

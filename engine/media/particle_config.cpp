@@ -227,28 +227,25 @@ bool isRegularFile(const std::string& path) {
 
 }  // namespace
 
-std::optional<ParticleConfig> parseParticleConfig(const std::string& xml, std::string* error) {
+Result<ParticleConfig> parseParticleConfig(const std::string& xml) {
+    auto malformed = [](std::string why) { return Status(StatusCode::Malformed, std::move(why)); };
     pugi::xml_document doc;
     pugi::xml_parse_result parsed = doc.load_buffer(xml.data(), xml.size());
     if (!parsed) {
-        fail(error, std::string("broken XML at byte ") + std::to_string(parsed.offset) + ": " + parsed.description());
-        return std::nullopt;
+        return malformed(std::string("broken XML at byte ") + std::to_string(parsed.offset) + ": " +
+                         parsed.description());
     }
     pugi::xml_node dict = doc.child("plist").child("dict");
     if (!dict) dict = doc.child("dict");
-    if (!dict) {
-        fail(error, "no <plist><dict> at the top: not a particle property list");
-        return std::nullopt;
-    }
+    if (!dict) return malformed("no <plist><dict> at the top: not a particle property list");
     ParticleConfig config;
     // A dict is a flat run of <key> elements, each followed by its value element.
     for (pugi::xml_node key = dict.child("key"); key; key = key.next_sibling("key")) {
         pugi::xml_node value = key.next_sibling();
         if (!value || std::string_view(value.name()) == "key") continue;
         if (!applyKey(config, key.child_value(), value)) {
-            fail(error, std::string("key '") + key.child_value() + "' has a <" + value.name() +
-                            "> value that is not a number");
-            return std::nullopt;
+            return malformed(std::string("key '") + key.child_value() + "' has a <" + value.name() +
+                             "> value that is not a number");
         }
     }
     return config;

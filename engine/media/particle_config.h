@@ -2,11 +2,11 @@
 // value the emitter needs, and the particle picture (a file beside the list, or embedded).
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "engine/core/math.h"
 #include "engine/media/image.h"
+#include "engine/platform/status.h"
 
 namespace eng {
 
@@ -63,9 +63,9 @@ struct ParticleConfig {
 };
 
 /// Reads the XML text of a particle file. Unknown keys are ignored, <true/> and <false/> count
-/// as 1 and 0. Nullopt, with the reason in *error, for broken XML or a listed key whose value
-/// is not a number.
-std::optional<ParticleConfig> parseParticleConfig(const std::string& xml, std::string* error = nullptr);
+/// as 1 and 0. A Malformed status saying why for broken XML or a listed key whose value is not
+/// a number.
+Result<ParticleConfig> parseParticleConfig(const std::string& xml);
 
 /// The full path of the particle picture file: textureFileName beside the .plist first, then
 /// through the search paths (files may be null); "" when neither holds it.

@@ -85,10 +85,9 @@ std::optional<ParticleAsset> loadAsset(const std::string& name, const std::strin
         why = "cannot be read";
         return std::nullopt;
     }
-    std::string error;
-    std::optional<ParticleConfig> config = parseParticleConfig(*text, &error);
+    Result<ParticleConfig> config = parseParticleConfig(*text);
     if (!config) {
-        why = "is broken: " + error;
+        why = "is broken: " + config.status().message();
         return std::nullopt;
     }
     capPool(*config, name);

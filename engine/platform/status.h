@@ -58,6 +58,8 @@ public:
     const T& value() const { return *value_; }
     T* operator->() { return &*value_; }
     const T* operator->() const { return &*value_; }
+    T& operator*() { return *value_; }
+    const T& operator*() const { return *value_; }
     /// The value, or fallback when there is none.
     T valueOr(T fallback) const { return value_ ? *value_ : std::move(fallback); }
 

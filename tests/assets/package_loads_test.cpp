@@ -69,9 +69,8 @@ TEST_F(GeneratedPackage, EverySceneFileParses) {
 
 TEST_F(GeneratedPackage, EveryFontParsesWithItsPageAndDigits) {
     for (const std::string& name : manifestWithExtension(".fnt")) {
-        std::string error;
-        auto font = eng::parseBMFont(readText(kAssetsDir / name), name, &error);
-        ASSERT_TRUE(font) << name << ": " << error;
+        auto font = eng::parseBMFont(readText(kAssetsDir / name), name);
+        ASSERT_TRUE(font) << name << ": " << font.status().message();
         EXPECT_GT(font->lineHeight, 0) << name;
         for (char32_t digit = U'0'; digit <= U'9'; ++digit) EXPECT_TRUE(font->glyphs.count(digit)) << name;
         for (const auto& [id, page] : font->pages) EXPECT_FALSE(decode(page).empty()) << name << " page " << page;
@@ -80,9 +79,8 @@ TEST_F(GeneratedPackage, EveryFontParsesWithItsPageAndDigits) {
 
 TEST_F(GeneratedPackage, EveryParticleFileParsesAndFindsItsPicture) {
     for (const std::string& name : manifestWithExtension(".plist")) {
-        std::string error;
-        auto config = eng::parseParticleConfig(readText(kAssetsDir / name), &error);
-        ASSERT_TRUE(config) << name << ": " << error;
+        auto config = eng::parseParticleConfig(readText(kAssetsDir / name));
+        ASSERT_TRUE(config) << name << ": " << config.status().message();
         EXPECT_GT(config->emissionRate(), 0) << name;
         EXPECT_FALSE(eng::loadParticleTexture(*config, files_.fullPathForFilename(name), &files_).empty()) << name;
     }

@@ -23,10 +23,9 @@ kerning first=65 second=86 amount=-3
 )";
 
 BMFontData font() {
-    std::string error;
-    std::optional<BMFontData> f = parseBMFont(kFont, "/assets/fonts/score.fnt", &error);
-    EXPECT_TRUE(f) << error;
-    return f.value_or(BMFontData{});
+    Result<BMFontData> f = parseBMFont(kFont, "/assets/fonts/score.fnt");
+    EXPECT_TRUE(f) << f.status().message();
+    return f.valueOr(BMFontData{});
 }
 
 TEST(BMFontTest, ReadsInfoCommonPagesGlyphsAndKernings) {
@@ -105,9 +104,9 @@ TEST(BMFontTest, RejectsTextsThatAreNotUsableFonts) {
         {"negative char id", "common lineHeight=40\nchar id=-5 x=0\n"},
     };
     for (const auto& [name, text] : cases) {
-        std::string error;
-        EXPECT_FALSE(parseBMFont(text, "f.fnt", &error)) << name;
-        EXPECT_FALSE(error.empty()) << name;
+        Result<BMFontData> parsed = parseBMFont(text, "f.fnt");
+        EXPECT_FALSE(parsed) << name;
+        EXPECT_FALSE(parsed.status().message().empty()) << name;
     }
     EXPECT_TRUE(parseBMFont("common lineHeight=40\npage id=15 file=\"a.png\"\nchar id=1114111\n", "f.fnt"));
     // Unknown lines and keys are no reason to fail; Windows line ends are fine.

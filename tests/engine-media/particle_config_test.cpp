@@ -58,7 +58,6 @@ protected:
 };
 
 TEST_F(ParticleConfigTest, ReadsEveryKindOfValueAndIgnoresUnknownKeys) {
-    std::string error;
     auto c = parseParticleConfig(plist(R"(
         <key>emitterType</key><integer>1</integer>
         <key>maxParticles</key><integer>120</integer>
@@ -80,8 +79,8 @@ TEST_F(ParticleConfigTest, ReadsEveryKindOfValueAndIgnoresUnknownKeys) {
         <key>configName</key><string>sparkle</string>
         <key>someArray</key><array><integer>1</integer></array>
         <key>textureFileName</key><string>star.png</string>
-    )"), &error);
-    ASSERT_TRUE(c) << error;
+    )"));
+    ASSERT_TRUE(c) << c.status().message();
     EXPECT_EQ(c->emitterType, ParticleEmitterType::Radial);
     EXPECT_EQ(c->maxParticles, 120);
     EXPECT_FLOAT_EQ(c->duration, 2.5f);
@@ -126,9 +125,9 @@ TEST_F(ParticleConfigTest, BrokenFilesFailWithAReason) {
         {"not a number", plist("<key>angle</key><real>north</real>")},
     };
     for (const auto& [name, text] : cases) {
-        std::string error;
-        EXPECT_FALSE(parseParticleConfig(text, &error)) << name;
-        EXPECT_FALSE(error.empty()) << name;
+        auto parsed = parseParticleConfig(text);
+        EXPECT_FALSE(parsed) << name;
+        EXPECT_FALSE(parsed.status().message().empty()) << name;
     }
 }
 
@@ -155,11 +154,9 @@ TEST_F(ParticleConfigTest, EmbeddedPictureIsUsedWhenTheFileIsMissing) {
     };
     for (const auto& [name, data] : forms) {
         // The whole path through the parser, as a real file carries it.
-        std::string error;
         auto c = parseParticleConfig(plist("<key>textureFileName</key><string>gone.png</string>\n"
-                                           "<key>textureImageData</key><string>" + data + "</string>"),
-                                     &error);
-        ASSERT_TRUE(c) << error;
+                                           "<key>textureImageData</key><string>" + data + "</string>"));
+        ASSERT_TRUE(c) << c.status().message();
         const Image image = loadParticleTexture(*c, path("burst.plist"), &files_);
         EXPECT_EQ(image.pixels, dot(40).pixels) << name;
     }

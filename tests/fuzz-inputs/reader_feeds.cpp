@@ -47,8 +47,7 @@ void feedSkeleton(const uint8_t* data, size_t size) {
 void feedAtlas(const uint8_t* data, size_t size) { (void)eng::parseTextureAtlasData(text(data, size), "fuzz_tex.json"); }
 
 void feedParticle(const uint8_t* data, size_t size) {
-    std::string error;
-    auto config = eng::parseParticleConfig(text(data, size), &error);
+    auto config = eng::parseParticleConfig(text(data, size));
     if (!config) return;
     config->textureFileName.clear();  // only what the file itself holds
     eng::Image picture = eng::loadParticleTexture(*config, "fuzz.plist", nullptr);
