@@ -56,24 +56,6 @@ protected:
         const eng::Size size = node->getContentSize();
         return node->convertToWorldSpace({size.width / 2, size.height / 2});
     }
-
-    // --- the finger ------------------------------------------------------------------------
-    void press(eng::Vec2 at) {
-        finger_.begin(1, at);
-        director().dispatchTouch(eng::TouchPhase::Began, &finger_);
-    }
-    void moveTo(eng::Vec2 at) {
-        finger_.moveTo(at);
-        director().dispatchTouch(eng::TouchPhase::Moved, &finger_);
-    }
-    void release() { director().dispatchTouch(eng::TouchPhase::Ended, &finger_); }
-    void tap(eng::Vec2 at) {
-        press(at);
-        frames(1);
-        release();
-    }
-
-    eng::Touch finger_;
 };
 
 }  // namespace dress::testing

@@ -77,16 +77,9 @@ protected:
     }
     int played(const std::string& sound) { return audio().countEffectsPlayed(sound); }
 
-    // --- the finger ------------------------------------------------------------------------
-    void tap(eng::Vec2 at) {
-        finger_.begin(1, at);
-        director().dispatchTouch(eng::TouchPhase::Began, &finger_);
-        frames(1);
-        director().dispatchTouch(eng::TouchPhase::Ended, &finger_);
-    }
+    // --- the finger (the game fixture's) ------------------------------------------------------
+    using GameTest::tap;
     void tap(const eng::Node* node) { tap(pointOf(node)); }
-
-    eng::Touch finger_;
 };
 
 }  // namespace home::testing
