@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/director.h"
+#include "engine/ui/clip_renderer.h"
 #include "engine/core/renderer.h"
 
 namespace eng {
@@ -29,15 +30,26 @@ public:
                       uint8_t(c.b * parentState.color.b / 255)};
         const DrawState down = childState(mine);
         const Rect view = visibleRect();
+        // Cells straddling the view's edge are cut to it. A rotated view cannot be cut to an
+        // upright rectangle; it keeps drawing its cells whole.
+        const bool upright = parentState.transform.b == 0 && parentState.transform.c == 0;
+        ClipRenderer clipped(renderer, parentState.transform.applyRect(viewRect()));
+        Renderer& target = upright ? static_cast<Renderer&>(clipped) : renderer;
         const auto& children = getChildren();
         size_t i = 0;
-        for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) visitIfInView(children[i], renderer, down, view);
-        renderer.setSource(this);
-        draw(renderer, mine);
-        for (; i < children.size(); ++i) visitIfInView(children[i], renderer, down, view);
+        for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) visitIfInView(children[i], target, down, view);
+        target.setSource(this);
+        draw(target, mine);
+        for (; i < children.size(); ++i) visitIfInView(children[i], target, down, view);
     }
 
 private:
+    /// The parent's view rectangle in the parent's own space.
+    Rect viewRect() const {
+        const Node* view = getParent();
+        const Size s = view ? view->getContentSize() : getContentSize();
+        return {0, 0, s.width, s.height};
+    }
     /// The parent's view rectangle in this node's space.
     Rect visibleRect() const {
         const Node* view = getParent();

@@ -2,9 +2,9 @@
 // container's position in the view's own space: it runs from minContainerOffset (the far end
 // of the content in view) to maxContainerOffset (0, 0: the container's bottom-left corner on
 // the view's). A drag that leaves that range is pulled back (bounce), a flick glides on and
-// slows down. The renderer has no scissor, so children of the container that lie wholly
-// outside the view are not drawn, while ones that straddle its edge draw whole (they may show
-// beyond the view's rectangle).
+// slows down. Children of the container that lie wholly outside the view are not visited, and
+// ones that straddle its edge are cut to the view's rectangle (see ClipRenderer); a rotated view
+// draws them whole.
 //
 // Touches: the view takes touches that start inside it through its own listener, or an owner
 // with a listener of its own forwards them to onTouchBegan/Moved/Ended/Cancelled. Either way

@@ -21,6 +21,32 @@ private:
     int idx_;
 };
 
+/// Draws one white quad over its content size, as a sprite does.
+class QuadProbe : public Node {
+public:
+    static QuadProbe* create(Size size) { return make<QuadProbe>(size); }
+    explicit QuadProbe(Size size) { setContentSize(size); }
+    void draw(Renderer& renderer, const DrawState& state) override {
+        const Size s = getContentSize();
+        const Vec2 corners[4] = {{0, 0}, {s.width, 0}, {0, s.height}, {s.width, s.height}};
+        Vertex quad[4];
+        for (int i = 0; i < 4; ++i) quad[i] = {state.transform.apply(corners[i]), {255, 255, 255, 255}, {0, 0}};
+        renderer.drawQuad(nullptr, quad, BlendFunc::alpha());
+    }
+};
+
+/// Keeps the corners of every triangle drawn.
+class CornerRecorder final : public Renderer {
+public:
+    void beginFrame(Size, Color4B, bool) override {}
+    void drawTriangles(const Texture2D*, const Vertex* vertices, size_t, const uint16_t* indices, size_t indexCount,
+                       BlendFunc) override {
+        for (size_t i = 0; i < indexCount; ++i) corners.push_back(vertices[indices[i]].position);
+    }
+    void endFrame() override {}
+    std::vector<Vec2> corners;
+};
+
 /// Cells of given sizes; records what the table reports.
 class Cells : public TableViewDataSource, public TableViewDelegate {
 public:
@@ -214,6 +240,29 @@ TEST_F(TableViewTest, CellsWhollyOutsideTheViewAreNotDrawn) {
     table->setContentOffset({0, -10});
     director().drawScene(screen);
     EXPECT_EQ(cells.drawn, (std::vector<int>{1, 2, 3, 4}));
+}
+
+TEST_F(TableViewTest, ACellAcrossTheViewsEdgeDrawsOnlyItsPartInsideTheView) {
+    Cells cells(fiveRows());
+    TableView* table = makeTable(cells, {100, 200});
+    table->cellAtIndex(3)->addChild(QuadProbe::create({100, 60}));  // from 20 above to 40 below the bottom edge
+    table->cellAtIndex(2)->addChild(QuadProbe::create({100, 60}));  // wholly inside
+    CornerRecorder screen;
+    director().drawScene(screen);
+    ASSERT_FALSE(screen.corners.empty());
+    float lowest = 1e9f;
+    for (Vec2 p : screen.corners) lowest = std::min(lowest, p.y);
+    EXPECT_FLOAT_EQ(lowest, 100) << "cut at the view's bottom edge, not drawn down to y 60";
+
+    // Scrolled to the end, the same cell lies wholly inside and draws whole.
+    screen.corners.clear();
+    table->setContentOffset(table->maxContainerOffset());
+    director().drawScene(screen);
+    lowest = 1e9f;
+    float highest = -1e9f;
+    for (Vec2 p : screen.corners) lowest = std::min(lowest, p.y), highest = std::max(highest, p.y);
+    EXPECT_FLOAT_EQ(lowest, 160);
+    EXPECT_FLOAT_EQ(highest, 280);
 }
 
 }  // namespace
