@@ -12,7 +12,7 @@ constexpr float kPreloadDelay = 0.1f;
 }
 
 void LoadingView::onRun() {
-    if (eng::Sprite* cover = eng::Sprite::create("loading.png")) {
+    if (eng::Sprite* cover = eng::Sprite::create(kPicture)) {
         const eng::Size win = eng::Director::getInstance()->getWinSize();
         cover->setPosition(win.width / 2, win.height / 2);
         cover->setScale(MivoScreenManager::getInstance()->getScreenBigScale());

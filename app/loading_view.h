@@ -6,6 +6,9 @@
 
 class LoadingView : public MivoBaseView {
 public:
+    /// The cover's picture.
+    static constexpr const char* kPicture = "loading.png";
+
     static LoadingView* create() { return eng::make<LoadingView>(); }
     /// Shows "loading.png" covering the window; 0.1 s later preloads the common sound effects.
     void onRun() override;

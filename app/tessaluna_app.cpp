@@ -1,8 +1,10 @@
 #include "app/tessaluna_app.h"
 
+#include "app/loading_view.h"
 #include "app/mivo_main.h"
 #include "app/mivo_screen_manager.h"
 #include "engine/core/director.h"
+#include "engine/media/texture_cache.h"
 #include "engine/platform/log.h"
 
 namespace {
@@ -35,6 +37,8 @@ void TessalunaApp::destroyInstance() { gApp.reset(); }
 
 bool TessalunaApp::applicationDidFinishLaunching() {
     eng::Director* director = eng::Director::getInstance();
+    // The first frame shows the loading cover: its picture decodes on a worker meanwhile.
+    eng::TextureCache::getInstance()->prefetch({LoadingView::kPicture});
     openSavedState(*director);
     director->setDisplayStats(false);
     director->setAnimationInterval(1.0 / 60);

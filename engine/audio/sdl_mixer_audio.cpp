@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio/mixer_library.h"
 #include "engine/platform/log.h"
 
 namespace eng {
@@ -17,30 +18,34 @@ constexpr int kMaxChannels = 256;
 
 bool gDeviceOpen = false;  // SDL_mixer is one device per process
 
+/// The mixer's calls; open() makes sure the library loaded before any player exists.
+const MixerLibrary& mix() { return *mixerLibrary(); }
+
 float unitInterval(float value) { return std::isfinite(value) ? std::clamp(value, 0.0f, 1.0f) : 0.0f; }
 
 }  // namespace
 
-void SdlMixerAudio::ChunkDeleter::operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
+void SdlMixerAudio::ChunkDeleter::operator()(Mix_Chunk* chunk) const { mix().FreeChunk(chunk); }
 
 std::unique_ptr<SdlMixerAudio> SdlMixerAudio::open() {
     if (gDeviceOpen) {
         ENG_LOG_ERROR(kTag, "the audio device is already open; use the existing player");
         return nullptr;
     }
+    if (!mixerLibrary()) return nullptr;  // logged
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         ENG_LOG_ERROR(kTag, "no audio device (%s); running without sound", SDL_GetError());
         return nullptr;
     }
-    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        ENG_LOG_ERROR(kTag, "cannot open the audio device (%s); running without sound", Mix_GetError());
+    if (mix().OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        ENG_LOG_ERROR(kTag, "cannot open the audio device (%s); running without sound", SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
     // Decoders for compressed files; without one, loading such a file fails with its own log line.
     int wanted = MIX_INIT_MP3 | MIX_INIT_OGG;
-    if ((Mix_Init(wanted) & wanted) != wanted) ENG_LOG_INFO(kTag, "some audio decoders are missing: %s", Mix_GetError());
-    Mix_AllocateChannels(kInitialChannels);
+    if ((mix().Init(wanted) & wanted) != wanted) ENG_LOG_INFO(kTag, "some audio decoders are missing: %s", SDL_GetError());
+    mix().AllocateChannels(kInitialChannels);
     gDeviceOpen = true;
     std::unique_ptr<SdlMixerAudio> audio(new SdlMixerAudio());
     audio->channelIds_.assign(kInitialChannels, 0);
@@ -48,55 +53,55 @@ std::unique_ptr<SdlMixerAudio> SdlMixerAudio::open() {
 }
 
 SdlMixerAudio::~SdlMixerAudio() {
-    Mix_HaltChannel(-1);
-    Mix_HaltMusic();
-    if (music_) Mix_FreeMusic(music_);
+    mix().HaltChannel(-1);
+    mix().HaltMusic();
+    if (music_) mix().FreeMusic(music_);
     chunks_.clear();
-    Mix_CloseAudio();
-    Mix_Quit();
+    mix().CloseAudio();
+    mix().Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     gDeviceOpen = false;
 }
 
 void SdlMixerAudio::playBackgroundMusic(const std::string& path, bool loop) {
-    Mix_Music* music = Mix_LoadMUS(path.c_str());
+    Mix_Music* music = mix().LoadMUS(path.c_str());
     if (!music) {
-        ENG_LOG_ERROR(kTag, "cannot play music \"%s\" (%s); the music stays as it was", path.c_str(), Mix_GetError());
+        ENG_LOG_ERROR(kTag, "cannot play music \"%s\" (%s); the music stays as it was", path.c_str(), SDL_GetError());
         return;
     }
     stopBackgroundMusic();
     music_ = music;
-    if (Mix_PlayMusic(music_, loop ? -1 : 1) != 0) {
-        ENG_LOG_ERROR(kTag, "cannot start music \"%s\" (%s)", path.c_str(), Mix_GetError());
+    if (mix().PlayMusic(music_, loop ? -1 : 1) != 0) {
+        ENG_LOG_ERROR(kTag, "cannot start music \"%s\" (%s)", path.c_str(), SDL_GetError());
     }
 }
 
 void SdlMixerAudio::stopBackgroundMusic() {
     if (!music_) return;
-    Mix_HaltMusic();
-    Mix_FreeMusic(music_);
+    mix().HaltMusic();
+    mix().FreeMusic(music_);
     music_ = nullptr;
 }
 
 void SdlMixerAudio::pauseBackgroundMusic() {
-    if (music_) Mix_PauseMusic();
+    if (music_) mix().PauseMusic();
 }
 
 void SdlMixerAudio::resumeBackgroundMusic() {
-    if (music_ && Mix_PausedMusic()) Mix_ResumeMusic();
+    if (music_ && mix().PausedMusic()) mix().ResumeMusic();
 }
 
 bool SdlMixerAudio::isBackgroundMusicPlaying() const {
-    return music_ && Mix_PlayingMusic() && !Mix_PausedMusic();
+    return music_ && mix().PlayingMusic() && !mix().PausedMusic();
 }
 
 Mix_Chunk* SdlMixerAudio::loadEffect(const std::string& path) {
     auto it = chunks_.find(path);
     if (it != chunks_.end()) return it->second.get();
     if (failedPaths_.count(path)) return nullptr;
-    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+    Mix_Chunk* chunk = mix().LoadWAV_RW(SDL_RWFromFile(path.c_str(), "rb"), 1);
     if (!chunk) {
-        ENG_LOG_ERROR(kTag, "cannot load effect \"%s\" (%s); it stays silent", path.c_str(), Mix_GetError());
+        ENG_LOG_ERROR(kTag, "cannot load effect \"%s\" (%s); it stays silent", path.c_str(), SDL_GetError());
         failedPaths_.insert(path);
         return nullptr;
     }
@@ -108,11 +113,11 @@ Mix_Chunk* SdlMixerAudio::loadEffect(const std::string& path) {
 int SdlMixerAudio::findFreeChannel() {
     int count = getChannelCount();
     for (int channel = 0; channel < count; ++channel) {
-        if (!Mix_Playing(channel)) return channel;
+        if (!mix().Playing(channel)) return channel;
     }
     if (count >= kMaxChannels) return -1;
     int grown = std::min(count * 2, kMaxChannels);
-    Mix_AllocateChannels(grown);
+    mix().AllocateChannels(grown);
     channelIds_.resize(static_cast<size_t>(grown), 0);
     return count;
 }
@@ -131,12 +136,12 @@ unsigned SdlMixerAudio::playEffect(const std::string& path, bool loop, float pit
         ENG_LOG_ERROR(kTag, "all %d effect channels are busy; \"%s\" is skipped", kMaxChannels, path.c_str());
         return 0;
     }
-    Mix_Volume(channel, static_cast<int>(std::lround(unitInterval(gain) * MIX_MAX_VOLUME)));
+    mix().Volume(channel, static_cast<int>(std::lround(unitInterval(gain) * MIX_MAX_VOLUME)));
     float right = unitInterval(1.0f + pan);  // pan -1: right silent
     float left = unitInterval(1.0f - pan);   // pan 1: left silent
-    Mix_SetPanning(channel, static_cast<Uint8>(std::lround(left * 255)), static_cast<Uint8>(std::lround(right * 255)));
-    if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) {
-        ENG_LOG_ERROR(kTag, "cannot play effect \"%s\" (%s)", path.c_str(), Mix_GetError());
+    mix().SetPanning(channel, static_cast<Uint8>(std::lround(left * 255)), static_cast<Uint8>(std::lround(right * 255)));
+    if (mix().PlayChannelTimed(channel, chunk, loop ? -1 : 0, -1) < 0) {
+        ENG_LOG_ERROR(kTag, "cannot play effect \"%s\" (%s)", path.c_str(), SDL_GetError());
         return 0;
     }
     unsigned id = nextId_++;
@@ -148,18 +153,18 @@ unsigned SdlMixerAudio::playEffect(const std::string& path, bool loop, float pit
 void SdlMixerAudio::stopEffect(unsigned id) {
     int channel = channelOf(id);
     if (channel < 0) return;
-    Mix_HaltChannel(channel);
+    mix().HaltChannel(channel);
     channelIds_[static_cast<size_t>(channel)] = 0;
 }
 
 void SdlMixerAudio::stopAllEffects() {
-    Mix_HaltChannel(-1);
+    mix().HaltChannel(-1);
     std::fill(channelIds_.begin(), channelIds_.end(), 0u);
 }
 
 bool SdlMixerAudio::isEffectPlaying(unsigned id) const {
     int channel = channelOf(id);
-    return channel >= 0 && Mix_Playing(channel);
+    return channel >= 0 && mix().Playing(channel);
 }
 
 void SdlMixerAudio::preloadEffect(const std::string& path) { loadEffect(path); }
@@ -169,8 +174,8 @@ void SdlMixerAudio::unloadEffect(const std::string& path) {
     auto it = chunks_.find(path);
     if (it == chunks_.end()) return;
     for (int channel = 0; channel < getChannelCount(); ++channel) {
-        if (Mix_GetChunk(channel) != it->second.get()) continue;
-        Mix_HaltChannel(channel);
+        if (mix().GetChunk(channel) != it->second.get()) continue;
+        mix().HaltChannel(channel);
         channelIds_[static_cast<size_t>(channel)] = 0;
     }
     chunks_.erase(it);

@@ -11,6 +11,30 @@ uint64_t gLastTextureId = 0;
 
 PixelRect wholeImage(const Image& image) { return {0, 0, image.width, image.height}; }
 
+/// The alpha summary of one row of RGBA texels. The ends are found by scanning in from each
+/// side; opacity is one AND over whole texels, which the compiler turns into vector code.
+RowAlpha summariseRow(const uint8_t* texels, int width) {
+    RowAlpha row;
+    int first = 0;
+    while (first < width && texels[size_t(first) * 4 + 3] == 0) ++first;
+    if (first < width) {
+        int last = width - 1;
+        while (texels[size_t(last) * 4 + 3] == 0) --last;
+        row.first = first;
+        row.last = last;
+    }
+    uint32_t all = ~0u;
+    for (int x = 0; x < width; ++x) {
+        uint32_t texel;
+        std::memcpy(&texel, texels + size_t(x) * 4, 4);
+        all &= texel;
+    }
+    uint8_t bytes[4];
+    std::memcpy(bytes, &all, 4);  // byte 3 is alpha whatever the byte order
+    row.opaque = bytes[3] == 255;
+    return row;
+}
+
 Texture2D* createFrom(Image&& image) {
     if (image.empty()) return nullptr;
     auto* texture = new (std::nothrow) Texture2D();
@@ -100,20 +124,7 @@ const std::vector<RowAlpha>& Texture2D::getRowAlpha() const {
     }
     if (picture.pixels.size() != size_t(picture.width) * picture.height * 4) return rowAlpha_;
     if (alphaStaleFrom_ >= alphaStaleTo_) return rowAlpha_;
-    for (int y = alphaStaleFrom_; y < alphaStaleTo_; ++y) {
-        const uint8_t* p = picture.at(0, y);
-        RowAlpha row;
-        bool opaque = true;
-        for (int x = 0; x < picture.width; ++x) {
-            const uint8_t a = p[size_t(x) * 4 + 3];
-            opaque &= a == 255;
-            if (a == 0) continue;
-            if (row.last < row.first) row.first = x;
-            row.last = x;
-        }
-        row.opaque = opaque;
-        rowAlpha_[size_t(y)] = row;
-    }
+    for (int y = alphaStaleFrom_; y < alphaStaleTo_; ++y) rowAlpha_[size_t(y)] = summariseRow(picture.at(0, y), picture.width);
     alphaStaleFrom_ = alphaStaleTo_ = 0;
     opaque_ = !rowAlpha_.empty() && std::all_of(rowAlpha_.begin(), rowAlpha_.end(), [](const RowAlpha& r) { return r.opaque; });
     return rowAlpha_;

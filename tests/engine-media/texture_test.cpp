@@ -97,5 +97,43 @@ TEST(PixelRectTest, UnionIgnoresEmptyRectangles) {
     EXPECT_EQ(none.unionWith(b).width, 1);
 }
 
+TEST_F(TextureTest, RowAlphaSummariesMatchATexelByTexelReading) {
+    // Rows of every kind: empty, fully opaque, transparent ends, holes, translucent texels.
+    const int width = 37, height = 64;
+    Image picture = Image::blank(width, height);
+    uint32_t seed = 12345;
+    auto next = [&] { return seed = seed * 1664525u + 1013904223u; };
+    for (int y = 0; y < height; ++y) {
+        const int kind = y % 8;
+        for (int x = 0; x < width; ++x) {
+            uint8_t* t = picture.at(x, y);
+            t[0] = uint8_t(next() >> 24);
+            const uint32_t r = next() >> 24;
+            uint8_t a = kind == 0 ? 0 : kind == 1 ? 255 : (r < 96 ? 0 : r < 200 ? 255 : uint8_t(r));
+            if (kind == 2 && (x < 5 || x > 30)) a = 0;
+            if (kind == 3) a = x == 17 ? 254 : 255;
+            t[3] = a;
+        }
+    }
+    RefPtr<Texture2D> texture = Texture2D::createWithImage(picture);
+    const std::vector<RowAlpha>& rows = texture->getRowAlpha();
+    ASSERT_EQ(rows.size(), size_t(height));
+    for (int y = 0; y < height; ++y) {
+        RowAlpha expected;
+        expected.opaque = true;
+        for (int x = 0; x < width; ++x) {
+            const uint8_t a = picture.at(x, y)[3];
+            expected.opaque &= a == 255;
+            if (a == 0) continue;
+            if (expected.last < expected.first) expected.first = x;
+            expected.last = x;
+        }
+        EXPECT_EQ(rows[size_t(y)].first, expected.first) << "row " << y;
+        EXPECT_EQ(rows[size_t(y)].last, expected.last) << "row " << y;
+        EXPECT_EQ(rows[size_t(y)].opaque, expected.opaque) << "row " << y;
+    }
+    EXPECT_FALSE(texture->isOpaque());
+}
+
 }  // namespace
 }  // namespace eng
