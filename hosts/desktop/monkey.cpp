@@ -181,7 +181,7 @@ void Monkey::frames(int count) {
     }
 }
 
-// Where the time went: "scene 3 12%, scene 4 40%, ...".
+// Where the time went ("scene 3 12%, scene 4 40%, ...") and which dialogs and mini-games opened.
 std::string Monkey::coverage() const {
     uint64_t total = 0;
     for (uint64_t n : framesPerScene_) total += n;
@@ -190,6 +190,8 @@ std::string Monkey::coverage() const {
         if (!framesPerScene_[scene]) continue;
         out += " " + std::to_string(scene) + ": " + std::to_string(framesPerScene_[scene] * 100 / std::max<uint64_t>(total, 1)) + "%";
     }
+    out += "; views of the UI layer:";
+    for (const std::string& name : dialogsSeen_) out += " " + name;
     return out;
 }
 
@@ -220,6 +222,10 @@ eng::Vec2 Monkey::anywhere() {
 
 std::string Monkey::brokenInvariant() {
     director().drainInput();
+    for (const auto& [name, root] : link_.roots())
+        if (root && name == "ui")
+            for (const eng::Node* view : root->getChildren())
+                if (!view->getName().empty()) dialogsSeen_.insert(view->getName());
     for (const auto& [field, value] : link_.dataFields())
         if (field == "CoinNum" && !value.empty() && value[0] == '-') return "coins below 0 (" + value + ")";
     size_t dropViews = 0;

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,7 @@ private:
     uint64_t event_ = 0;
     int framesWithoutView_ = 0;
     std::vector<uint64_t> framesPerScene_ = std::vector<uint64_t>(16, 0);
+    std::set<std::string> dialogsSeen_;  // names of the views the UI layer has shown
     std::string lastEvent_;
 };
 
