@@ -43,22 +43,20 @@ void Scheduler::unscheduleAllForTarget(const void* target) {
                 t.removed = true;
                 t.callback = nullptr;
             }
-    paused_.erase(std::remove(paused_.begin(), paused_.end(), target), paused_.end());
+    paused_.erase(target);
     if (!updating_) sweep();
 }
 
 bool Scheduler::isScheduled(const void* target, const std::string& key) const { return find(target, key) != nullptr; }
 
 void Scheduler::pauseTarget(const void* target) {
-    if (!isTargetPaused(target)) paused_.push_back(target);
+    paused_.insert(target);
 }
 
-void Scheduler::resumeTarget(const void* target) {
-    paused_.erase(std::remove(paused_.begin(), paused_.end(), target), paused_.end());
-}
+void Scheduler::resumeTarget(const void* target) { paused_.erase(target); }
 
 bool Scheduler::isTargetPaused(const void* target) const {
-    return std::find(paused_.begin(), paused_.end(), target) != paused_.end();
+    return paused_.count(target) != 0;
 }
 
 size_t Scheduler::timerCount() const {

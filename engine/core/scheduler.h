@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace eng {
@@ -55,7 +56,7 @@ private:
 
     std::vector<Timer> timers_;
     std::vector<Timer> added_;         // scheduled during update; merged afterwards
-    std::vector<const void*> paused_;  // paused targets
+    std::unordered_set<const void*> paused_;  // paused targets (every node off stage: many)
     bool updating_ = false;
 };
 
