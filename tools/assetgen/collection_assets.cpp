@@ -212,7 +212,8 @@ void writeAlbum(Package& pkg) {
     root.add(SceneNode::sprite("album", "collect/album.png").at(340, 470));
     for (int id = 1; id <= 12; ++id) {
         const int col = (id - 1) % 4, row = (id - 1) / 4;
-        root.add(SceneNode::sprite("card", "collect/card_0.png").tag(id).scale(kSlotScale).at(136 + col * 136, 700 - row * 196));
+        // The top row starts under the title ribbon, inside the page.
+        root.add(SceneNode::sprite("card", "collect/card_0.png").tag(id).scale(kSlotScale).at(136 + col * 136, 670 - row * 196));
     }
     root.add(SceneNode::label("count", "fonts/label.fnt", "0 / 12").at(340, 150));
     root.add(SceneNode::sprite("close", "collect/btn_close.png").at(610, 812));

@@ -23,7 +23,11 @@ Canvas gameButton(Rgb fill, const std::string& name) {
     cairo_t* cr = c.cr();
     d::paint(cr, [](cairo_t* k) { d::roundRect(k, 8, 6, 444, 130, 40); }, d::Style{.fill = fill, .outline = 5, .shadow = 7, .gloss = true});
     d::paint(cr, [](cairo_t* k) { d::circle(k, 86, 71, 56); }, d::Style{.fill = cream, .outline = 4, .shadow = 0});
-    d::label(cr, name, 280, 72, 36, cream, plum, 6);
+    // The name fits between the window and the right end: long names get a smaller size.
+    const double left = 154, right = 428, size = 36;
+    const double width = d::labelWidth(cr, name, size);
+    const double fitted = width > right - left ? size * (right - left) / width : size;
+    d::label(cr, name, (left + right) / 2, 72, fitted, cream, plum, 6);
     return c;
 }
 
