@@ -69,14 +69,36 @@ void pasteScaled(cairo_t* dst, const Canvas& src, double cx, double cy, double s
     cairo_restore(dst);
 }
 
-/// The icon tile with a picture fitted into it.
+/// The part of a picture that is not transparent, in pixels (the whole picture when it is
+/// all transparent).
+Box paintedPart(const Canvas& art) {
+    cairo_surface_flush(art.surface());
+    const unsigned char* data = cairo_image_surface_get_data(art.surface());
+    const int stride = cairo_image_surface_get_stride(art.surface());
+    int x0 = art.width(), y0 = art.height(), x1 = -1, y1 = -1;
+    for (int y = 0; y < art.height(); ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(data + y * stride);
+        for (int x = 0; x < art.width(); ++x) {
+            if ((row[x] >> 24) < 8) continue;
+            x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+        }
+    }
+    if (x1 < 0) return {0, 0, double(art.width()), double(art.height())};
+    return {double(x0), double(y0), double(x1 + 1), double(y1 + 1)};
+}
+
+/// The icon tile with a picture fitted into it: the item itself fills the tile, however much
+/// empty room its picture leaves around it (a lollipop in the hand's tall box).
 Canvas iconTile(const Canvas& art) {
     Canvas c(kIconSize, kIconSize);
     cairo_t* cr = c.cr();
     d::paint(cr, [](cairo_t* k) { d::roundRect(k, 5, 5, kIconSize - 10, kIconSize - 12, 18); },
              d::Style{.fill = cream, .outline = 4, .shadow = 3});
-    const double scale = std::min(kIconArt / art.width(), kIconArt / art.height());
-    pasteScaled(cr, art, kIconSize / 2.0, kIconSize / 2.0 - 2, std::min(scale, 2.5));
+    const Box part = paintedPart(art);
+    const double scale = std::min({kIconArt / part.w(), kIconArt / part.h(), 2.5});
+    const double offX = (art.width() / 2.0 - (part.x0 + part.x1) / 2) * scale;
+    const double offY = (art.height() / 2.0 - (part.y0 + part.y1) / 2) * scale;
+    pasteScaled(cr, art, kIconSize / 2.0 + offX, kIconSize / 2.0 - 2 + offY, scale);
     return c;
 }
 
