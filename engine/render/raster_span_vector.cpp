@@ -106,8 +106,10 @@ TL_INLINE U32x8 gather(const uint8_t* __restrict base, I32x8 at) {
 }
 
 /// Eight texels at columns tx of one texel row: a straight run (1:1) or a run of doubled
-/// texels (drawn twice as large) is one load.
-TL_INLINE U32x8 rowTexels(const uint8_t* __restrict texRow, I32x8 tx, int count) {
+/// texels (drawn twice as large) is one load; with a permute unit (kPermute), so is any run of
+/// a picture drawn larger, whose eight texels lie within eight neighbours.
+template <bool kPermute>
+TL_INLINE U32x8 rowTexels(const uint8_t* __restrict texRow, I32x8 tx, int count, int width) {
     const I32x8 iota = {0, 1, 2, 3, 4, 5, 6, 7};
     const I32x8 halves = {0, 0, 1, 1, 2, 2, 3, 3};
     U32x8 s;
@@ -121,6 +123,13 @@ TL_INLINE U32x8 rowTexels(const uint8_t* __restrict texRow, I32x8 tx, int count)
         std::memcpy(&four, texRow + size_t(tx[0]) * 4, sizeof four);  // tx[0] + 3 = tx[7]: inside
         return __builtin_shufflevector(four, four, 0, 0, 1, 1, 2, 2, 3, 3);
     }
+    if constexpr (kPermute) {
+        const U32x8 offset = (U32x8)(tx - tx[0]);
+        if (tx[0] + kLanes <= width && allZero((I32x8)(offset > 7u))) {
+            std::memcpy(&s, texRow + size_t(tx[0]) * 4, sizeof s);
+            return __builtin_shuffle(s, offset);
+        }
+    }
     return gather(texRow, tx);
 }
 
@@ -132,7 +141,7 @@ TL_INLINE I32x8 texelIndex(F32x8 start, F32x8 step, F32x8 fi, F32x8 max) {
     return __builtin_convertvector(c, I32x8);
 }
 
-template <bool kTextured, bool kTint, bool kAlongRow, BlendKind kBlend>
+template <bool kTextured, bool kTint, bool kAlongRow, BlendKind kBlend, bool kPermute>
 TL_INLINE void spanBody(const SpanContext& ctx, uint8_t* row, int x0, int from, int to, float centreY) {
     uint8_t* __restrict out = row + size_t(from) * 4;
     const int n = to - from + 1;
@@ -171,7 +180,7 @@ TL_INLINE void spanBody(const SpanContext& ctx, uint8_t* row, int x0, int from, 
                     const int lo = std::min(tx[0], tx[count - 1]), hi = std::max(tx[0], tx[count - 1]);
                     if (hi < rowAlpha.first || lo > rowAlpha.last) continue;  // texels only from the clear part
                 }
-                s = rowTexels(texRow, tx, count);
+                s = rowTexels<kPermute>(texRow, tx, count, t.width);
             } else {
                 s = gather(t.pixels, texelIndex(vStart, vStep, fi, vMax) * t.width + tx);
             }
@@ -185,14 +194,14 @@ TL_INLINE void spanBody(const SpanContext& ctx, uint8_t* row, int x0, int from, 
 
 template <bool kTextured, bool kTint, bool kAlongRow, BlendKind kBlend>
 void baselineSpan(const SpanContext& ctx, uint8_t* row, int x0, int from, int to, float centreY) {
-    spanBody<kTextured, kTint, kAlongRow, kBlend>(ctx, row, x0, from, to, centreY);
+    spanBody<kTextured, kTint, kAlongRow, kBlend, false>(ctx, row, x0, from, to, centreY);
 }
 
 #if defined(__x86_64__) || defined(__i386__)
 template <bool kTextured, bool kTint, bool kAlongRow, BlendKind kBlend>
 __attribute__((target("avx2"))) void avx2Span(const SpanContext& ctx, uint8_t* row, int x0, int from, int to,
                                               float centreY) {
-    spanBody<kTextured, kTint, kAlongRow, kBlend>(ctx, row, x0, from, to, centreY);
+    spanBody<kTextured, kTint, kAlongRow, kBlend, true>(ctx, row, x0, from, to, centreY);
 }
 
 bool hasAvx2() {
