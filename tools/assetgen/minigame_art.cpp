@@ -156,7 +156,8 @@ Canvas panel(Rgb accent, const std::string& title, bool withCaptions) {
 void writeDialogs(Package& pkg, const std::string& folder, Rgb accent) {
     pkg.writePng(folder + "/dialog_pause.png", panel(accent, "PAUSED", false));
     pkg.writePng(folder + "/dialog_over.png", panel(accent, "GAME OVER", true));
-    pkg.writePng(folder + "/btn_back.png", pillButton(220, 96, lavender, "MAP", homeIcon));
+    // "back" closes the game and returns to whatever screen opened it, not always the map.
+    pkg.writePng(folder + "/btn_back.png", pillButton(220, 96, lavender, "BACK", homeIcon));
     pkg.writePng(folder + "/btn_goon.png", pillButton(220, 96, mint, "GO ON", playIcon));
     pkg.writePng(folder + "/btn_again.png", pillButton(220, 96, rose, "AGAIN", againIcon));
 
