@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -45,10 +44,8 @@ ProgramRun runTessaluna(const std::vector<std::string>& args, const std::vector<
     posix_spawn_file_actions_destroy(&quiet);
     if (spawned != 0) return run;
     int status = 0;
-    rusage usage{};
-    if (wait4(pid, &status, 0, &usage) != pid) return run;
+    if (waitpid(pid, &status, 0) != pid) return run;
     run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    run.peakMb = double(usage.ru_maxrss) / 1024.0;  // Linux reports KiB
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
 }

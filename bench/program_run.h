@@ -1,6 +1,5 @@
 // Runs the real tessaluna program from a benchmark, as a user starts it: a fresh process with
-// its own data directory, timed from the spawn to its exit, with the peak resident memory the
-// kernel recorded for it.
+// its own data directory, timed from the spawn to its exit.
 #pragma once
 
 #include <string>
@@ -11,7 +10,6 @@ namespace bench {
 struct ProgramRun {
     int status = -1;        // exit status; -1 when it could not start or did not exit normally
     double seconds = 0;     // spawn to exit, wall clock
-    double peakMb = 0;      // the child's peak resident set, MiB
 };
 
 /// Runs the tessaluna built with the benchmarks with these arguments (and "--data-dir", a fresh

@@ -1,13 +1,15 @@
 // Start-up and memory of the real program, each run as a fresh process:
 //   Start/firstFrame       process start to the first drawn frame in a window (SDL's dummy
 //                          video and dummy audio drivers, so no display is needed); goal 25 ms
-//   Memory/playThrough     peak resident memory of one play-through of every scene with a
-//                          window drawing each frame; goal 60 MB
-//   Memory/roundTrips      how much more the peak is after 21 play-throughs (headless) than
-//                          after one: memory that stays behind per round trip; goal 0
+//   Memory/playThrough     peak resident memory of one headless play-through of every scene,
+//                          as the program itself reads it (the kernel's figure for a spawned
+//                          child would include the benchmark program's own); goal 60 MB
+//   Memory/roundTrips      resident memory after 21 play-throughs against after the first:
+//                          what stays behind per round trip; goal 0
 #include <benchmark/benchmark.h>
 
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "program_run.h"
@@ -17,7 +19,6 @@ namespace {
 const std::vector<std::string> kOffscreenWindow = {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"};
 
 void Start_firstFrame(benchmark::State& state) {
-    double peak = 0;
     for (auto _ : state) {
         const bench::ProgramRun run = bench::runTessaluna({"--first-frame"}, kOffscreenWindow);
         if (run.status != 0) {
@@ -25,65 +26,84 @@ void Start_firstFrame(benchmark::State& state) {
             return;
         }
         state.SetIterationTime(run.seconds);
-        peak = run.peakMb;
     }
-    state.counters["peak_MB"] = peak;
     state.counters["goal_ms"] = 25;
 }
 BENCHMARK(Start_firstFrame)->Name("Start/firstFrame")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // One round through every scene with something done in each: the spa's cleanser rubbed on, a
-// lipstick chosen, the gift offered, each mini-game played for a while, and home again.
-std::string playThrough() {
+// lipstick chosen, the gift offered, each mini-game played for a while, and home again; a
+// picture of each scene is drawn, so what drawing holds counts too.
+std::string playThrough(const std::string& shot) {
     std::ostringstream s;
-    s << "goto 4\nwait 2.5\ndrag-node ximiannai 120 230 1\n"
-      << "goto 5\nwait 2.5\ntap-node tool/tool3/kouhong\nwait 1\ntap-node kouhong_icon#3\nwait 0.5\n"
-      << "goto 6\nwait 2.5\n"
-      << "goto 7\nwait 2.5\ntap-node tishi\nwait 1\n"
-      << "goto 8\nwait 2.5\n";
+    s << "goto 4\nwait 2.5\ndrag-node ximiannai 120 230 1\n" << shot
+      << "goto 5\nwait 2.5\ntap-node tool/tool3/kouhong\nwait 1\ntap-node kouhong_icon#3\nwait 0.5\n" << shot
+      << "goto 6\nwait 2.5\n" << shot << "goto 7\nwait 2.5\ntap-node tishi\nwait 1\n" << shot
+      << "goto 8\nwait 2.5\n" << shot;
     for (const char* game : {"dadishu", "jieshuiguo", "rongpingzi"})
-        s << "goto 3\nwait 2.5\ntap-node minigame\nwait 0.5\ntap-node " << game << "\nwait 3\n";
+        s << "goto 3\nwait 2.5\ntap-node minigame\nwait 0.5\ntap-node " << game << "\nwait 3\n" << shot;
     s << "goto 2\nwait 2.5\n";
     return s.str();
 }
 
-// A script of `rounds` play-throughs after the logo; its path.
-std::string writeRounds(int rounds) {
-    std::string text = "wait 3.5\n";
-    for (int i = 0; i < rounds; ++i) text += playThrough();
-    const std::string path = bench::scratchDir("memory-" + std::to_string(rounds)) + "/rounds.txt";
-    std::ofstream(path) << text;
-    return path;
+struct Memory {
+    double residentMb = 0, peakMb = 0;
+};
+
+Memory readMemory(const std::string& file) {
+    Memory m;
+    try {
+        const nlohmann::json j = nlohmann::json::parse(std::ifstream(file));
+        m.residentMb = j.at("residentKb").get<double>() / 1024;
+        m.peakMb = j.at("peakKb").get<double>() / 1024;
+    } catch (const std::exception&) {
+        m = {};
+    }
+    return m;
 }
 
-bool runRounds(benchmark::State& state, int rounds, bool window, bench::ProgramRun& run) {
-    std::vector<std::string> args = {"--script", writeRounds(rounds)};
-    if (!window) args.insert(args.begin(), "--headless");
-    run = bench::runTessaluna(args, window ? kOffscreenWindow : std::vector<std::string>{});
-    if (run.status == 0) return true;
+// Plays `rounds` play-throughs headless after the logo, noting the memory after the first and
+// after the last; false (the benchmark skipped) when the script failed.
+bool playRounds(benchmark::State& state, int rounds, Memory& first, Memory& last, double& seconds) {
+    const std::string dir = bench::scratchDir("memory");
+    const std::string shot = "shot " + dir + "/scene.png\n";
+    std::string text = "wait 3.5\n";
+    for (int i = 1; i <= rounds; ++i) {
+        text += playThrough(shot);
+        if (i == 1 || i == rounds) text += "memory " + dir + "/round" + std::to_string(i) + ".json\n";
+    }
+    std::ofstream(dir + "/rounds.txt") << text;
+    const bench::ProgramRun run = bench::runTessaluna({"--headless", "--script", dir + "/rounds.txt"});
+    first = readMemory(dir + "/round1.json");
+    last = readMemory(dir + "/round" + std::to_string(rounds) + ".json");
+    seconds = run.seconds;
+    if (run.status == 0 && first.peakMb > 0 && last.peakMb > 0) return true;
     state.SkipWithError("the play-through script failed");
     return false;
 }
 
 void Memory_playThrough(benchmark::State& state) {
-    bench::ProgramRun run;
+    Memory first, last;
     for (auto _ : state) {
-        if (!runRounds(state, 1, true, run)) return;
-        state.SetIterationTime(run.seconds);
+        double seconds = 0;
+        if (!playRounds(state, 1, first, last, seconds)) return;
+        state.SetIterationTime(seconds);
     }
-    state.counters["peak_MB"] = run.peakMb;
+    state.counters["peak_MB"] = last.peakMb;
     state.counters["goal_MB"] = 60;
 }
 BENCHMARK(Memory_playThrough)->Name("Memory/playThrough")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void Memory_roundTrips(benchmark::State& state) {
-    bench::ProgramRun one, many;
+    Memory first, last;
     for (auto _ : state) {
-        if (!runRounds(state, 1, false, one) || !runRounds(state, 21, false, many)) return;
-        state.SetIterationTime(many.seconds);
+        double seconds = 0;
+        if (!playRounds(state, 21, first, last, seconds)) return;
+        state.SetIterationTime(seconds);
     }
-    state.counters["peak_MB"] = many.peakMb;
-    state.counters["growth_MB"] = many.peakMb - one.peakMb;
+    state.counters["peak_MB"] = last.peakMb;
+    state.counters["growth_MB"] = last.residentMb - first.residentMb;
+    state.counters["peak_growth_MB"] = last.peakMb - first.peakMb;
 }
 BENCHMARK(Memory_roundTrips)->Name("Memory/roundTrips")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -1,6 +1,9 @@
 // The tessaluna program: the game in a desktop window (the mouse is the finger), or headless
 // on the virtual clock for tests and scripted play sessions.
 #include <SDL.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <cstdio>
 #include <cstdlib>
@@ -132,6 +135,12 @@ std::unique_ptr<eng::AudioEngine> openAudio(bool headless) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef __GLIBC__
+    // One heap for every thread: pictures decoded on worker threads are freed on the engine
+    // thread, and glibc's per-thread heaps would each keep what was freed into them, so a long
+    // session would grow with every scene visited.
+    mallopt(M_ARENA_MAX, 1);
+#endif
     std::string error;
     auto parsed = desktop::parseOptions(argc, argv, &error);
     if (!parsed) return usageError(error);

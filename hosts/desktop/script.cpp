@@ -54,6 +54,7 @@ const std::map<std::string, Shape>& shapes() {
         {"shot", {1, 1, {}}},
         {"shot-window", {1, 1, {}}},
         {"dump", {1, 1, {}}},
+        {"memory", {1, 1, {}}},
         {"save", {3, 3, {}}},
         {"expect", {3, 64, {}}},
     };

@@ -10,6 +10,7 @@
 #include "engine/core/node.h"
 #include "engine/render/software_renderer.h"
 #include "hosts/desktop/node_path.h"
+#include "hosts/desktop/process_memory.h"
 #include "hosts/desktop/state_dump.h"
 
 namespace desktop {
@@ -142,6 +143,15 @@ eng::Status ScriptRunner::dump(const std::string& file) {
     return eng::Status::ok();
 }
 
+eng::Status ScriptRunner::writeMemory(const std::string& file) {
+    const std::optional<ProcessMemory> memory = readProcessMemory();
+    if (!memory) return failure("not available: this system has no /proc/self/status");
+    std::ofstream out(file);
+    out << "{\"residentKb\": " << memory->residentKb << ", \"peakKb\": " << memory->peakKb << "}\n";
+    if (!out) return eng::Status(eng::StatusCode::IoError, "could not write the memory figures");
+    return eng::Status::ok();
+}
+
 eng::Status ScriptRunner::execute(const Command& c) {
     const auto& a = c.args;
     const std::string& v = c.verb;
@@ -189,6 +199,8 @@ eng::Status ScriptRunner::execute(const Command& c) {
         }
     } else if (v == "dump") {
         return dump(a[0]);
+    } else if (v == "memory") {
+        return writeMemory(a[0]);
     } else if (v == "save") {
         const eng::Image* picture = link_.dataPicture(a[1]);
         if (!picture) return failure("the game record holds no picture in '" + a[1] + "'");

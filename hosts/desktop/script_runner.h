@@ -42,6 +42,7 @@ private:
     eng::Result<eng::Vec2> nodeCentre(const std::string& path);
     eng::Status shot(const std::string& file);
     eng::Status dump(const std::string& file);
+    eng::Status writeMemory(const std::string& file);
 
     GameLink& link_;
     std::function<void()> step_;
