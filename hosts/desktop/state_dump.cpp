@@ -95,6 +95,11 @@ json dumpState(const GameLink& link, const eng::HeadlessAudio* sounds) {
         for (const eng::AudioCall& call : sounds->calls())
             if (call.kind == eng::AudioCall::Kind::PlayEffect) played.push_back(packageName(call.path));
     j["sounds"] = std::move(played);
+    // Looping effects still playing: one left behind would sound on for ever.
+    json loops = json::array();
+    if (sounds)
+        for (const auto& [id, path] : sounds->loopingEffects()) loops.push_back(packageName(path));
+    j["loops"] = std::move(loops);
     if (sounds) j["music"] = {{"path", packageName(sounds->getMusicPath())}, {"playing", sounds->isBackgroundMusicPlaying()}};
     return j;
 }

@@ -310,6 +310,10 @@ TEST(WholeGameTest, APlayerGoesThroughEveryStepEarnsAndSpendsAndARestartKeepsItA
     EXPECT_EQ(r.output.find("error"), std::string::npos) << "a normal play-through logs no error\n" << r.output;
     EXPECT_TRUE(fs::exists(dir / "home" / "Pictures" / "Tessaluna" / "tessaluna-001.png")) << r.output;
 
+    for (const char* dump : {"shelf-dragged.json", "after-game.json", "before-restart.json"}) {
+        const auto state = nlohmann::json::parse(std::ifstream(dir / dump));
+        EXPECT_TRUE(state["loops"].empty()) << dump << ": a looping sound plays on: " << state["loops"];
+    }
     const auto shelf = nlohmann::json::parse(std::ifstream(dir / "shelf-dragged.json"));
     const int x = shelf["store"]["trophy1_x"], y = shelf["store"]["trophy1_y"];
     r = runAtHome(dir, "restart.txt", restartScript(dir, x, y));
