@@ -7,6 +7,8 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/mivo_main_layer.h"
 #include "app/mivo_screen_manager.h"
@@ -121,15 +123,14 @@ protected:
 
     /// Plays the story up to and including the step (1 to 8), waiting for each to settle.
     void playThrough(int step) {
-        const struct {
-            void (GiftTest::*play)();
-            double settle;
-        } steps[] = {{&GiftTest::kneel, 0.1},       {&GiftTest::giveGift, 0.1}, {&GiftTest::openCloseUp, 0},
-                     {&GiftTest::cutAll, 0},        {&GiftTest::liftLid, 0},    {&GiftTest::swipeLetter, 2.3},
-                     {&GiftTest::slitLetter, 5.5},  {&GiftTest::giveHeart, 1.6}};
-        for (int i = 0; i < step; ++i) {
-            (this->*steps[i].play)();
-            advance(steps[i].settle);
+        using Play = void (GiftTest::*)();
+        const std::vector<std::pair<Play, double>> steps = {
+            {&GiftTest::kneel, 0.1},      {&GiftTest::giveGift, 0.1}, {&GiftTest::openCloseUp, 0},
+            {&GiftTest::cutAll, 0},       {&GiftTest::liftLid, 0},    {&GiftTest::swipeLetter, 2.3},
+            {&GiftTest::slitLetter, 5.5}, {&GiftTest::giveHeart, 1.6}};
+        for (size_t i = 0; i < size_t(step) && i < steps.size(); ++i) {
+            (this->*steps[i].first)();
+            advance(steps[i].second);
         }
     }
 
