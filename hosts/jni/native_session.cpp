@@ -109,13 +109,14 @@ void NativeSession::step() { director().tick(); }
 
 void NativeSession::touch(int phase, float x, float y) {
     // Window pixels from the top-left to world points from the bottom-left (one point a pixel).
+    // Queued like the window's and the scripts' input: the next step delivers it first.
     const eng::Vec2 at{x, float(height_) - y};
     switch (phase) {
         case 0:
             if (touching_) return;  // one finger at a time
             finger_.begin(0, at);
             touching_ = true;
-            director().dispatchTouch(eng::TouchPhase::Began, &finger_);
+            director().queueTouch(eng::TouchPhase::Began, &finger_);
             return;
         case 1:
         case 2:
@@ -123,7 +124,7 @@ void NativeSession::touch(int phase, float x, float y) {
             if (!touching_) return;
             finger_.moveTo(at);
             if (phase != 1) touching_ = false;
-            director().dispatchTouch(phase == 1   ? eng::TouchPhase::Moved
+            director().queueTouch(phase == 1   ? eng::TouchPhase::Moved
                                      : phase == 2 ? eng::TouchPhase::Ended
                                                   : eng::TouchPhase::Cancelled,
                                      &finger_);
@@ -134,8 +135,8 @@ void NativeSession::touch(int phase, float x, float y) {
 }
 
 void NativeSession::backKey() {
-    director().dispatchKey(eng::KeyCode::Back, true);
-    director().dispatchKey(eng::KeyCode::Back, false);
+    director().queueKey(eng::KeyCode::Back, true);
+    director().queueKey(eng::KeyCode::Back, false);
 }
 
 void NativeSession::pause() { link_->enterBackground(); }
