@@ -19,18 +19,24 @@
 #include "steps/spa/mask_view.h"
 
 namespace {
-/// The scene files each scene's view loads as it is built, decoded ahead under the cover.
+/// The scene files each scene's view loads as it is built, and the pictures it adds besides
+/// for a fresh record (the default hair and dress, the list frames), decoded ahead under the cover.
 const struct {
     const char* view;
     std::vector<std::string> files;
 } kPrefetchFiles[] = {
     {"HomeView", {"kaichang_bj.csb", "kaichang.csb"}},
-    {"MapView", {"ditu_bj.csb", "ditu.csb"}},
-    {"MaskView", {"1_bj.csb", "1.csb", "1_ui.csb"}},
-    {"MakeUpView", {"2_bj.csb", "2.csb", "2_ui.csb"}},
-    {"DressView", {"3_bj.csb", "3.csb", "3_ui.csb"}},
+    {"MapView", {"ditu_bj.csb", "ditu.csb", "minigame/minigame_btn.png", "minigame/coin_pill.png"}},
+    {"MaskView", {"1_bj.csb", "1.csb", "1_ui.csb", "dragonbones/dressup/b_toufa1/b_toufa1_tex.png",
+                  "common/page_c.png", "common/page_n.png"}},
+    {"MakeUpView", {"2_bj.csb", "2.csb", "2_ui.csb", "dragonbones/dressup/b_toufa1/b_toufa1_tex.png",
+                    "common/page_c.png", "common/page_n.png", "common/frame_list_bg.png"}},
+    {"DressView", {"3_bj.csb", "3.csb", "3_ui.csb", "dragonbones/dressup/b_toufa1/b_toufa1_tex.png",
+                   "dragonbones/dressup/lianyi1/lianyi1_tex.png", "3/1/xie1.png", "common/page_c.png",
+                   "common/page_n.png", "common/frame_list_bg.png"}},
     {"IoveView", {"4_bj.csb", "4.csb"}},
-    {"ShowView", {"4_bj.csb", "5.csb"}},
+    {"ShowView", {"4_bj.csb", "5.csb", "3/1/toufa_hou1.png", "dragonbones/dressup/toufa_qian1/toufa_qian1_tex.png",
+                  "dragonbones/dressup/lianyi1/lianyi1_tex.png", "3/1/xie1.png"}},
 };
 }  // namespace
 
