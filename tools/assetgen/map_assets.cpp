@@ -146,9 +146,14 @@ void writeGarden(Package& pkg) {
 
 // --- the path and its stations -----------------------------------------------------------
 
-/// The road from the bottom edge through every station to the cup, in picture space (y down).
+// How far the road runs on below the canvas: screens taller than the canvas show more of the
+// map beneath it, where the road must not end in the grass.
+constexpr int kRoadTail = 440;
+
+/// The road from below the bottom edge through every station to the cup, in picture space (y
+/// down). The canvas and the tail below it each draw their part of this one path.
 std::vector<std::pair<double, double>> roadPoints() {
-    std::vector<std::pair<double, double>> points = {{384, 1060}, {384, 960}};
+    std::vector<std::pair<double, double>> points = {{384, 1024.0 + kRoadTail + 40}, {384, 1060}, {384, 960}};
     for (const Station& s : kStations) points.emplace_back(s.x, 1024 - s.y);
     points.emplace_back(kCupX, 1024 - kCupY);
     return points;
@@ -168,9 +173,8 @@ void roadPath(cairo_t* cr, const std::vector<std::pair<double, double>>& p) {
     }
 }
 
-void writeRoad(Package& pkg) {
-    Canvas c(768, 1024);
-    cairo_t* cr = c.cr();
+/// The road's three strokes: its edge, its surface and the dashes down its middle.
+void paintRoad(cairo_t* cr) {
     const auto points = roadPoints();
     roadPath(cr, points);
     d::line(cr, peach.darker(0.45), 78);
@@ -182,7 +186,20 @@ void writeRoad(Package& pkg) {
     cairo_set_dash(cr, dashes, 2, 0);
     d::line(cr, cream, 10, 0.9);
     cairo_restore(cr);
+}
+
+void writeRoad(Package& pkg) {
+    Canvas c(768, 1024);
+    paintRoad(c.cr());
     pkg.writePng("ditu/lu.png", c);
+}
+
+/// The part of the road below the canvas's bottom edge, drawn as the canvas draws the rest.
+void writeRoadTail(Package& pkg) {
+    Canvas c(100, kRoadTail);
+    cairo_translate(c.cr(), -334, -1024);
+    paintRoad(c.cr());
+    pkg.writePng("ditu/lu_tail.png", c);
 }
 
 void stationIcon(cairo_t* cr, int tag, double cx, double cy) {
@@ -304,6 +321,7 @@ Canvas butterflyPicture() {
 
 void writeStations(Package& pkg) {
     writeRoad(pkg);
+    writeRoadTail(pkg);
     SceneNode stations = SceneNode::node("step").size(768, 1024);
     for (int tag = 1; tag <= 5; ++tag) {
         const Station& s = kStations[tag - 1];
@@ -328,6 +346,7 @@ void writeStations(Package& pkg) {
 
     SceneNode root = SceneNode::node("root").size(768, 1024);
     root.add(SceneNode::sprite("lu", "ditu/lu.png").at(384, 512));
+    root.add(SceneNode::sprite("lu_tail", "ditu/lu_tail.png").at(384, -kRoadTail / 2.0));
     root.add(std::move(stations));
     root.add(std::move(cup));
     root.add(std::move(butterfly));
