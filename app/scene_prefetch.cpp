@@ -15,20 +15,32 @@ bool isPicture(const std::string& file) {
 }
 }  // namespace
 
-void ScenePrefetch::start(const MivoViewFactory& views, const std::string& viewName) {
+namespace {
+/// The pictures of scene files (listed by the scene reader) and single pictures, in order.
+std::vector<std::string> picturesOf(const std::vector<std::string>& files) {
     std::vector<std::string> pictures;
-    for (const std::string& file : views.getPrefetchFiles(viewName)) {
+    for (const std::string& file : files) {
         if (isPicture(file)) {
             pictures.push_back(file);
             continue;
         }
         for (std::string& picture : eng::SceneReader::getInstance()->listPictures(file)) pictures.push_back(std::move(picture));
     }
+    return pictures;
+}
+}  // namespace
+
+void ScenePrefetch::start(const MivoViewFactory& views, const std::string& viewName) {
+    std::vector<std::string> pictures = picturesOf(views.getPrefetchFiles(viewName));
     if (auto it = lastBuilt_.find(viewName); it != lastBuilt_.end())
         pictures.insert(pictures.end(), it->second.begin(), it->second.end());
     eng::TextureCache::getInstance()->prefetch(pictures);
     ENG_LOG_DEBUG("scenes", "%s: %zu pictures named, %zu decoding ahead", viewName.c_str(), pictures.size(),
                   eng::TextureCache::getInstance()->prefetchedCount());
+}
+
+void ScenePrefetch::prefetchFiles(const std::vector<std::string>& files) {
+    eng::TextureCache::getInstance()->prefetch(picturesOf(files));
 }
 
 void ScenePrefetch::beforeBuild() { eng::TextureCache::getInstance()->startNoting(); }

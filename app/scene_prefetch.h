@@ -15,6 +15,9 @@ class ScenePrefetch {
 public:
     /// Starts decoding the pictures a build of the view will load.
     void start(const MivoViewFactory& views, const std::string& viewName);
+    /// Starts decoding the pictures of these scene files (or single pictures), for a view that
+    /// will soon be built off a scene switch, such as a game picked from a chooser.
+    static void prefetchFiles(const std::vector<std::string>& files);
     /// Call just before building the view: notes the pictures it asks for.
     void beforeBuild();
     /// Call just after: remembers them for the next visit and frees what was not taken.

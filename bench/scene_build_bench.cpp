@@ -2,8 +2,8 @@
 // its loading cover for 1.2 s and builds the view under it; the cover's frames are paced to
 // 60 per second of real time, as a window shows them, so work the switch does off the frame
 // has the time it would have, and only the frame that adds the view to the main layer is
-// timed. A mini-game is built at once when its button in the chooser is let go: its frame is
-// that build and the tick after it. A new scene is one line of kScenes or kMiniGames.
+// timed. A mini-game is built at once when its button in the chooser is let go, half a second
+// after the chooser opened here: its frame is that build, the chooser closing and the tick after. A new scene is one line of kScenes or kMiniGames.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -20,6 +20,7 @@
 #include "minigames/da_di_shu_view.h"
 #include "minigames/jie_shui_guo_view.h"
 #include "minigames/rong_ping_zi_view.h"
+#include "minigames/select_game_view.h"
 
 namespace {
 
@@ -73,14 +74,31 @@ void sceneBuild(benchmark::State& state, int scene) {
     reportBuilds(state, first, worst);
 }
 
+// Opens the chooser on the map and leaves it up for half a second of paced frames.
+eng::NodeRef<SelectGameView> openChooser() {
+    SelectGameView* chooser = SelectGameView::create();
+    if (chooser) MivoUiLayer::getInstance()->addChild(chooser);
+    for (int i = 0; i < 30; ++i) {
+        const auto start = Clock::now();
+        director().tick();
+        std::this_thread::sleep_until(start + kFrame);
+    }
+    return eng::NodeRef<SelectGameView>(chooser);
+}
+
 void miniGameBuild(benchmark::State& state, const std::function<MivoBaseView*()>& create) {
     launched();
     if (MivoScreenManager::getInstance()->getCurrentScene() != SCENE_MAP) timeSwitch(SCENE_MAP);
     double first = 0, worst = 0;
     for (auto _ : state) {
+        state.PauseTiming();
+        eng::NodeRef<SelectGameView> chooser = openChooser();
+        state.ResumeTiming();
+        // What letting go of a game's button does: the game is built, the chooser closes.
         const auto start = Clock::now();
         MivoBaseView* game = create();
         if (game) MivoUiLayer::getInstance()->addHideBannerUI(game);
+        if (chooser) chooser->removeFromParent();
         director().tick();
         const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
         state.SetIterationTime(seconds);

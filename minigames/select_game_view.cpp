@@ -1,10 +1,15 @@
 #include "minigames/select_game_view.h"
 
+#include <string>
+#include <vector>
+
 #include "app/mivo_layout.h"
 #include "app/mivo_reader_manager.h"
 #include "app/mivo_ui_layer.h"
+#include "app/scene_prefetch.h"
 #include "bridge/mivo_sdk_manager.h"
 #include "engine/core/director.h"
+#include "engine/media/texture_cache.h"
 #include "minigames/da_di_shu_view.h"
 #include "minigames/jie_shui_guo_view.h"
 #include "minigames/mini_game_kit.h"
@@ -12,6 +17,11 @@
 
 namespace {
 const char* const kButtons[] = {"close", "jieshuiguo", "dadishu", "rongpingzi"};
+/// The scene files the three games build their screens from, decoded while the chooser is up.
+const std::vector<std::string> kGameFiles = {
+    "minigame/jieshuiguo/jieshuiguo_bg.csb", "minigame/jieshuiguo/jieshuiguo.csb", "minigame/dishu/dadishu_bg.csb",
+    "minigame/dishu/dadishu.csb", "minigame/rongpingzi/rongpingzi_bg.csb", "minigame/rongpingzi/rongpingzi.csb",
+};
 eng::EventDispatcher& dispatcher() { return eng::Director::getInstance()->getEventDispatcher(); }
 }  // namespace
 
@@ -22,6 +32,7 @@ void SelectGameView::onRun() {
         addChild(ui);
     }
     MivoSDKManager::showCBInterstial();
+    ScenePrefetch::prefetchFiles(kGameFiles);
 }
 
 void SelectGameView::onEnter() {
@@ -35,6 +46,8 @@ void SelectGameView::onEnter() {
 void SelectGameView::onExit() {
     if (touchListener_) dispatcher().removeEventListener(touchListener_.get());
     touchListener_ = nullptr;
+    // A game picked has taken its pictures by now; the others' are freed.
+    eng::TextureCache::getInstance()->dropPrefetched();
     eng::Node::onExit();
 }
 
