@@ -141,6 +141,13 @@ void Monkey::playOneEvent() {
         std::snprintf(what, sizeof what, "goto %d", scene);
         director().drainInput();
         link_.gotoScene(scene);
+    } else if (roll < 97) {
+        // The phone sends the app to the background and brings it back.
+        std::snprintf(what, sizeof what, "background and foreground");
+        director().drainInput();
+        link_.enterBackground();
+        frames(1 + below(30));
+        link_.enterForeground();
     } else {
         const int wait = 30 + below(150);
         std::snprintf(what, sizeof what, "wait %d frames", wait);

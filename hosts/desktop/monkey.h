@@ -1,7 +1,8 @@
 // Random play for finding faults: `tessaluna --headless --monkey N --seed S` plays N random
-// events (taps, long presses, drags and swipes aimed mostly at visible nodes, the back key,
-// the host's two callbacks, scene requests) and checks the game's invariants after each one.
-// Everything is drawn from the seed, so a failure replays exactly from its seed and event number.
+// events (taps, long presses, drags and swipes aimed mostly at visible nodes, the back key, the
+// host's two callbacks, the app going to the background and back, scene requests) and checks
+// the game's invariants after each one. Everything is drawn from the seed, so a failure
+// replays exactly from its seed and event number.
 #pragma once
 
 #include <cstdint>
