@@ -17,6 +17,7 @@ namespace {
 
 constexpr int kBlockedFrames = 5 * 60;  // longer than any switch behind its 1.2-s cover
 constexpr const char* kWaitingForHost = "video_loading";
+constexpr uint64_t kProgressEvents = 50000;  // long runs say how far they are
 
 eng::Director& director() { return *eng::Director::getInstance(); }
 
@@ -77,6 +78,9 @@ int Monkey::run(uint64_t count) {
     frames(60);
     for (event_ = 1; event_ <= count; ++event_) {
         playOneEvent();
+        if (event_ % kProgressEvents == 0)
+            std::fprintf(stderr, "monkey: %llu events played, %llu frames\n", static_cast<unsigned long long>(event_),
+                         static_cast<unsigned long long>(director().getTotalFrames()));
         if (std::string broken = brokenInvariant(); !broken.empty()) {
             std::fprintf(stderr,
                          "monkey: %s after event %llu (%s) of seed %llu; replay: tessaluna --headless --monkey %llu --seed %llu\n",
