@@ -34,7 +34,7 @@ const Station kStations[] = {
     {"MAKEUP", blush, 585, 335},
     {"WARDROBE", lavender, 190, 505},
     {"GIFT", peach, 580, 645},
-    {"SHOW", butter, 250, 805},
+    {"SHOW", butter, 340, 760},  // clear of the top bar's collect button on 3:4 screens
 };
 constexpr double kCupX = 600, kCupY = 850;
 
