@@ -366,7 +366,8 @@ void writeTrophies(Package& pkg) {
     constexpr double kTopBoard = 480, kLowBoard = 170;
     const double spots[5][2] = {{200, kTopBoard}, {384, kTopBoard}, {568, kTopBoard}, {290, kLowBoard}, {478, kLowBoard}};
     SceneNode shelf = SceneNode::node("root").size(768, 1024);
-    shelf.add(SceneNode::sprite("title", "jiangbei/title.png").at(384, 820));
+    // Low enough to stay clear of the top bar's buttons on 3:4 screens.
+    shelf.add(SceneNode::sprite("title", "jiangbei/title.png").at(384, 775));
     for (double y : {kTopBoard, kLowBoard}) shelf.add(SceneNode::sprite("ban", "jiangbei/ban.png").anchor(0.5, 1).at(384, y + 30));
     for (int type = 1; type <= 5; ++type) {
         const std::string n = std::to_string(type);
