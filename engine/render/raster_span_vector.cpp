@@ -127,7 +127,13 @@ TL_INLINE U32x8 rowTexels(const uint8_t* __restrict texRow, I32x8 tx, int count,
         const U32x8 offset = (U32x8)(tx - tx[0]);
         if (tx[0] + kLanes <= width && allZero((I32x8)(offset > 7u))) {
             std::memcpy(&s, texRow + size_t(tx[0]) * 4, sizeof s);
+#if defined(__clang__)  // clang has no variable-index shuffle builtin; the same lanes, one by one
+            U32x8 picked;
+            for (int i = 0; i < kLanes; ++i) picked[i] = s[offset[i]];
+            return picked;
+#else
             return __builtin_shuffle(s, offset);
+#endif
         }
     }
     return gather(texRow, tx);
