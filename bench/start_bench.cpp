@@ -4,10 +4,11 @@
 //   Memory/playThrough     peak resident memory of one headless play-through of every scene,
 //                          as the program itself reads it (the kernel's figure for a spawned
 //                          child would include the benchmark program's own); goal 60 MB
-//   Memory/roundTrips      resident memory after 21 play-throughs against after the first:
-//                          what stays behind per round trip; goal 0
+//   Memory/roundTrips      resident memory over 21 play-throughs, the last rounds against the
+//                          first ones: what stays behind round after round; goal 0
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -62,48 +63,56 @@ Memory readMemory(const std::string& file) {
     return m;
 }
 
-// Plays `rounds` play-throughs headless after the logo, noting the memory after the first and
-// after the last; false (the benchmark skipped) when the script failed.
-bool playRounds(benchmark::State& state, int rounds, Memory& first, Memory& last, double& seconds) {
+// Plays `rounds` play-throughs headless after the logo, noting the memory after each;
+// false (the benchmark skipped) when the script failed.
+bool playRounds(benchmark::State& state, int rounds, std::vector<Memory>& after, double& seconds) {
     const std::string dir = bench::scratchDir("memory");
     const std::string shot = "shot " + dir + "/scene.png\n";
     std::string text = "wait 3.5\n";
-    for (int i = 1; i <= rounds; ++i) {
-        text += playThrough(shot);
-        if (i == 1 || i == rounds) text += "memory " + dir + "/round" + std::to_string(i) + ".json\n";
-    }
+    for (int i = 1; i <= rounds; ++i) text += playThrough(shot) + "memory " + dir + "/round" + std::to_string(i) + ".json\n";
     std::ofstream(dir + "/rounds.txt") << text;
     const bench::ProgramRun run = bench::runTessaluna({"--headless", "--script", dir + "/rounds.txt"});
-    first = readMemory(dir + "/round1.json");
-    last = readMemory(dir + "/round" + std::to_string(rounds) + ".json");
     seconds = run.seconds;
-    if (run.status == 0 && first.peakMb > 0 && last.peakMb > 0) return true;
+    after.clear();
+    for (int i = 1; i <= rounds; ++i) after.push_back(readMemory(dir + "/round" + std::to_string(i) + ".json"));
+    if (run.status == 0 && after.back().peakMb > 0) return true;
     state.SkipWithError("the play-through script failed");
     return false;
 }
 
+// The median resident memory after rounds [from, to).
+double medianResident(const std::vector<Memory>& after, size_t from, size_t to) {
+    std::vector<double> mb;
+    for (size_t i = from; i < to && i < after.size(); ++i) mb.push_back(after[i].residentMb);
+    if (mb.empty()) return 0;
+    std::nth_element(mb.begin(), mb.begin() + ptrdiff_t(mb.size() / 2), mb.end());
+    return mb[mb.size() / 2];
+}
+
 void Memory_playThrough(benchmark::State& state) {
-    Memory first, last;
+    std::vector<Memory> after;
     for (auto _ : state) {
         double seconds = 0;
-        if (!playRounds(state, 1, first, last, seconds)) return;
+        if (!playRounds(state, 1, after, seconds)) return;
         state.SetIterationTime(seconds);
     }
-    state.counters["peak_MB"] = last.peakMb;
+    state.counters["peak_MB"] = after.back().peakMb;
     state.counters["goal_MB"] = 60;
 }
 BENCHMARK(Memory_playThrough)->Name("Memory/playThrough")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// Resident memory wanders by a few megabytes from round to round (what the allocator keeps of
+// each scene), so growth is the median of the last five rounds against that of rounds 2 to 6
+// (the first round still meets every scene for the first time).
 void Memory_roundTrips(benchmark::State& state) {
-    Memory first, last;
+    std::vector<Memory> after;
     for (auto _ : state) {
         double seconds = 0;
-        if (!playRounds(state, 21, first, last, seconds)) return;
+        if (!playRounds(state, 21, after, seconds)) return;
         state.SetIterationTime(seconds);
     }
-    state.counters["peak_MB"] = last.peakMb;
-    state.counters["growth_MB"] = last.residentMb - first.residentMb;
-    state.counters["peak_growth_MB"] = last.peakMb - first.peakMb;
+    state.counters["peak_MB"] = after.back().peakMb;
+    state.counters["growth_MB"] = medianResident(after, 16, 21) - medianResident(after, 1, 6);
 }
 BENCHMARK(Memory_roundTrips)->Name("Memory/roundTrips")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
