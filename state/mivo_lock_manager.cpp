@@ -52,14 +52,13 @@ void MivoLockManager::onInitLock() {
 
 bool MivoLockManager::isVideoReady() const { return MivoData::getInstance()->getRewardVideoSuccess(); }
 
-bool MivoLockManager::isLocked(const std::string& name, int num) const {
-    return std::any_of(locks_.begin(), locks_.end(),
-                       [&](const LOCK_TYPE& lock) { return lock.iconName == name && lock.iconNum == num; });
+std::vector<LOCK_TYPE>::const_iterator MivoLockManager::findEntry(const std::string& name, int num) const {
+    return std::find_if(locks_.begin(), locks_.end(),
+                        [&](const LOCK_TYPE& lock) { return lock.iconName == name && lock.iconNum == num; });
 }
 
 void MivoLockManager::removeEntry(const std::string& name, int num) {
-    auto it = std::find_if(locks_.begin(), locks_.end(),
-                           [&](const LOCK_TYPE& lock) { return lock.iconName == name && lock.iconNum == num; });
+    auto it = findEntry(name, num);
     if (it != locks_.end()) locks_.erase(it);
 }
 
@@ -104,7 +103,7 @@ void MivoLockManager::onClickLock(eng::Node* item) {
         if (hooks_.openVideoDialog) {
             hooks_.openVideoDialog();
         } else {
-            ENG_LOG_DEBUG("lock", "video-loading dialog not built yet; asking the host for the video");
+            ENG_LOG_DEBUG("lock", "no video-loading dialog hook installed; asking the host for the video");
         }
         MivoData::getInstance()->setOpenLock(item);
         if (hooks_.showVideo) hooks_.showVideo();
@@ -115,7 +114,7 @@ void MivoLockManager::onClickLock(eng::Node* item) {
         hooks_.offerCoins(item);
         return;
     }
-    ENG_LOG_DEBUG("lock", "buy dialog not built yet; \"%s\" %d stays locked", item->getName().c_str(),
+    ENG_LOG_DEBUG("lock", "no buy dialog hook installed; \"%s\" %d stays locked", item->getName().c_str(),
                   item->getTag());
 }
 
@@ -131,12 +130,15 @@ void MivoLockManager::celebrateUnlock(eng::Node* item) {
     if (hooks_.celebrate) hooks_.celebrate(item);
 }
 
-void MivoLockManager::onUnlockByCoins(eng::Node* item) {
-    if (!item) return;
+void MivoLockManager::completeUnlock(eng::Node* item) {
     unlockItem(item);
     celebrateUnlock(item);
     MivoData::getInstance()->setOpenLock(nullptr);
     MivoLocalManager::getInstance()->onWriteLocal();
+}
+
+void MivoLockManager::onUnlockByCoins(eng::Node* item) {
+    if (item) completeUnlock(item);
 }
 
 void MivoLockManager::onRewardVideoClose() {
@@ -149,10 +151,7 @@ void MivoLockManager::onRewardVideoClose() {
         eng::CallFunc::create([this, ref = eng::NodeRef<eng::Node>(item)] {
             eng::Node* live = ref.get();
             if (!live) return;
-            unlockItem(live);
-            celebrateUnlock(live);
-            MivoData::getInstance()->setOpenLock(nullptr);
-            MivoLocalManager::getInstance()->onWriteLocal();
+            completeUnlock(live);
             changeLockIcon();
         }),
     }));

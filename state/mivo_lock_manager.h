@@ -89,7 +89,9 @@ public:
     const std::vector<LOCK_TYPE>& getLocks() const { return locks_; }
     /// Badges currently on stage (they register themselves); each is a MivoLockBadge.
     const std::vector<eng::NodeRef<eng::Node>>& getLiveBadges() const { return badges_; }
+    /// Registers a badge that came on stage.
     void addLiveBadge(eng::Node* badge);
+    /// Forgets a badge that leaves the stage.
     void removeLiveBadge(eng::Node* badge);
 
     virtual ~MivoLockManager() = default;
@@ -97,12 +99,15 @@ public:
 private:
     void onInitLock();
     void add(const std::string& name, int num) { locks_.push_back(LOCK_TYPE{name, num}); }
-    bool isLocked(const std::string& name, int num) const;
+    std::vector<LOCK_TYPE>::const_iterator findEntry(const std::string& name, int num) const;
+    bool isLocked(const std::string& name, int num) const { return findEntry(name, num) != locks_.end(); }
     void removeEntry(const std::string& name, int num);
     void onClickLock(eng::Node* item);
     /// Opens an icon or a node, whichever the item is.
     void unlockItem(eng::Node* item);
     void celebrateUnlock(eng::Node* item);
+    /// Opens the item, celebrates it, forgets it as the waiting item and saves.
+    void completeUnlock(eng::Node* item);
 
     std::vector<LOCK_TYPE> locks_;
     MivoLockHooks hooks_;
