@@ -11,6 +11,7 @@
 #include "engine/media/sprite.h"
 #include "minigames/di_shu_view.h"
 #include "minigames/mini_game_kit.h"
+#include "toolkit/mivo_screen_scale.h"
 
 namespace {
 const char* const kUiFile = "minigame/dishu/dadishu.csb";
@@ -126,7 +127,7 @@ bool DaDiShuView::onTouchBegan(eng::Touch* touch, eng::Event*) {
 
 void DaDiShuView::showStrike(DiShuView* struck) {
     eng::Node* sprite = struck->getSprite();
-    const eng::Vec2 world = sprite->getParent()->convertToWorldSpace(sprite->getPosition());
+    const eng::Vec2 world = MivoScreenScale::getScreenNodeWorldPosition(sprite);
     if (!struck->getIsZhaDan()) minigame::flyPlusOne(UINode.get(), "minigame/dishu/plus.png", world);
     eng::Sprite* hammer = eng::Sprite::create("minigame/dishu/dadishu1.png");
     if (!hammer) return;

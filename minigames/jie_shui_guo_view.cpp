@@ -13,6 +13,7 @@
 #include "minigames/mini_game_kit.h"
 #include "minigames/shui_guo_view.h"
 #include "toolkit/mivo_effect_layer.h"
+#include "toolkit/mivo_screen_scale.h"
 
 namespace {
 const char* const kUiFile = "minigame/jieshuiguo/jieshuiguo.csb";
@@ -23,9 +24,7 @@ constexpr float kHitInterval = 0.1f;
 constexpr float kHeapDropSeconds = 0.2f;
 
 int randomInt() { return eng::Director::getInstance()->getRandom().next(); }
-eng::Vec2 worldPositionOf(const eng::Node* node) {
-    return node->getParent() ? node->getParent()->convertToWorldSpace(node->getPosition()) : node->getPosition();
-}
+eng::Vec2 worldPositionOf(const eng::Node* node) { return MivoScreenScale::getScreenNodeWorldPosition(node); }
 }  // namespace
 
 JieShuiGuoView::JieShuiGuoView()

@@ -98,7 +98,7 @@ void MivoDropView::onRemoveDropView(int visible) {
     eng::Node* source = dropNode.get();
     eng::Vec2 home = copy->getPosition();
     if (source && source->getParent() && copy->getParent()) {
-        const eng::Vec2 world = source->getParent()->convertToWorldSpace(source->getPosition());
+        const eng::Vec2 world = MivoScreenScale::getScreenNodeWorldPosition(source);
         home = copy->getParent()->convertToNodeSpace(world);
     }
     // The copy lives on the effect layer, not under the bar: its flight keeps the bar and

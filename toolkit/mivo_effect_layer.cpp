@@ -24,12 +24,7 @@ constexpr float kHandFrameSeconds = 0.3f;
 eng::Director& engine() { return *eng::Director::getInstance(); }
 using screen = MivoScreenScale;
 int randomInt() { return engine().getRandom().next(); }
-
-/// Where a node sits in world space (its position, seen from its parent).
-eng::Vec2 worldPositionOf(const eng::Node* node) {
-    const eng::Node* parent = node->getParent();
-    return parent ? parent->convertToWorldSpace(node->getPosition()) : node->getPosition();
-}
+eng::Vec2 worldPositionOf(const eng::Node* node) { return screen::getScreenNodeWorldPosition(node); }
 }  // namespace
 
 MivoEffectLayer* MivoEffectLayer::getInstance() { return current(); }

@@ -45,6 +45,11 @@ bool MivoScreenScale::getScreenNodeVisible(const eng::Node* node) {
     return true;
 }
 
+eng::Vec2 MivoScreenScale::getScreenNodeWorldPosition(const eng::Node* node) {
+    const eng::Node* parent = node->getParent();
+    return parent ? parent->convertToWorldSpace(node->getPosition()) : node->getPosition();
+}
+
 bool MivoScreenScale::getOffsetMoveUp() {
     const eng::Size win = winSize();
     return win.width > 0 && win.height / win.width >= 1.5f;

@@ -4,6 +4,8 @@
 // offers them too) so the toolkit's tools and effects can scale themselves.
 #pragma once
 
+#include "engine/core/math.h"
+
 namespace eng {
 class Node;
 }
@@ -28,6 +30,9 @@ public:
     static float getScreenNodeScaleY(const eng::Node* node);
     /// True when every ancestor of node (not node itself) is visible.
     static bool getScreenNodeVisible(const eng::Node* node);
+    /// Where node sits in world space: its position seen from its parent (its own position
+    /// when it has none).
+    static eng::Vec2 getScreenNodeWorldPosition(const eng::Node* node);
     /// True on a tall phone (H / W >= 1.5); views move content up there.
     static bool getOffsetMoveUp();
 };

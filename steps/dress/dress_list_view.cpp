@@ -9,6 +9,7 @@
 #include "state/mivo_data.h"
 #include "steps/dress/dress_lists.h"
 #include "steps/dress/save_face_view.h"
+#include "toolkit/mivo_screen_scale.h"
 
 void DressListView::onRun() {
     if (eng::Node* frame = MivoReaderManager::getNodeFromStudio("frame_list.csb", ALIGN_RIGHT_CENTER, SCALE_SMALL)) {
@@ -63,7 +64,7 @@ void DressListIconView::onClick() {
     eng::Vec2 from = convertToWorldSpace({getContentSize().width / 2, getContentSize().height / 2});
     if (auto* owner = dynamic_cast<MivoListView*>(listView); owner && owner->getDropingView()) {
         eng::Sprite* copy = owner->getDropingView();
-        from = copy->getParent() ? copy->getParent()->convertToWorldSpace(copy->getPosition()) : copy->getPosition();
+        from = MivoScreenScale::getScreenNodeWorldPosition(copy);
     }
     (data->*list->set)(k);
     girl->addDressUp(list->slot, true, this, from);

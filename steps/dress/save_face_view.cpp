@@ -28,9 +28,8 @@ eng::RenderTexture* captureFace(eng::Node* face) {
     capture->visit(face);
     capture->end();
 
-    const eng::Vec2 at = face->getParent() ? face->getParent()->convertToWorldSpace(face->getPosition())
-                                           : face->getPosition();
     const MivoScreenManager* screen = MivoScreenManager::getInstance();
+    const eng::Vec2 at = screen->getScreenNodeWorldPosition(face);
     const eng::Size size = face->getContentSize();
     const eng::Size onScreen(size.width * screen->getScreenNodeScaleX(face),
                              size.height * screen->getScreenNodeScaleY(face));
@@ -136,8 +135,7 @@ void SaveFaceView::addListIcon(eng::Node* target, MivoListIconView* icon, eng::V
     copy->setScale(MivoScreenManager::getInstance()->getScreenSmallScale());
     effects->addChild(copy);
 
-    const eng::Vec2 landing = target->getParent() ? target->getParent()->convertToWorldSpace(target->getPosition())
-                                                  : target->getPosition();
+    const eng::Vec2 landing = MivoScreenManager::getScreenNodeWorldPosition(target);
     eng::NodeRef<SaveFaceView> self(this);
     eng::NodeRef<eng::Sprite> spinning(copy);
     auto spin = eng::Repeat::create(eng::Sequence::create({
