@@ -117,6 +117,11 @@ bool readPng(png_structp png, png_infop info, PngState& state, Image& out) {
     if (setjmp(png_jmpbuf(png))) return false;
     png_set_read_fn(png, &state, pngRead);
     png_set_user_limits(png, kMaxSide, kMaxSide);
+#ifdef PNG_IGNORE_ADLER32
+    // Every chunk's CRC already guards the compressed data; zlib's own checksum over the
+    // inflated bytes only costs time (a seventh of a large picture's decoding).
+    png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
+#endif
     png_read_info(png, info);
     if (!plausibleSize(png, info, state)) return false;
     requestRgba8(png, info);
