@@ -9,6 +9,7 @@
 #include "minigames/mini_game_kit.h"
 #include "minigames/select_game_view.h"
 #include "state/mivo_data.h"
+#include "toolkit/label_fit.h"
 
 namespace {
 const char* const kFile = "minigame/minigame.csb";
@@ -16,6 +17,8 @@ const char* const kCoinKey = "update";
 constexpr float kCoinRefresh = 0.1f;
 constexpr float kPulseSeconds = 0.5f;
 constexpr float kPulseBig = 1.2f, kPulseSmall = 0.8f;
+// Room for the count on the coin pill, right of its coin (the file's units).
+constexpr float kCoinRoom = 110;
 }  // namespace
 
 void MiniGameView::onRun() {
@@ -24,6 +27,8 @@ void MiniGameView::onRun() {
         addChild(ui);
     }
     if (!minigame::hasNodes(UINode.get(), kFile, {"minigame", "num"})) return;
+    const eng::Node* num = UINode->getChildByName("num");
+    numRestScale = {num->getScaleX(), num->getScaleY()};
     eng::Node* button = getButton();
     const float scale = button->getScale();
     button->runAction(eng::RepeatForever::create(eng::Sequence::create({
@@ -36,6 +41,7 @@ void MiniGameView::onRun() {
 void MiniGameView::update(float) {
     if (eng::Node* num = UINode ? UINode->getChildByName("num") : nullptr) {
         minigame::setLabelText(num, std::to_string(MivoData::getInstance()->getCoinNum()));
+        fitLabelWidth(num, numRestScale, kCoinRoom);
     }
 }
 

@@ -12,7 +12,7 @@ public:
 
     /// Loads "minigame/minigame.csb" at the bottom centre, starts the pulse, shows the coins.
     void onRun() override;
-    /// Writes the coin count into "num".
+    /// Writes the coin count into "num", smaller when a long count would leave its pill.
     void update(float dt) override;
     /// Takes a touch on the button.
     bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
@@ -24,4 +24,7 @@ public:
 
     /// The button ("minigame"), or null when the file lacks it.
     eng::Node* getButton() const { return UINode ? UINode->getChildByName("minigame") : nullptr; }
+
+private:
+    eng::Vec2 numRestScale{1, 1};  // the count's scale in the file
 };

@@ -7,6 +7,12 @@
 #include "state/mivo_coin_manager.h"
 #include "state/mivo_data.h"
 #include "state/views/lock_dialogs.h"
+#include "toolkit/label_fit.h"
+
+namespace {
+// Room for the coins left of the slash and for the price right of it (the file's units).
+constexpr float kCountRoom = 200;
+}  // namespace
 
 void BuyView::onRun() { loadDialog("ministore/buy.csb"); }
 
@@ -14,8 +20,13 @@ void BuyView::addCoinNum(int price) {
     setCoinNum(price);
     const int coins = MivoData::getInstance()->getCoinNum();
     eng::Node* ui = UINode.get();
-    if (auto* num = dynamic_cast<eng::Label*>(findChildPath(ui, "buy/num"))) num->setString(std::to_string(coins));
-    if (auto* max = dynamic_cast<eng::Label*>(findChildPath(ui, "buy/max"))) max->setString(std::to_string(price));
+    for (const auto& [path, value] : {std::pair{"buy/num", coins}, std::pair{"buy/max", price}}) {
+        if (auto* label = dynamic_cast<eng::Label*>(findChildPath(ui, path))) {
+            const eng::Vec2 rest{label->getScaleX(), label->getScaleY()};
+            label->setString(std::to_string(value));
+            fitLabelWidth(label, rest, kCountRoom);
+        }
+    }
     if (auto* bar = dynamic_cast<eng::LoadingBar*>(findChildPath(ui, "buy/progress"))) {
         // A free item is already affordable; the bar clamps anything beyond full.
         bar->setPercent(price > 0 ? float(coins) * 100.0f / float(price) : 100.0f);
