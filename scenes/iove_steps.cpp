@@ -33,6 +33,9 @@ const eng::Vec2 kScissorsAwayAt{980, 382.41f};
 const eng::Vec2 kKnifeWorkAt{654.6f, 457.74f};
 constexpr float kAwayX = 1000;  // right of the canvas: where the used letter and card go
 
+/// The path of a part of the gift box in the close-up.
+std::string inBox(const char* part) { return std::string("liwukuang/liwu/") + part; }
+
 /// The cut line, the intact ribbon part it cuts and the loose ends that then show.
 struct Ribbon {
     const char* line;
@@ -106,13 +109,13 @@ void IoveView::onOpenCloseUp() {
         closeUp->setScale(0);
         show(closeUp);
         for (const char* part : {"xin2", "sidai1", "sidai2", "sidai3", "sidai9", "sidai10"}) {
-            hide(getPart(std::string("liwukuang/liwu/") + part));
+            hide(getPart(inBox(part)));
         }
         closeUp->runAction(eng::ScaleTo::create(0.5f, 1));
     }
     addGreyOverlay();
     for (const Ribbon& ribbon : kRibbons) {
-        run(getPart(std::string("liwukuang/liwu/") + ribbon.line),
+        run(getPart(inBox(ribbon.line)),
             eng::RepeatForever::create(eng::Sequence::create({
                 eng::ScaleTo::create(0.5f, 1),
                 eng::ScaleTo::create(0.5f, 0.7f),
@@ -148,12 +151,12 @@ void IoveView::onScissorsDragged(eng::Vec2 touchPoint) {
     const eng::Vec2 tip{touchPoint.x - (size.width / 2 - kBladeInset) * screen.getScreenNodeScaleX(scissors),
                         touchPoint.y + (size.height / 2 - kBladeInset) * screen.getScreenNodeScaleY(scissors)};
     for (const Ribbon& ribbon : kRibbons) {
-        const std::string box = "liwukuang/liwu/";
-        if (!isHitWithin(getPart(box + ribbon.line), tip, kCutLineSide)) continue;
+        eng::Node* cutLine = getPart(inBox(ribbon.line));
+        if (!isHitWithin(cutLine, tip, kCutLineSide)) continue;
         // One snip at a time: the blades must open again before the next line.
         if (scissors->getNumberOfRunningActions() != 0) continue;
         MivoSoundManager::getInstance()->onPlayEffect("jiandao.mp3");
-        PartRef line(getPart(box + ribbon.line)), intact(getPart(box + ribbon.intact)), ends(getPart(box + ribbon.cutEnds));
+        PartRef line(cutLine), intact(getPart(inBox(ribbon.intact))), ends(getPart(inBox(ribbon.cutEnds)));
         eng::NodeRef<eng::Sprite> blades(scissors);
         scissors->runAction(eng::Sequence::create({
             call([blades, line, intact, ends] {
@@ -170,7 +173,7 @@ void IoveView::onScissorsDragged(eng::Vec2 touchPoint) {
 
 void IoveView::onScissorsReleased() {
     for (const Ribbon& ribbon : kRibbons) {
-        eng::Node* intact = getPart(std::string("liwukuang/liwu/") + ribbon.intact);
+        eng::Node* intact = getPart(inBox(ribbon.intact));
         if (intact && intact->isVisible()) {
             snapBack();
             return;
@@ -193,7 +196,7 @@ void IoveView::onScissorsReleased() {
 
 void IoveView::onLidSwiped(eng::Vec2 touchPoint) {
     eng::Node* lid = getClickNode();
-    eng::Node* letter = getPart("liwukuang/liwu/xin2");
+    eng::Node* letter = getPart(inBox("xin2"));
     if (inParentOf(lid, touchPoint).y <= startY || !letter || letter->isVisible()) return;
     effects().removeMoveHead();
     const struct {
@@ -201,10 +204,10 @@ void IoveView::onLidSwiped(eng::Vec2 touchPoint) {
         eng::Vec2 to;
     } flights[] = {{"hezi1", {252.24f, 1200}}, {"hezi2", {854.13f, -91.39f}}, {"hezi3", {-236.68f, -53.37f}}};
     for (const auto& flight : flights) {
-        run(getPart(std::string("liwukuang/liwu/") + flight.part), eng::MoveTo::create(0.5f, flight.to));
+        run(getPart(inBox(flight.part)), eng::MoveTo::create(0.5f, flight.to));
     }
     for (const char* part : {"hezi4", "hezi5", "sidai4", "sidai1", "sidai2", "sidai9", "sidai10"}) {
-        hide(getPart(std::string("liwukuang/liwu/") + part));
+        hide(getPart(inBox(part)));
     }
     letter->setScale(0);
     show(letter);
@@ -226,7 +229,7 @@ void IoveView::onLetterSwiped(eng::Vec2 touchPoint) {
     if (inParentOf(getClickNode(), touchPoint).x <= startX || !letter || letter->isVisible()) return;
     onPlayEffect("xiu.mp3");
     effects().removeMoveHead();
-    for (const char* part : {"hezi1", "hezi2", "hezi3"}) hide(getPart(std::string("liwukuang/liwu/") + part));
+    for (const char* part : {"hezi1", "hezi2", "hezi3"}) hide(getPart(inBox(part)));
     run(getPart("liwukuang"), eng::ScaleTo::create(0.5f, 0));
     if (!getChildByTag(kAnimationTag) && !envelopeStarted) {
         envelopeStarted = true;
