@@ -19,6 +19,15 @@ constexpr float kLean = 0.6657737f;
 
 using TipOffset = eng::Vec2 (*)(eng::Size size, eng::Vec2 scale);
 
+/// The entry of a table of the bar's tools with this node name, or null.
+template <typename Entry, size_t N>
+const Entry* findNamed(const Entry (&table)[N], const std::string& name) {
+    for (const Entry& entry : table) {
+        if (name == entry.name) return &entry;
+    }
+    return nullptr;
+}
+
 eng::Vec2 pencilTip(eng::Size s, eng::Vec2 k) {
     const float d = 0.55f * s.width * k.y * kLean;
     return {-d, d};
@@ -50,12 +59,7 @@ const MakeUpBox kBoxes[] = {
     {"saihonghe", MAKEUP_LIST_BLUSH},
 };
 
-const MakeUpBox* findBox(const std::string& name) {
-    for (const MakeUpBox& box : kBoxes) {
-        if (name == box.name) return &box;
-    }
-    return nullptr;
-}
+const MakeUpBox* findBox(const std::string& name) { return findNamed(kBoxes, name); }
 }  // namespace
 
 /// A painting tool of the bar and what its dragged copy does.
@@ -86,12 +90,7 @@ const MakeUpPaintTool kPaintTools[] = {
      lipstickTip},
 };
 
-const MakeUpPaintTool* findPaintTool(const std::string& name) {
-    for (const MakeUpPaintTool& tool : kPaintTools) {
-        if (name == tool.name) return &tool;
-    }
-    return nullptr;
-}
+const MakeUpPaintTool* findPaintTool(const std::string& name) { return findNamed(kPaintTools, name); }
 
 /// The value chosen for a tool's feature in the game record.
 int chosenValue(const MakeUpPaintTool& tool) {
@@ -186,15 +185,19 @@ bool MakeUpToolView::onToolDropBegan(eng::Touch* touch) {
 
 eng::Vec2 MakeUpToolView::getBrushTip(const std::string& toolName, eng::Vec2 finger) const {
     const MakeUpPaintTool* paint = findPaintTool(toolName);
-    if (!paint || !droppingView) return finger;
+    return paint ? brushTip(*paint, finger) : finger;
+}
+
+eng::Vec2 MakeUpToolView::brushTip(const MakeUpPaintTool& tool, eng::Vec2 finger) const {
+    if (!droppingView) return finger;
     const eng::Vec2 scale(droppingView->getScaleX(), droppingView->getScaleY());
-    return finger + paint->tip(droppingView->getContentSize(), scale);
+    return finger + tool.tip(droppingView->getContentSize(), scale);
 }
 
 void MakeUpToolView::onToolDropMoved(eng::Touch* touch) {
     if (!dropNode) return;
     if (const MakeUpPaintTool* paint = findPaintTool(dropNode->getName())) {
-        paintAt(*paint, getBrushTip(paint->name, touch->getLocation()));
+        paintAt(*paint, brushTip(*paint, touch->getLocation()));
     }
     onDropMove(touch);
 }

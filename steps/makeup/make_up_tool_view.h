@@ -45,6 +45,8 @@ public:
 
 private:
     MakeUpView* getMakeUpView() const;
+    /// Where the dragged copy of a painting tool paints for a finger at `finger` (world).
+    eng::Vec2 brushTip(const MakeUpPaintTool& tool, eng::Vec2 finger) const;
     /// Opens a list of the salon (nothing when it is shown already).
     void openList(int list) const;
     /// Paints one stroke of a tool at its tip.
