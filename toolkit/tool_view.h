@@ -9,6 +9,7 @@
 // drag means is up to the subclass hooks.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,15 @@ struct TOOLPOSITION {
     eng::Vec2 position;  // in the group's space
     float rotation = 0;  // degrees
 };
+
+/// The entry of a bar's table of tools (entries with a `name`) named like the node `name`, or null.
+template <typename Entry, std::size_t N>
+const Entry* findToolEntry(const Entry (&table)[N], const std::string& name) {
+    for (const Entry& entry : table) {
+        if (name == entry.name) return &entry;
+    }
+    return nullptr;
+}
 
 /// How a move of a picked tool turns into a drag.
 enum TOOL_DROP_TYPE : int {

@@ -18,16 +18,6 @@ constexpr int kPageCount = 3;
 constexpr float kLean = 0.6657737f;
 
 using TipOffset = eng::Vec2 (*)(eng::Size size, eng::Vec2 scale);
-
-/// The entry of a table of the bar's tools with this node name, or null.
-template <typename Entry, size_t N>
-const Entry* findNamed(const Entry (&table)[N], const std::string& name) {
-    for (const Entry& entry : table) {
-        if (name == entry.name) return &entry;
-    }
-    return nullptr;
-}
-
 eng::Vec2 pencilTip(eng::Size s, eng::Vec2 k) {
     const float d = 0.55f * s.width * k.y * kLean;
     return {-d, d};
@@ -59,7 +49,7 @@ const MakeUpBox kBoxes[] = {
     {"saihonghe", MAKEUP_LIST_BLUSH},
 };
 
-const MakeUpBox* findBox(const std::string& name) { return findNamed(kBoxes, name); }
+const MakeUpBox* findBox(const std::string& name) { return findToolEntry(kBoxes, name); }
 }  // namespace
 
 /// A painting tool of the bar and what its dragged copy does.
@@ -90,7 +80,7 @@ const MakeUpPaintTool kPaintTools[] = {
      lipstickTip},
 };
 
-const MakeUpPaintTool* findPaintTool(const std::string& name) { return findNamed(kPaintTools, name); }
+const MakeUpPaintTool* findPaintTool(const std::string& name) { return findToolEntry(kPaintTools, name); }
 
 /// The value chosen for a tool's feature in the game record.
 int chosenValue(const MakeUpPaintTool& tool) {

@@ -76,19 +76,8 @@ bool isOneOf(const std::string& name, const char* const (&names)[N]) {
     return std::any_of(std::begin(names), std::end(names), [&](const char* n) { return name == n; });
 }
 
-const ToolDrag* findToolDrag(const std::string& name) {
-    for (const ToolDrag& drag : kToolDrags) {
-        if (name == drag.name) return &drag;
-    }
-    return nullptr;
-}
-
-const ToolEffect* findToolEffect(const std::string& name) {
-    for (const ToolEffect& effect : kToolEffects) {
-        if (name == effect.name) return &effect;
-    }
-    return nullptr;
-}
+const ToolDrag* findToolDrag(const std::string& name) { return findToolEntry(kToolDrags, name); }
+const ToolEffect* findToolEffect(const std::string& name) { return findToolEntry(kToolEffects, name); }
 
 void playNow(const char* file) { MivoSoundManager::getInstance()->onPlayEffect(file); }
 
