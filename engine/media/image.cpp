@@ -12,7 +12,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <optional>
 
 #include "engine/core/director.h"
 #include "engine/platform/file_utils.h"
@@ -32,9 +31,17 @@ constexpr size_t kMaxDeflateRatio = 1100;
 /// No picture file is read past this size (a directory or device can claim any length).
 constexpr std::streamoff kMaxFileBytes = std::streamoff(256) << 20;
 
-bool setError(std::string* error, const std::string& message) {
-    if (error) *error = message;
-    return false;
+Status malformed(const std::string& what) { return {StatusCode::Malformed, what}; }
+
+/// The message for a picture past the side or pixel limits.
+Status tooLarge(size_t width, size_t height) {
+    return {StatusCode::LimitExceeded, std::to_string(width) + " x " + std::to_string(height) + " is larger than " +
+                                           std::to_string(kMaxSide) + " pixels on a side or more than " +
+                                           std::to_string(kMaxPixels) + " pixels; scale the picture down"};
+}
+
+uint32_t bigEndian32(const uint8_t* p) {
+    return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | uint32_t(p[3]);
 }
 
 bool isPng(const std::vector<uint8_t>& bytes) {
@@ -54,6 +61,7 @@ struct PngState {
     std::vector<uint8_t>* output = nullptr;  // encoding
     std::vector<png_bytep> rows;
     std::string error;
+    StatusCode code = StatusCode::Malformed;  // what a failure is reported as
 };
 
 [[noreturn]] void pngFail(png_structp png, png_const_charp message) {
@@ -100,14 +108,15 @@ void requestRgba8(png_structp png, png_infop info) {
 bool plausibleSize(png_structp png, png_infop info, PngState& state) {
     const size_t width = png_get_image_width(png, info), height = png_get_image_height(png, info);
     if (width * height > kMaxPixels) {
-        state.error = std::to_string(width) + " x " + std::to_string(height) + " is more than " +
-                      std::to_string(kMaxPixels) + " pixels";
+        const Status limit = tooLarge(width, height);
+        state.code = limit.code();
+        state.error = limit.message();
         return false;
     }
     const size_t storedBytes = height * (png_get_rowbytes(png, info) + 1);
     if (storedBytes / kMaxDeflateRatio > state.size) {
         state.error = "a " + std::to_string(width) + " x " + std::to_string(height) + " picture cannot fit in " +
-                      std::to_string(state.size) + " bytes (damaged header)";
+                      std::to_string(state.size) + " bytes (damaged header); export the picture again";
         return false;
     }
     return true;
@@ -141,7 +150,13 @@ bool readPng(png_structp png, png_infop info, PngState& state, Image& out) {
     return true;
 }
 
-bool decodePng(const std::vector<uint8_t>& bytes, Image& out, std::string* error) {
+Result<Image> decodePng(const std::vector<uint8_t>& bytes) {
+    // The header comes first after the signature: a size past the side limit is refused with
+    // its numbers before libpng (which refuses it too) is started.
+    if (bytes.size() >= 24 && std::memcmp(bytes.data() + 12, "IHDR", 4) == 0) {
+        const uint32_t width = bigEndian32(bytes.data() + 16), height = bigEndian32(bytes.data() + 20);
+        if (width > uint32_t(kMaxSide) || height > uint32_t(kMaxSide)) return tooLarge(width, height);
+    }
     PngState state;
     state.data = bytes.data();
     state.size = bytes.size();
@@ -149,14 +164,16 @@ bool decodePng(const std::vector<uint8_t>& bytes, Image& out, std::string* error
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     if (!info) {
         png_destroy_read_struct(&png, nullptr, nullptr);
-        return setError(error, "out of memory starting the PNG decoder");
+        return Status(StatusCode::LimitExceeded, "out of memory starting the PNG decoder");
     }
     Image decoded;
     const bool ok = readPng(png, info, state, decoded);
     png_destroy_read_struct(&png, &info, nullptr);
-    if (!ok) return setError(error, "PNG decoding failed: " + state.error);
-    out = std::move(decoded);
-    return true;
+    if (!ok) {
+        if (state.code != StatusCode::Malformed) return Status(state.code, state.error);
+        return malformed("PNG decoding failed: " + state.error + "; the file is damaged, export it again");
+    }
+    return decoded;
 }
 
 bool writePng(png_structp png, png_infop info, PngState& state, const Image& image) {
@@ -179,6 +196,7 @@ struct JpegState {  // reached from the callbacks through cinfo->client_data
     std::jmp_buf jump;
     bool truncated = false;
     std::string error;
+    StatusCode code = StatusCode::Malformed;  // what a failure is reported as
     std::vector<uint8_t> row;
 };
 
@@ -204,8 +222,9 @@ bool readJpeg(jpeg_decompress_struct& cinfo, JpegState& state, const std::vector
     cinfo.out_color_space = JCS_RGB;
     if (cinfo.image_width > unsigned(kMaxSide) || cinfo.image_height > unsigned(kMaxSide) ||
         size_t(cinfo.image_width) * cinfo.image_height > kMaxPixels) {
-        state.error = "picture larger than " + std::to_string(kMaxSide) + " pixels on a side or " +
-                      std::to_string(kMaxPixels) + " pixels in all";
+        const Status limit = tooLarge(cinfo.image_width, cinfo.image_height);
+        state.code = limit.code();
+        state.error = limit.message();
         return false;
     }
     jpeg_start_decompress(&cinfo);
@@ -233,7 +252,7 @@ bool readJpeg(jpeg_decompress_struct& cinfo, JpegState& state, const std::vector
     return true;
 }
 
-bool decodeJpeg(const std::vector<uint8_t>& bytes, Image& out, std::string* error) {
+Result<Image> decodeJpeg(const std::vector<uint8_t>& bytes) {
     JpegState state;
     jpeg_decompress_struct cinfo{};
     cinfo.err = jpeg_std_error(&state.manager);
@@ -243,37 +262,11 @@ bool decodeJpeg(const std::vector<uint8_t>& bytes, Image& out, std::string* erro
     Image decoded;
     const bool ok = readJpeg(cinfo, state, bytes, decoded);
     jpeg_destroy_decompress(&cinfo);
-    if (!ok) return setError(error, "JPEG decoding failed: " + state.error);
-    out = std::move(decoded);
-    return true;
-}
-
-std::optional<std::vector<uint8_t>> readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in) return std::nullopt;
-    // One read of the whole file: its size first, then the bytes.
-    const std::streamoff size = in.tellg();
-    if (size < 0 || size > kMaxFileBytes) return std::nullopt;
-    std::vector<uint8_t> bytes(static_cast<size_t>(size));
-    in.seekg(0);
-    if (size > 0 && !in.read(reinterpret_cast<char*>(bytes.data()), size)) return std::nullopt;
-    return bytes;
-}
-
-Image decodeFile(const std::string& path, const std::string& shownName) {
-    auto bytes = readFile(path);
-    if (!bytes) {
-        ENG_LOG_ERROR("image", "cannot read picture '%s': check the file name and the search paths",
-                      shownName.c_str());
-        return {};
+    if (!ok) {
+        if (state.code != StatusCode::Malformed) return Status(state.code, state.error);
+        return malformed("JPEG decoding failed: " + state.error + "; the file is damaged, export it again");
     }
-    Image image;
-    std::string error;
-    if (!decodeImage(*bytes, image, &error)) {
-        ENG_LOG_ERROR("image", "cannot decode picture '%s': %s", shownName.c_str(), error.c_str());
-        return {};
-    }
-    return image;
+    return decoded;
 }
 
 bool isRegularFile(const std::string& path) {
@@ -281,13 +274,49 @@ bool isRegularFile(const std::string& path) {
     return std::filesystem::is_regular_file(path, ec);
 }
 
+/// The whole file in one read (its size first, then the bytes); shownName names it in the status.
+Result<std::vector<uint8_t>> readFile(const std::string& path, const std::string& shownName) {
+    const std::string picture = "picture '" + shownName + "'";
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in) return Status(StatusCode::NotFound, picture + " cannot be opened; check the file name and the search paths");
+    const std::streamoff size = in.tellg();
+    if (size < 0 || size > kMaxFileBytes) {
+        // A directory or device can claim any length.
+        if (!isRegularFile(path)) return Status(StatusCode::NotFound, picture + " is not a file; name a picture file");
+        if (size < 0) return Status(StatusCode::IoError, picture + " cannot be read; check the file's permissions");
+        return Status(StatusCode::LimitExceeded, picture + " is " + std::to_string(size) + " bytes, more than the " +
+                                                     std::to_string(kMaxFileBytes >> 20) +
+                                                     " MiB a picture file may have; make it smaller");
+    }
+    std::vector<uint8_t> bytes(static_cast<size_t>(size));
+    in.seekg(0);
+    if (size > 0 && !in.read(reinterpret_cast<char*>(bytes.data()), size)) {
+        return Status(StatusCode::IoError, picture + " could not be read to its end; check the disk");
+    }
+    return bytes;
+}
+
+Result<Image> readPicture(const std::string& path, const std::string& shownName) {
+    Result<std::vector<uint8_t>> bytes = readFile(path, shownName);
+    if (!bytes) return bytes.status();
+    Result<Image> image = decodeImage(*bytes);
+    if (!image) return Status(image.status().code(), "picture '" + shownName + "': " + image.status().message());
+    return image;
+}
+
+/// The picture, or an empty one after one error line saying why.
+Image decodeFile(const std::string& path, const std::string& shownName) {
+    Result<Image> image = readPicture(path, shownName);
+    if (!image) {
+        ENG_LOG_ERROR("image", "%s", image.status().message().c_str());
+        return {};
+    }
+    return std::move(*image);
+}
+
 }  // namespace
 
-bool readPictureFile(const std::string& path, Image& out, std::string* error) {
-    auto bytes = readFile(path);
-    if (!bytes) return setError(error, "cannot read the file");
-    return decodeImage(*bytes, out, error);
-}
+Result<Image> readPictureFile(const std::string& path) { return readPicture(path, path); }
 
 Image Image::blank(int width, int height) {
     Image image;
@@ -298,11 +327,11 @@ Image Image::blank(int width, int height) {
     return image;
 }
 
-bool decodeImage(const std::vector<uint8_t>& bytes, Image& out, std::string* error) {
-    if (isPng(bytes)) return decodePng(bytes, out, error);
-    if (isJpeg(bytes)) return decodeJpeg(bytes, out, error);
-    if (bytes.empty()) return setError(error, "no data (empty file)");
-    return setError(error, "not a PNG or JPEG picture (unknown signature)");
+Result<Image> decodeImage(const std::vector<uint8_t>& bytes) {
+    if (isPng(bytes)) return decodePng(bytes);
+    if (isJpeg(bytes)) return decodeJpeg(bytes);
+    if (bytes.empty()) return malformed("no data (empty file); export the picture again");
+    return Status(StatusCode::Unsupported, "not a PNG or JPEG picture (unknown signature); save it as PNG or JPEG");
 }
 
 Image loadImage(const std::string& path) {

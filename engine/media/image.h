@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/status.h"
+
 namespace eng {
 
 class FileUtils;
@@ -23,8 +25,10 @@ struct Image {
     static Image blank(int width, int height);
 };
 
-/// Decodes PNG or JPEG bytes (recognised by their signature). False, with a reason in *error, on failure.
-bool decodeImage(const std::vector<uint8_t>& bytes, Image& out, std::string* error = nullptr);
+/// Decodes PNG or JPEG bytes (recognised by their signature). On failure the status says why:
+/// Malformed for damaged or truncated data, Unsupported for bytes of another format,
+/// LimitExceeded for a picture larger than the decoder accepts.
+Result<Image> decodeImage(const std::vector<uint8_t>& bytes);
 /// Reads and decodes a picture file: an absolute path or one that exists as given is read
 /// directly, any other name is looked up in the director's search paths.
 /// An unreadable or undecodable file logs one error line and yields an empty picture.
@@ -32,8 +36,10 @@ Image loadImage(const std::string& path);
 /// Reads and decodes a picture found through the given search paths (same failure rules).
 Image loadImage(const FileUtils& files, const std::string& name);
 /// Reads and decodes a picture file by its path as given, without logging or touching the
-/// director, so worker threads may call it. False, with the reason in *error, on failure.
-bool readPictureFile(const std::string& path, Image& out, std::string* error = nullptr);
+/// director, so worker threads may call it. On failure the status names the file and says why
+/// (NotFound when it cannot be opened, LimitExceeded past the file size limit, IoError when the
+/// read fails, or the decoder's status).
+Result<Image> readPictureFile(const std::string& path);
 /// Encodes a picture as PNG bytes.
 bool encodePng(const Image& image, std::vector<uint8_t>& out);
 /// Writes a picture to a PNG file (atomically: temporary file, then rename).

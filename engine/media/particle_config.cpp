@@ -9,7 +9,6 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <limits>
 #include <string_view>
@@ -209,15 +208,10 @@ bool decodeEmbeddedTexture(const std::string& data, Image& out, std::string& why
         if (!inflateBytes(bytes, inflated, 64u << 20)) return fail(&why, "textureImageData is not valid gzip/zlib data");
         bytes = std::move(inflated);
     }
-    std::string error;
-    if (!decodeImage(bytes, out, &error)) return fail(&why, "textureImageData: " + error);
+    Result<Image> image = decodeImage(bytes);
+    if (!image) return fail(&why, "textureImageData: " + image.status().message());
+    out = std::move(*image);
     return true;
-}
-
-std::optional<std::vector<uint8_t>> readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 bool isRegularFile(const std::string& path) {
@@ -266,10 +260,9 @@ Image loadParticleTexture(const ParticleConfig& config, const std::string& plist
     Image image;
     std::string why;
     if (std::string path = findParticleTextureFile(config, plistPath, files); !path.empty()) {
-        std::optional<std::vector<uint8_t>> bytes = readFile(path);
-        std::string error;
-        if (bytes && decodeImage(*bytes, image, &error)) return image;
-        why = "'" + path + "' could not be decoded (" + (bytes ? error : "unreadable") + ")";
+        Result<Image> picture = readPictureFile(path);
+        if (picture) return std::move(*picture);
+        why = picture.status().message();
     } else {
         why = config.textureFileName.empty() ? "no textureFileName"
                                              : "'" + config.textureFileName + "' not found beside it or in the search paths";

@@ -45,9 +45,9 @@ std::optional<Image> PicturePrefetch::take(const std::string& path) {
         queue_.erase(queued);
         entries_.erase(it);
         lock.unlock();
-        Image image;
-        if (!readPictureFile(path, image)) return std::nullopt;
-        return image;
+        Result<Image> image = readPictureFile(path);
+        if (!image) return std::nullopt;
+        return std::move(*image);
     }
     decoded_.wait(lock, [&] { return entries_.at(path).done; });
     it = entries_.find(path);
@@ -79,8 +79,7 @@ void PicturePrefetch::work() {
         queue_.pop_front();
         entries_.at(path).inWork = true;
         lock.unlock();
-        Image image;
-        const bool ok = readPictureFile(path, image);
+        Result<Image> image = readPictureFile(path);
         lock.lock();
         auto it = entries_.find(path);
         if (it == entries_.end()) continue;
@@ -90,8 +89,8 @@ void PicturePrefetch::work() {
         }
         it->second.inWork = false;
         it->second.done = true;
-        it->second.ok = ok;
-        it->second.image = std::move(image);
+        it->second.ok = image.isOk();
+        if (image) it->second.image = std::move(*image);
         decoded_.notify_all();
     }
 }

@@ -44,8 +44,13 @@ Texture2D* TextureCache::addImage(const std::string& path) {
     }
     if (auto it = textures_.find(key); it != textures_.end()) return it->second.get();
     std::optional<Image> early = prefetch_ ? prefetch_->take(key) : std::nullopt;
-    Image image = early ? std::move(*early) : loadImage(key);
-    Texture2D* texture = Texture2D::createWithImage(std::move(image));
+    Result<Image> image = early ? Result<Image>(std::move(*early)) : readPictureFile(key);
+    if (!image) {
+        if (reportedMissing_.insert(path).second)
+            ENG_LOG_ERROR("textures", "%s; it is drawn as nothing", image.status().message().c_str());
+        return nullptr;
+    }
+    Texture2D* texture = Texture2D::createWithImage(std::move(*image));
     if (!texture) {
         if (reportedMissing_.insert(path).second)
             ENG_LOG_ERROR("textures", "picture '%s' could not be decoded; it is drawn as nothing", key.c_str());

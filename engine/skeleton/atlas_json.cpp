@@ -67,21 +67,20 @@ const SubTexture* TextureAtlasData::find(const std::string& name) const {
     return nullptr;
 }
 
-std::optional<TextureAtlasData> parseTextureAtlasData(std::string_view json, const std::string& source) {
-    std::string error;
-    std::optional<Json> root = json_fields::parse(json, &error);
+Result<TextureAtlasData> parseTextureAtlasData(std::string_view json, const std::string& source) {
+    Result<Json> root = json_fields::parse(json);
+    if (!root) return Status(root.status().code(), source + ": " + root.status().message());
     TextureAtlasData data;
-    if (root && readAtlas(*root, source, data, error)) return data;
-    ENG_LOG_ERROR(kTag, "%s: %s", source.c_str(), error.c_str());
-    return std::nullopt;
+    std::string error;
+    if (!readAtlas(*root, source, data, error)) return Status(StatusCode::Malformed, source + ": " + error);
+    return data;
 }
 
-std::optional<TextureAtlasData> loadTextureAtlasData(const FileUtils& files, const std::string& path) {
+Result<TextureAtlasData> loadTextureAtlasData(const FileUtils& files, const std::string& path) {
     std::optional<std::string> text = files.readText(path);
     if (!text) {
-        ENG_LOG_ERROR(kTag, "%s: cannot read the atlas file; check the name and the asset search paths",
-                      path.c_str());
-        return std::nullopt;
+        return Status(StatusCode::NotFound,
+                      path + ": cannot read the atlas file; check the name and the asset search paths");
     }
     return parseTextureAtlasData(*text, path);
 }

@@ -5,11 +5,12 @@
 
 #include <algorithm>
 #include <limits>
-#include <optional>
 #include <string>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
+
+#include "engine/platform/status.h"
 
 namespace eng::json_fields {
 
@@ -54,17 +55,16 @@ inline const Json* array(const Json& obj, const char* key) {
     return v && v->is_array() ? v : nullptr;
 }
 
-/// Parses JSON text; nullopt with the parser's message (line and column) in *error on failure.
-/// Nothing escapes: a number beyond the double range (1e400) is refused like a syntax error.
-inline std::optional<Json> parse(std::string_view text, std::string* error) {
+/// Parses JSON text; on failure a Malformed status with the parser's message (line and column),
+/// or LimitExceeded when the document does not fit in memory. Nothing escapes: a number beyond
+/// the double range (1e400) is refused like a syntax error.
+inline Result<Json> parse(std::string_view text) {
     try {
-        return Json::parse(text);
+        return Result<Json>(Json::parse(text));
     } catch (const Json::exception& e) {
-        if (error) *error = std::string("not valid JSON (") + e.what() + "); fix the file";
-        return std::nullopt;
+        return Status(StatusCode::Malformed, std::string("not valid JSON (") + e.what() + "); fix the file");
     } catch (const std::exception& e) {  // out of memory for a huge document
-        if (error) *error = std::string("cannot be read (") + e.what() + ")";
-        return std::nullopt;
+        return Status(StatusCode::LimitExceeded, std::string("cannot be read (") + e.what() + "); make the file smaller");
     }
 }
 

@@ -27,8 +27,11 @@ std::string picturePathBeside(const std::string& atlasFullPath, const std::strin
 
 bool SkeletonFactory::loadSkeleton(const std::string& file) {
     skeleton_.reset();
-    std::optional<SkeletonData> data = loadSkeletonData(engineFiles(), file);
-    if (!data) return false;
+    Result<SkeletonData> data = loadSkeletonData(engineFiles(), file);
+    if (!data) {
+        ENG_LOG_ERROR(kTag, "%s", data.status().message().c_str());
+        return false;
+    }
     skeleton_ = std::make_shared<const SkeletonData>(std::move(*data));
     return true;
 }
@@ -36,8 +39,11 @@ bool SkeletonFactory::loadSkeleton(const std::string& file) {
 bool SkeletonFactory::loadAtlas(const std::string& file) {
     atlas_.reset();
     texture_ = {};
-    std::optional<TextureAtlasData> data = loadTextureAtlasData(engineFiles(), file);
-    if (!data) return false;
+    Result<TextureAtlasData> data = loadTextureAtlasData(engineFiles(), file);
+    if (!data) {
+        ENG_LOG_ERROR(kTag, "%s", data.status().message().c_str());
+        return false;
+    }
     std::string picture = picturePathBeside(engineFiles().fullPathForFilename(file), data->imagePath);
     if (!engineFiles().isFileExist(picture)) {
         ENG_LOG_ERROR(kTag, "%s: its picture \"%s\" is not beside it (looked for %s); put the picture there",

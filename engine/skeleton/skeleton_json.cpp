@@ -239,21 +239,20 @@ bool readSkeleton(const Json& root, SkeletonData& out, std::string& error) {
 
 }  // namespace
 
-std::optional<SkeletonData> parseSkeletonData(std::string_view json, const std::string& source) {
-    std::string error;
-    std::optional<Json> root = json_fields::parse(json, &error);
+Result<SkeletonData> parseSkeletonData(std::string_view json, const std::string& source) {
+    Result<Json> root = json_fields::parse(json);
+    if (!root) return Status(root.status().code(), source + ": " + root.status().message());
     SkeletonData data;
-    if (root && readSkeleton(*root, data, error)) return data;
-    ENG_LOG_ERROR(kTag, "%s: %s", source.c_str(), error.c_str());
-    return std::nullopt;
+    std::string error;
+    if (!readSkeleton(*root, data, error)) return Status(StatusCode::Malformed, source + ": " + error);
+    return data;
 }
 
-std::optional<SkeletonData> loadSkeletonData(const FileUtils& files, const std::string& path) {
+Result<SkeletonData> loadSkeletonData(const FileUtils& files, const std::string& path) {
     std::optional<std::string> text = files.readText(path);
     if (!text) {
-        ENG_LOG_ERROR(kTag, "%s: cannot read the skeleton file; check the name and the asset search paths",
-                      path.c_str());
-        return std::nullopt;
+        return Status(StatusCode::NotFound,
+                      path + ": cannot read the skeleton file; check the name and the asset search paths");
     }
     return parseSkeletonData(*text, path);
 }

@@ -41,10 +41,9 @@ std::vector<std::string> manifestWithExtension(const std::string& ext) {
 eng::Image decode(const std::string& name) {
     std::ifstream in(kAssetsDir / name, std::ios::binary);
     std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    eng::Image image;
-    std::string error;
-    EXPECT_TRUE(eng::decodeImage(bytes, image, &error)) << name << ": " << error;
-    return image;
+    eng::Result<eng::Image> image = eng::decodeImage(bytes);
+    EXPECT_TRUE(image) << name << ": " << image.status().message();
+    return image.valueOr({});
 }
 
 class GeneratedPackage : public ::testing::Test {
@@ -91,12 +90,12 @@ TEST_F(GeneratedPackage, EveryHairSkeletonHasABoneTreeAndALoopingAnimation) {
         const std::string text = readText(kAssetsDir / name);
         if (name.ends_with("_tex.json")) {
             auto atlas = eng::parseTextureAtlasData(text, name);
-            ASSERT_TRUE(atlas) << name;
+            ASSERT_TRUE(atlas) << atlas.status().message();
             EXPECT_FALSE(atlas->subTextures.empty()) << name;
             continue;
         }
         auto skeleton = eng::parseSkeletonData(text, name);
-        ASSERT_TRUE(skeleton) << name;
+        ASSERT_TRUE(skeleton) << skeleton.status().message();
         ASSERT_EQ(skeleton->armatures.size(), 1u) << name;
         const eng::Armature& armature = skeleton->armatures.front();
         // Hair has a back, a fringe and two locks at least; a dress or skirt one swaying part.

@@ -5,6 +5,7 @@
 #include <jpeglib.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -84,52 +85,49 @@ TEST(ImageTest, PngRoundTripKeepsEveryPixelAndAlpha) {
         const Image original = pattern(w, h);
         std::vector<uint8_t> bytes;
         ASSERT_TRUE(encodePng(original, bytes));
-        Image decoded;
-        std::string error;
-        ASSERT_TRUE(decodeImage(bytes, decoded, &error)) << error;
-        EXPECT_EQ(decoded.width, w);
-        EXPECT_EQ(decoded.height, h);
-        EXPECT_EQ(decoded.pixels, original.pixels) << w << "x" << h;
+        Result<Image> decoded = decodeImage(bytes);
+        ASSERT_TRUE(decoded) << decoded.status().message();
+        EXPECT_EQ(decoded->width, w);
+        EXPECT_EQ(decoded->height, h);
+        EXPECT_EQ(decoded->pixels, original.pixels) << w << "x" << h;
     }
 }
 
 TEST(ImageTest, EveryPngColourTypeBecomesRgba8) {
     const uint8_t gray[] = {0, 128, 255, 64};
-    Image g;
-    ASSERT_TRUE(decodeImage(pngInFormat(PNG_FORMAT_GRAY, 2, 2, gray), g));
+    Image g = decodeImage(pngInFormat(PNG_FORMAT_GRAY, 2, 2, gray)).valueOr({});
     ASSERT_EQ(g.width, 2);
     EXPECT_EQ(std::vector<uint8_t>(g.at(1, 0), g.at(1, 0) + 4), (std::vector<uint8_t>{128, 128, 128, 255}));
 
     const uint8_t grayAlpha[] = {200, 10, 50, 255};
-    Image ga;
-    ASSERT_TRUE(decodeImage(pngInFormat(PNG_FORMAT_GA, 2, 1, grayAlpha), ga));
+    Image ga = decodeImage(pngInFormat(PNG_FORMAT_GA, 2, 1, grayAlpha)).valueOr({});
+    ASSERT_EQ(ga.width, 2);
     EXPECT_EQ(std::vector<uint8_t>(ga.at(0, 0), ga.at(0, 0) + 4), (std::vector<uint8_t>{200, 200, 200, 10}));
 
     const uint8_t rgb[] = {1, 2, 3, 4, 5, 6};
-    Image c;
-    ASSERT_TRUE(decodeImage(pngInFormat(PNG_FORMAT_RGB, 2, 1, rgb), c));
+    Image c = decodeImage(pngInFormat(PNG_FORMAT_RGB, 2, 1, rgb)).valueOr({});
     EXPECT_EQ(c.pixels, (std::vector<uint8_t>{1, 2, 3, 255, 4, 5, 6, 255}));
 
     // Palette with transparency: indices into an RGBA colour map (stored as PLTE + tRNS).
     const uint8_t colormap[] = {255, 0, 0, 255, 0, 0, 255, 0};
     const uint8_t indices[] = {0, 1, 1, 0};
-    Image p;
-    ASSERT_TRUE(decodeImage(pngInFormat(PNG_FORMAT_RGBA_COLORMAP, 2, 2, indices, colormap, 2), p));
+    Image p = decodeImage(pngInFormat(PNG_FORMAT_RGBA_COLORMAP, 2, 2, indices, colormap, 2)).valueOr({});
+    ASSERT_EQ(p.width, 2);
     EXPECT_EQ(std::vector<uint8_t>(p.at(0, 0), p.at(0, 0) + 4), (std::vector<uint8_t>{255, 0, 0, 255}));
     EXPECT_EQ(p.at(1, 0)[3], 0);
 
     // 16 bits a channel come down to 8.
     const uint16_t deep[] = {65535, 0, 65535, 65535, 0, 0, 0, 0};
-    Image d;
-    ASSERT_TRUE(decodeImage(pngInFormat(PNG_FORMAT_LINEAR_RGB_ALPHA, 2, 1, deep), d));
+    Image d = decodeImage(pngInFormat(PNG_FORMAT_LINEAR_RGB_ALPHA, 2, 1, deep)).valueOr({});
+    ASSERT_EQ(d.width, 2);
     EXPECT_EQ(std::vector<uint8_t>(d.at(0, 0), d.at(0, 0) + 4), (std::vector<uint8_t>{255, 0, 255, 255}));
     EXPECT_EQ(d.at(1, 0)[3], 0);
 }
 
 TEST(ImageTest, JpegDecodesToOpaqueRgba) {
-    Image image;
-    std::string error;
-    ASSERT_TRUE(decodeImage(jpegBytes(32, 16), image, &error)) << error;
+    Result<Image> decoded = decodeImage(jpegBytes(32, 16));
+    ASSERT_TRUE(decoded) << decoded.status().message();
+    const Image& image = *decoded;
     ASSERT_EQ(image.width, 32);
     ASSERT_EQ(image.height, 16);
     const uint8_t* left = image.at(4, 8);
@@ -141,7 +139,7 @@ TEST(ImageTest, JpegDecodesToOpaqueRgba) {
     for (size_t i = 3; i < image.pixels.size(); i += 4) ASSERT_EQ(image.pixels[i], 255);
 }
 
-TEST(ImageTest, GarbageAndTruncatedBytesFailWithAReason) {
+TEST(ImageTest, GarbageAndTruncatedBytesFailWithACodeAndAReason) {
     std::vector<uint8_t> png;
     ASSERT_TRUE(encodePng(pattern(40, 40), png));
     const std::vector<uint8_t> jpeg = jpegBytes(40, 40);
@@ -149,24 +147,27 @@ TEST(ImageTest, GarbageAndTruncatedBytesFailWithAReason) {
     std::vector<uint8_t> badCrc = png;
     badCrc[png.size() / 2] ^= 0xFF;
 
-    const std::vector<std::pair<const char*, std::vector<uint8_t>>> cases = {
-        {"empty", {}},
-        {"text", {'h', 'e', 'l', 'l', 'o'}},
-        {"png signature only", cut(png, 8)},
-        {"png cut in the header", cut(png, 20)},
-        {"png cut in the pixels", cut(png, png.size() / 2)},
-        {"png without its end", cut(png, png.size() - 12)},
-        {"png with a damaged chunk", badCrc},
-        {"jpeg signature only", cut(jpeg, 3)},
-        {"jpeg cut in the header", cut(jpeg, 100)},
-        {"jpeg cut in the pixels", cut(jpeg, jpeg.size() / 2)},
+    const struct {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        StatusCode code;
+    } cases[] = {
+        {"empty", {}, StatusCode::Malformed},
+        {"text", {'h', 'e', 'l', 'l', 'o'}, StatusCode::Unsupported},
+        {"png signature only", cut(png, 8), StatusCode::Malformed},
+        {"png cut in the header", cut(png, 20), StatusCode::Malformed},
+        {"png cut in the pixels", cut(png, png.size() / 2), StatusCode::Malformed},
+        {"png without its end", cut(png, png.size() - 12), StatusCode::Malformed},
+        {"png with a damaged chunk", badCrc, StatusCode::Malformed},
+        {"jpeg signature only", cut(jpeg, 3), StatusCode::Malformed},
+        {"jpeg cut in the header", cut(jpeg, 100), StatusCode::Malformed},
+        {"jpeg cut in the pixels", cut(jpeg, jpeg.size() / 2), StatusCode::Malformed},
     };
-    for (const auto& [name, bytes] : cases) {
-        Image out = Image::blank(2, 2);
-        std::string error;
-        EXPECT_FALSE(decodeImage(bytes, out, &error)) << name;
-        EXPECT_FALSE(error.empty()) << name;
-        EXPECT_EQ(out.width, 2) << name << ": a failed decode leaves the target untouched";
+    for (const auto& c : cases) {
+        Result<Image> decoded = decodeImage(c.bytes);
+        EXPECT_FALSE(decoded) << c.name << ": a failed decode yields no picture, not a partial one";
+        EXPECT_EQ(decoded.status().code(), c.code) << c.name << ": " << decoded.status().message();
+        EXPECT_FALSE(decoded.status().message().empty()) << c.name;
     }
 }
 
@@ -186,22 +187,23 @@ std::vector<uint8_t> pngClaiming(uint32_t width, uint32_t height) {
 TEST(ImageTest, HeadersClaimingHugeOrImplausibleSizesAreRefusedBeforeAllocating) {
     const struct {
         uint32_t width, height;
+        StatusCode code;
         const char* reason;
     } cases[] = {
-        {16384, 16384, "PNG decoding failed"},    // past the side limit
-        {8192, 8192, "more than 16777216 pixels"},  // within the sides, past the pixel count
-        {4096, 4096, "cannot fit in"},            // a 100-byte file cannot hold 64 MiB of rows
-        {1000, 1000, "cannot fit in"},
+        {16384, 16384, StatusCode::LimitExceeded, "8192 pixels on a side"},  // past the side limit
+        {8193, 4, StatusCode::LimitExceeded, "8192 pixels on a side"},
+        {8192, 8192, StatusCode::LimitExceeded, "more than 16777216 pixels"},  // within the sides, past the pixel count
+        {4096, 4096, StatusCode::Malformed, "cannot fit in"},  // a 100-byte file cannot hold 64 MiB of rows
+        {1000, 1000, StatusCode::Malformed, "cannot fit in"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
-        Image out;
-        std::string error;
-        EXPECT_FALSE(decodeImage(pngClaiming(c.width, c.height), out, &error));
-        EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+        Result<Image> decoded = decodeImage(pngClaiming(c.width, c.height));
+        EXPECT_FALSE(decoded);
+        EXPECT_EQ(decoded.status().code(), c.code);
+        EXPECT_NE(decoded.status().message().find(c.reason), std::string::npos) << decoded.status().message();
     }
-    Image out;
-    EXPECT_TRUE(decodeImage(pngClaiming(4, 4), out));  // the rewrite itself keeps a good file good
+    EXPECT_TRUE(decodeImage(pngClaiming(4, 4)));  // the rewrite itself keeps a good file good
 }
 
 TEST(ImageTest, SaveAndLoadThroughFilesAndSearchPaths) {
@@ -221,6 +223,45 @@ TEST(ImageTest, SaveAndLoadThroughFilesAndSearchPaths) {
     EXPECT_TRUE(loadImage((dir / "nothing.png").string()).empty());
     EXPECT_FALSE(savePng(Image{}, (dir / "empty.png").string()));
     EXPECT_TRUE(Image::blank(0, 4).empty());
+}
+
+TEST(ImageTest, UnreadablePictureFilesAreNamedWithTheirCode) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::path(::testing::TempDir()) / "engine-media-image-files";
+    fs::create_directories(dir / "folder.png");
+    const std::string text = (dir / "text.png").string(), cut = (dir / "cut.png").string();
+    std::vector<uint8_t> png;
+    ASSERT_TRUE(encodePng(pattern(40, 40), png));
+    png.resize(png.size() / 2);
+    ASSERT_TRUE(writeFileAtomically(text, "hello", 5));
+    ASSERT_TRUE(writeFileAtomically(cut, png.data(), png.size()));
+
+    const struct {
+        std::string path;
+        StatusCode code;
+        const char* reason;
+    } cases[] = {
+        {(dir / "missing.png").string(), StatusCode::NotFound, "cannot be opened"},
+        {(dir / "folder.png").string(), StatusCode::NotFound, "not a file"},
+        {text, StatusCode::Unsupported, "not a PNG or JPEG"},
+        {cut, StatusCode::Malformed, "PNG decoding failed"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        Result<Image> picture = readPictureFile(c.path);
+        EXPECT_FALSE(picture);
+        EXPECT_EQ(picture.status().code(), c.code);
+        EXPECT_NE(picture.status().message().find("picture '" + c.path + "'"), std::string::npos)
+            << picture.status().message();
+        EXPECT_NE(picture.status().message().find(c.reason), std::string::npos) << picture.status().message();
+
+        // Loading it instead yields an empty picture after one line with the same reason.
+        testing::internal::CaptureStderr();
+        EXPECT_TRUE(loadImage(c.path).empty());
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+        EXPECT_NE(log.find(picture.status().message()), std::string::npos) << log;
+    }
 }
 
 }  // namespace

@@ -135,6 +135,20 @@ TEST_F(ArmatureDisplayTest, MissingFilesAndPicturesFailSafely) {
     EXPECT_FALSE(factory.buildArmatureDisplay());
     std::string log = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(countErrorLines(log), 2) << log;
+    EXPECT_NE(log.find("nowhere_ske.json"), std::string::npos) << log;
+
+    // A broken skeleton or atlas file: the factory holds nothing after one line naming the file.
+    for (const char* file : {"broken_ske.json", "broken_tex.json"}) {
+        SCOPED_TRACE(file);
+        ::testing::internal::CaptureStderr();
+        EXPECT_FALSE(std::string(file).ends_with("_ske.json") ? factory.loadSkeleton(file) : factory.loadAtlas(file));
+        log = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(countErrorLines(log), 1) << log;
+        EXPECT_NE(log.find(file), std::string::npos) << log;
+        EXPECT_NE(log.find("not valid JSON"), std::string::npos) << log;
+    }
+    EXPECT_FALSE(factory.getSkeleton());
+    EXPECT_FALSE(factory.getAtlas());
 
     // An atlas without one of the rig's pictures: that slot shows nothing, the rest still works.
     ASSERT_TRUE(factory.loadSkeleton("rig_ske.json"));

@@ -13,7 +13,7 @@ namespace eng {
 namespace {
 
 TEST(SkeletonFiles, ReadsBonesSlotsAndDefaultSkin) {
-    std::optional<SkeletonData> data = loadSkeletonData(fixtureFiles(), "rig_ske.json");
+    Result<SkeletonData> data = loadSkeletonData(fixtureFiles(), "rig_ske.json");
     ASSERT_TRUE(data);
     EXPECT_EQ(data->name, "rig");
     ASSERT_EQ(data->armatures.size(), 2u);
@@ -42,7 +42,7 @@ TEST(SkeletonFiles, ReadsBonesSlotsAndDefaultSkin) {
 }
 
 TEST(SkeletonFiles, ReadsAnimationsWithFrameStartsAndTweenFlags) {
-    std::optional<SkeletonData> data = loadSkeletonData(fixtureFiles(), "rig_ske.json");
+    Result<SkeletonData> data = loadSkeletonData(fixtureFiles(), "rig_ske.json");
     ASSERT_TRUE(data);
     const Armature& rig = data->armatures[0];
     ASSERT_EQ(rig.animations.size(), 3u);
@@ -61,18 +61,18 @@ TEST(SkeletonFiles, ReadsAnimationsWithFrameStartsAndTweenFlags) {
 }
 
 TEST(SkeletonFiles, FrameRateComesFromArmatureThenSkeletonThenDefault) {
-    std::optional<SkeletonData> data = loadSkeletonData(fixtureFiles(), "rig_ske.json");
+    Result<SkeletonData> data = loadSkeletonData(fixtureFiles(), "rig_ske.json");
     ASSERT_TRUE(data);
     EXPECT_FLOAT_EQ(data->armatures[0].frameRate, 10);
     EXPECT_FLOAT_EQ(data->armatures[1].frameRate, 20);
 
-    std::optional<SkeletonData> bare =
+    Result<SkeletonData> bare =
         parseSkeletonData(R"({"armature":[{"name":"a","bone":[{"name":"b"}]}]})", "bare_ske.json");
     ASSERT_TRUE(bare);
     EXPECT_FLOAT_EQ(bare->armatures[0].frameRate, 24);
 }
 
-TEST(SkeletonFiles, BrokenSkeletonsFailWithOneLineNamingTheFile) {
+TEST(SkeletonFiles, BrokenSkeletonsFailWithAStatusNamingTheFile) {
     struct Case {
         const char* what;
         const char* json;
@@ -95,27 +95,31 @@ TEST(SkeletonFiles, BrokenSkeletonsFailWithOneLineNamingTheFile) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         testing::internal::CaptureStderr();
-        std::optional<SkeletonData> data = parseSkeletonData(c.json, "broken_ske.json");
+        Result<SkeletonData> data = parseSkeletonData(c.json, "broken_ske.json");
         std::string log = testing::internal::GetCapturedStderr();
         EXPECT_FALSE(data);
-        EXPECT_EQ(countErrorLines(log), 1) << log;
-        EXPECT_NE(log.find("broken_ske.json"), std::string::npos) << log;
-        EXPECT_NE(log.find(c.hint), std::string::npos) << log;
+        EXPECT_EQ(data.status().code(), StatusCode::Malformed);
+        EXPECT_EQ(countErrorLines(log), 0) << "the reader leaves the logging to its caller: " << log;
+        const std::string& message = data.status().message();
+        EXPECT_EQ(message.rfind("broken_ske.json: ", 0), 0u) << message;
+        EXPECT_NE(message.find(c.hint), std::string::npos) << message;
     }
 }
 
-TEST(SkeletonFiles, MissingFilesFailWithOneLine) {
-    testing::internal::CaptureStderr();
-    EXPECT_FALSE(loadSkeletonData(fixtureFiles(), "nowhere_ske.json"));
-    EXPECT_FALSE(loadTextureAtlasData(fixtureFiles(), "nowhere_tex.json"));
-    std::string log = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(countErrorLines(log), 2) << log;
-    EXPECT_NE(log.find("nowhere_ske.json"), std::string::npos);
-    EXPECT_NE(log.find("nowhere_tex.json"), std::string::npos);
+TEST(SkeletonFiles, MissingFilesAreNotFoundAndNamed) {
+    for (const char* name : {"nowhere_ske.json", "nowhere_tex.json"}) {
+        SCOPED_TRACE(name);
+        const Status status = std::string(name).ends_with("_ske.json")
+                                  ? loadSkeletonData(fixtureFiles(), name).status()
+                                  : loadTextureAtlasData(fixtureFiles(), name).status();
+        EXPECT_EQ(status.code(), StatusCode::NotFound);
+        EXPECT_NE(status.message().find(name), std::string::npos) << status.message();
+        EXPECT_NE(status.message().find("search paths"), std::string::npos) << status.message();
+    }
 }
 
 TEST(SkeletonFiles, HugeNumbersAreClampedToTheFieldsRange) {
-    std::optional<SkeletonData> data = parseSkeletonData(
+    Result<SkeletonData> data = parseSkeletonData(
         R"({"armature": [{"bone": [{"name": "a", "length": 1e300, "transform": {"x": -1e300}}],
                           "slot": [{"name": "s", "parent": "a", "displayIndex": 1e300}]}]})",
         "huge_ske.json");
@@ -127,7 +131,7 @@ TEST(SkeletonFiles, HugeNumbersAreClampedToTheFieldsRange) {
 }
 
 TEST(AtlasFiles, ReadsRectanglesAndUntrimmedFrames) {
-    std::optional<TextureAtlasData> atlas = loadTextureAtlasData(fixtureFiles(), "rig_tex.json");
+    Result<TextureAtlasData> atlas = loadTextureAtlasData(fixtureFiles(), "rig_tex.json");
     ASSERT_TRUE(atlas);
     EXPECT_EQ(atlas->name, "rig");
     EXPECT_EQ(atlas->imagePath, "rig_tex.png");
@@ -151,20 +155,33 @@ TEST(AtlasFiles, ReadsRectanglesAndUntrimmedFrames) {
 }
 
 TEST(AtlasFiles, BrokenAtlasFailsAndABadEntryIsSkipped) {
-    testing::internal::CaptureStderr();
-    EXPECT_FALSE(parseTextureAtlasData("{", "broken_tex.json"));
-    EXPECT_FALSE(parseTextureAtlasData(R"({"SubTexture": []})", "broken_tex.json"));
-    EXPECT_FALSE(parseTextureAtlasData(R"({"imagePath": "a.png"})", "broken_tex.json"));
-    EXPECT_FALSE(parseTextureAtlasData(R"({"imagePath": "a.png", "width": 1e400, "SubTexture": []})", "broken_tex.json"));
-    std::string log = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(countErrorLines(log), 4) << log;
-    EXPECT_NE(log.find("imagePath"), std::string::npos);
+    const struct {
+        const char* json;
+        const char* hint;
+    } broken[] = {
+        {"{", "not valid JSON"},
+        {R"([])", "top level"},
+        {R"({"SubTexture": []})", "imagePath"},
+        {R"({"imagePath": "a.png"})", "SubTexture"},
+        {R"({"imagePath": "a.png", "width": 1e400, "SubTexture": []})", "not valid JSON"},
+    };
+    for (const auto& c : broken) {
+        SCOPED_TRACE(c.json);
+        testing::internal::CaptureStderr();
+        Result<TextureAtlasData> atlas = parseTextureAtlasData(c.json, "broken_tex.json");
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(atlas);
+        EXPECT_EQ(atlas.status().code(), StatusCode::Malformed);
+        EXPECT_EQ(countErrorLines(log), 0) << "the reader leaves the logging to its caller: " << log;
+        EXPECT_EQ(atlas.status().message().rfind("broken_tex.json: ", 0), 0u) << atlas.status().message();
+        EXPECT_NE(atlas.status().message().find(c.hint), std::string::npos) << atlas.status().message();
+    }
 
     testing::internal::CaptureStderr();
-    std::optional<TextureAtlasData> atlas = parseTextureAtlasData(
+    Result<TextureAtlasData> atlas = parseTextureAtlasData(
         R"({"imagePath": "a.png", "SubTexture": [{"name": "flat", "width": 4}, {"name": "ok", "width": 2, "height": 2}]})",
         "partly_tex.json");
-    log = testing::internal::GetCapturedStderr();
+    const std::string log = testing::internal::GetCapturedStderr();
     ASSERT_TRUE(atlas);
     EXPECT_EQ(atlas->subTextures.size(), 1u);
     EXPECT_TRUE(atlas->find("ok"));

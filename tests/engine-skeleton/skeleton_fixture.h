@@ -27,7 +27,7 @@ inline const FileUtils& fixtureFiles() {
 
 /// The fixture rig's first armature.
 inline const Armature& rigArmature() {
-    static SkeletonData data = *loadSkeletonData(fixtureFiles(), "rig_ske.json");
+    static SkeletonData data = loadSkeletonData(fixtureFiles(), "rig_ske.json").valueOr({});
     return data.armatures.at(0);
 }
 

@@ -66,8 +66,7 @@ void feedBitmapFont(const uint8_t* data, size_t size) {
 }
 
 void feedPicture(const uint8_t* data, size_t size) {
-    eng::Image image;
-    (void)eng::decodeImage(std::vector<uint8_t>(data, data + size), image);
+    (void)eng::decodeImage(std::vector<uint8_t>(data, data + size));
 }
 
 void feedStoreFile(const uint8_t* data, size_t size) {
