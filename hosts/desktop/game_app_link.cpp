@@ -103,19 +103,17 @@ public:
         return out;
     }
 
-    bool setDataField(const std::string& field, const std::string& value, std::string* why) override {
+    eng::Status setDataField(const std::string& field, const std::string& value) override {
         for (const DataField& f : dataTable()) {
             if (field != f.name) continue;
             int v = 0;
             if (!parseFieldValue(value, v)) {
-                *why = "'" + value + "' is not a value for " + field;
-                return false;
+                return eng::Status(eng::StatusCode::InvalidArgument, "'" + value + "' is not a value for " + field);
             }
             f.set(v);
-            return true;
+            return eng::Status::ok();
         }
-        *why = "no game record field '" + field + "'";
-        return false;
+        return eng::Status(eng::StatusCode::NotFound, "no game record field '" + field + "'");
     }
 
     const eng::Image* dataPicture(const std::string& field) const override {

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/platform/status.h"
+
 namespace eng {
 class Node;
 struct Image;
@@ -31,10 +33,10 @@ public:
     virtual bool gotoScene(int scene) { return false; }
     /// Game record fields by name, as text; empty when not available.
     virtual std::vector<std::pair<std::string, std::string>> dataFields() const { return {}; }
-    /// Sets a game record field from text; false with a reason when it cannot.
-    virtual bool setDataField(const std::string& field, const std::string& value, std::string* why) {
-        *why = "not available";
-        return false;
+    /// Sets a game record field from text: NotFound for an unknown field, InvalidArgument for a
+    /// value it cannot take, Unsupported when the link has no game record.
+    virtual eng::Status setDataField(const std::string& field, const std::string& value) {
+        return eng::Status(eng::StatusCode::Unsupported, "not available");
     }
     /// The picture a game record field holds (the stored faces), or null.
     virtual const eng::Image* dataPicture(const std::string& field) const { return nullptr; }

@@ -141,9 +141,8 @@ int main(int argc, char** argv) {
     // session would grow with every scene visited.
     mallopt(M_ARENA_MAX, 1);
 #endif
-    std::string error;
-    auto parsed = desktop::parseOptions(argc, argv, &error);
-    if (!parsed) return usageError(error);
+    auto parsed = desktop::parseOptions(argc, argv);
+    if (!parsed) return usageError(parsed.status().message());
     const Options& o = *parsed;
     if (o.monkeyEvents > 0 && (!o.headless || !o.scriptFile.empty() || o.demo || !o.showScene.empty()))
         return usageError("--monkey plays the game headless: use it with --headless and without --script, --demo or --show");
@@ -173,7 +172,7 @@ int main(int argc, char** argv) {
     std::unique_ptr<desktop::WindowHost> window;
     if (!o.headless) {
         window = std::make_unique<desktop::WindowHost>();
-        if (!window->open("Tessaluna", &error)) return usageError(error);
+        if (eng::Status opened = window->open("Tessaluna"); !opened) return usageError(opened.message());
     } else {
         eng::Director::getInstance()->setDrawEveryFrame(false);
     }

@@ -138,8 +138,7 @@ void Monkey::playOneEvent() {
         const int coins = below(60);
         std::snprintf(what, sizeof what, "set data CoinNum %d", coins);
         director().drainInput();
-        std::string why;
-        link_.setDataField("CoinNum", std::to_string(coins), &why);
+        (void)link_.setDataField("CoinNum", std::to_string(coins));
     } else if (roll < 96) {
         const int scene = 1 + below(9);
         std::snprintf(what, sizeof what, "goto %d", scene);

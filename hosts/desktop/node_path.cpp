@@ -13,15 +13,12 @@ struct Step {
     std::optional<int> tag;
 };
 
-bool parseSteps(const std::string& path, std::vector<Step>& steps, std::string* error) {
+eng::Status parseSteps(const std::string& path, std::vector<Step>& steps) {
     size_t start = 0;
     while (start <= path.size()) {
         size_t slash = path.find('/', start);
         std::string word = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
-        if (word.empty()) {
-            *error = "empty name in node path '" + path + "'";
-            return false;
-        }
+        if (word.empty()) return eng::Status(eng::StatusCode::Malformed, "empty name in node path '" + path + "'");
         Step step;
         size_t hash = word.find('#');
         step.name = word.substr(0, hash);
@@ -29,17 +26,14 @@ bool parseSteps(const std::string& path, std::vector<Step>& steps, std::string* 
             char* end = nullptr;
             std::string tag = word.substr(hash + 1);
             long value = std::strtol(tag.c_str(), &end, 10);
-            if (tag.empty() || *end) {
-                *error = "bad tag in node path '" + path + "'";
-                return false;
-            }
+            if (tag.empty() || *end) return eng::Status(eng::StatusCode::Malformed, "bad tag in node path '" + path + "'");
             step.tag = int(value);
         }
         steps.push_back(step);
         if (slash == std::string::npos) break;
         start = slash + 1;
     }
-    return true;
+    return eng::Status::ok();
 }
 
 bool matches(const eng::Node* node, const Step& step) {
@@ -67,7 +61,7 @@ void forEachInDrawOrder(eng::Node* node, Fn&& fn) {
 }
 }  // namespace
 
-std::vector<eng::Node*> findNodes(const NamedRoots& roots, const std::string& path, std::string* error) {
+eng::Result<std::vector<eng::Node*>> findNodes(const NamedRoots& roots, const std::string& path) {
     std::string rest = path;
     NamedRoots searched = roots;
     if (!rest.empty() && rest[0] == '@') {
@@ -76,15 +70,12 @@ std::vector<eng::Node*> findNodes(const NamedRoots& roots, const std::string& pa
         searched.clear();
         for (const auto& r : roots)
             if (r.first == layer) searched.push_back(r);
-        if (searched.empty()) {
-            *error = "unknown root layer '@" + layer + "'";
-            return {};
-        }
-        if (slash == std::string::npos) return {searched.front().second};
+        if (searched.empty()) return eng::Status(eng::StatusCode::NotFound, "unknown root layer '@" + layer + "'");
+        if (slash == std::string::npos) return std::vector<eng::Node*>{searched.front().second};
         rest = rest.substr(slash + 1);
     }
     std::vector<Step> steps;
-    if (!parseSteps(rest, steps, error)) return {};
+    if (eng::Status parsed = parseSteps(rest, steps); !parsed) return parsed;
     std::vector<eng::Node*> found;
     for (const auto& root : searched) {
         if (!root.second) continue;
@@ -93,9 +84,10 @@ std::vector<eng::Node*> findNodes(const NamedRoots& roots, const std::string& pa
     return found;
 }
 
-eng::Node* findNode(const NamedRoots& roots, const std::string& path, std::string* error) {
-    auto all = findNodes(roots, path, error);
-    return all.empty() ? nullptr : all.front();
+eng::Result<eng::Node*> findNode(const NamedRoots& roots, const std::string& path) {
+    eng::Result<std::vector<eng::Node*>> all = findNodes(roots, path);
+    if (!all) return all.status();
+    return all->empty() ? nullptr : all->front();
 }
 
 }  // namespace desktop

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/platform/status.h"
+
 namespace eng {
 class Node;
 }
@@ -15,10 +17,10 @@ namespace desktop {
 
 using NamedRoots = std::vector<std::pair<std::string, eng::Node*>>;
 
-/// Every node matching the path, in drawing order. Sets *error when the path is malformed
-/// or names an unknown root layer.
-std::vector<eng::Node*> findNodes(const NamedRoots& roots, const std::string& path, std::string* error);
-/// The first match, or null.
-eng::Node* findNode(const NamedRoots& roots, const std::string& path, std::string* error);
+/// Every node matching the path, in drawing order (none is not a failure). Malformed when the
+/// path has an empty name or a bad tag, NotFound when it names an unknown root layer.
+eng::Result<std::vector<eng::Node*>> findNodes(const NamedRoots& roots, const std::string& path);
+/// The first match, or null when nothing matches (same failures).
+eng::Result<eng::Node*> findNode(const NamedRoots& roots, const std::string& path);
 
 }  // namespace desktop

@@ -40,11 +40,10 @@ const char* usageText() {
            "without a display, run with --headless or under xvfb-run\n";
 }
 
-std::optional<Options> parseOptions(int argc, char** argv, std::string* error) {
+eng::Result<Options> parseOptions(int argc, char** argv) {
     Options o;
-    auto fail = [&](const std::string& why) -> std::optional<Options> {
-        *error = why + " (try --help)";
-        return std::nullopt;
+    auto fail = [](const std::string& why) -> eng::Result<Options> {
+        return eng::Status(eng::StatusCode::InvalidArgument, why + " (try --help)");
     };
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];

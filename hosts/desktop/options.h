@@ -2,8 +2,9 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
+
+#include "engine/platform/status.h"
 
 namespace desktop {
 
@@ -26,8 +27,8 @@ struct Options {
     bool help = false;
 };
 
-/// Parses argv. On a bad flag returns nullopt and sets *error to one line saying what is wrong.
-std::optional<Options> parseOptions(int argc, char** argv, std::string* error);
+/// Parses argv. A bad flag is an InvalidArgument status whose message says in one line what is wrong.
+eng::Result<Options> parseOptions(int argc, char** argv);
 /// The --help text.
 const char* usageText();
 

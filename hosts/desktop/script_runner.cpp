@@ -119,11 +119,10 @@ void ScriptRunner::drag(eng::Vec2 from, eng::Vec2 to, double seconds) {
 }
 
 eng::Result<eng::Vec2> ScriptRunner::nodeCentre(const std::string& path) {
-    std::string error;
-    eng::Node* node = findNode(link_.roots(), path, &error);
-    if (!error.empty()) return failure(error);
-    if (!node) return failure("no node matches '" + path + "'");
-    return node->getWorldBoundingBox().center();
+    const eng::Result<eng::Node*> node = findNode(link_.roots(), path);
+    if (!node) return failure(node.status().message());
+    if (!*node) return failure("no node matches '" + path + "'");
+    return (*node)->getWorldBoundingBox().center();
 }
 
 eng::Status ScriptRunner::shot(const std::string& file) {
@@ -186,8 +185,7 @@ eng::Status ScriptRunner::execute(const Command& c) {
     } else if (v == "goto") {
         if (!link_.gotoScene(int(number(a[0])))) return failure("not available");
     } else if (v == "set") {
-        std::string why;
-        if (!link_.setDataField(a[1], a[2], &why)) return failure(why);
+        if (eng::Status set = link_.setDataField(a[1], a[2]); !set) return failure(set.message());
     } else if (v == "host") {
         if (!link_.hostCallback(a[0])) return failure("not available");
     } else if (v == "shot") {
@@ -218,7 +216,6 @@ eng::Status ScriptRunner::expect(const Command& c) {
     const std::string& op = a[opIndex];
     const std::string expected = joinFrom(a, opIndex + 1);
     std::string actual;
-    std::string error;
     if (what == "scene") {
         auto scene = link_.currentScene();
         if (!scene) return failure("not available");
@@ -235,14 +232,14 @@ eng::Status ScriptRunner::expect(const Command& c) {
         else if (std::holds_alternative<bool>(it->second)) actual = std::get<bool>(it->second) ? "true" : "false";
         else actual = std::to_string(std::get<int>(it->second));
     } else if (what == "node") {
-        eng::Node* node = findNode(link_.roots(), a[1], &error);
-        if (!error.empty()) return failure(error);
-        if (!node && a[2] != "exists") return failure("no node matches '" + a[1] + "'");
-        actual = nodeProperty(node, a[2]);
+        const eng::Result<eng::Node*> node = findNode(link_.roots(), a[1]);
+        if (!node) return failure(node.status().message());
+        if (!*node && a[2] != "exists") return failure("no node matches '" + a[1] + "'");
+        actual = nodeProperty(*node, a[2]);
     } else if (what == "count") {
-        auto nodes = findNodes(link_.roots(), a[1], &error);
-        if (!error.empty()) return failure(error);
-        actual = std::to_string(nodes.size());
+        const auto nodes = findNodes(link_.roots(), a[1]);
+        if (!nodes) return failure(nodes.status().message());
+        actual = std::to_string(nodes->size());
     } else if (what == "host") {
         if (!link_.hasHost()) return failure("not available");
         int n = 0;

@@ -72,35 +72,29 @@ WindowHost::~WindowHost() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-bool WindowHost::open(const char* title, std::string* error) {
-    const char* const kNoDisplay = "no display to open a window on; run with --headless, or under xvfb-run";
-    if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY") && !SDL_getenv("SDL_VIDEODRIVER")) {
-        *error = kNoDisplay;
-        return false;
-    }
+eng::Status WindowHost::open(const char* title) {
+    const eng::Status noDisplay(eng::StatusCode::Unsupported,
+                                "no display to open a window on; run with --headless, or under xvfb-run");
+    if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY") && !SDL_getenv("SDL_VIDEODRIVER")) return noDisplay;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        *error = std::string("no display to open a window on (") + SDL_GetError() +
-                 "); run with --headless, or under xvfb-run";
-        return false;
+        return eng::Status(eng::StatusCode::Unsupported, std::string("no display to open a window on (") +
+                                                             SDL_GetError() + "); run with --headless, or under xvfb-run");
     }
     // Without a display SDL falls back to drivers that draw nowhere; the program would run
     // unseen. Only a driver the person chose on purpose (SDL_VIDEODRIVER) is kept.
     const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-    if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
-        *error = kNoDisplay;
-        return false;
-    }
+    if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) return noDisplay;
     const eng::Size size = eng::Director::getInstance()->getWinSize();
     impl_->window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(size.width),
                                      int(size.height), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!impl_->window) {
-        *error = std::string("cannot open a window (") + SDL_GetError() + "); run with --headless, or under xvfb-run";
-        return false;
+        return eng::Status(eng::StatusCode::IoError, std::string("cannot open a window (") + SDL_GetError() +
+                                                         "); run with --headless, or under xvfb-run");
     }
     impl_->sdl = createRenderer(impl_->window);
     if (!impl_->sdl) {
-        *error = std::string("cannot create a renderer for the window (") + SDL_GetError() + ")";
-        return false;
+        return eng::Status(eng::StatusCode::IoError,
+                           std::string("cannot create a renderer for the window (") + SDL_GetError() + ")");
     }
     // A renderer that draws in software anyway is fed our own rasteriser's picture instead.
     SDL_RendererInfo info{};
@@ -123,7 +117,7 @@ bool WindowHost::open(const char* title, std::string* error) {
     impl_->frame->setOverlay(impl_->overlay);
     eng::Director::getInstance()->setRenderer(impl_->frame.get());
     eng::Director::getInstance()->setDrawEveryFrame(true);
-    return true;
+    return eng::Status::ok();
 }
 
 void WindowHost::setOverlay(HostOverlay* overlay) {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/core/math.h"
+#include "engine/platform/status.h"
 #include "hosts/desktop/game_link.h"
 
 namespace desktop {
@@ -22,9 +23,9 @@ public:
     WindowHost(const WindowHost&) = delete;
     WindowHost& operator=(const WindowHost&) = delete;
 
-    /// Opens a resizable window of the director's render size; false, with why in *error, when
-    /// there is no display or no video device.
-    bool open(const char* title, std::string* error);
+    /// Opens a resizable window of the director's render size. Unsupported when there is no
+    /// display, IoError when the video device refuses the window or its renderer.
+    eng::Status open(const char* title);
     /// Shows the host overlay over the game (not owned; it must outlive the window).
     void setOverlay(HostOverlay* overlay);
     /// A finger down at a world point while the host overlay covers the game goes to the overlay

@@ -1,11 +1,13 @@
 // What the program does with input a hostile or careless user gives it: numbers in scripts
 // that are not finite or out of range, a directory named as the script, an asset directory
-// that is not the package. Each is refused with status 2 and a line saying why, before
-// anything runs.
+// that is not the package, a wrong option. Each is refused with status 2 and a line saying why,
+// before anything runs. A well-formed line that cannot run (a bad node path, a field the run
+// does not have) stops the script with status 1 and says why.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "program_runner.h"
 
@@ -35,6 +37,47 @@ TEST_F(HostileInputTest, ScriptNumbersMustBeFiniteAndInRangeBeforeAnythingRuns) 
         EXPECT_NE(r.output.find(":2: "), std::string::npos) << r.output;
         EXPECT_NE(r.output.find(line), std::string::npos) << r.output;
         EXPECT_FALSE(std::filesystem::exists(marker)) << "nothing may run";
+    }
+}
+
+TEST_F(HostileInputTest, LinesThatCannotRunStopWithStatus1AndSayWhy) {
+    const struct {
+        const char* line;
+        const char* reason;
+    } cases[] = {
+        {"expect count @ghost/lamp == 0", "unknown root layer '@ghost'"},
+        {"expect node lamp//x exists == true", "empty name in node path 'lamp//x'"},
+        {"tap-node lamp#one", "bad tag in node path 'lamp#one'"},
+        {"tap-node nothing-here", "no node matches 'nothing-here'"},
+        {"set data CoinNum 5", "not available"},  // the demo has no game record
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        const auto script = writeScript(dir, "cannot-run.txt", std::string(c.line) + "\n");
+        RunResult r = runProgram({"--headless", "--demo", "--data-dir", (dir / "data").string(), "--script", script.string()});
+        EXPECT_EQ(r.status, 1) << r.output;
+        EXPECT_NE(r.output.find(c.reason), std::string::npos) << r.output;
+    }
+}
+
+TEST_F(HostileInputTest, AWrongOptionIsRefusedWithStatus2) {
+    const struct {
+        std::vector<std::string> args;
+        const char* reason;
+    } cases[] = {
+        {{"--bogus"}, "unknown option '--bogus'"},
+        {{"--size", "10x10"}, "--size needs WxH"},
+        {{"--seed", "-3"}, "--seed needs a non-negative integer"},
+        {{"--script"}, "--script needs a file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reason);
+        std::vector<std::string> args = {"--headless"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        RunResult r = runProgram(args);
+        EXPECT_EQ(r.status, 2) << r.output;
+        EXPECT_NE(r.output.find(c.reason), std::string::npos) << r.output;
+        EXPECT_NE(r.output.find("(try --help)"), std::string::npos) << r.output;
     }
 }
 
