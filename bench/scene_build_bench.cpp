@@ -35,16 +35,18 @@ void launched() {
         for (int i = 0; i < 5 * 60; ++i) director().tick();
 }
 
-// Switches to the scene and returns how long its building frame took, in seconds (0: no view came).
-double timeSwitch(int scene) {
+// Switches to the scene and returns how long its building frame took, in seconds (0: no view
+// came); *otherWorst, when given, gets the longest of the cover's other frames.
+double timeSwitch(int scene, double* otherWorst = nullptr) {
     MivoScreenManager::getInstance()->changeScene(scene, true);
     eng::Node* main = MivoMainLayer::getInstance();
     bool cleared = false;
     for (int i = 0; i < kCoverFrames; ++i) {
         const auto start = Clock::now();
         director().tick();
-        const auto spent = Clock::now() - start;
-        if (cleared && !main->getChildren().empty()) return std::chrono::duration<double>(spent).count();
+        const double spent = std::chrono::duration<double>(Clock::now() - start).count();
+        if (cleared && !main->getChildren().empty()) return spent;
+        if (otherWorst) *otherWorst = std::max(*otherWorst, spent);
         cleared = cleared || main->getChildren().empty();
         std::this_thread::sleep_until(start + kFrame);
     }
@@ -60,9 +62,9 @@ void reportBuilds(benchmark::State& state, double firstSeconds, double worstSeco
 
 void sceneBuild(benchmark::State& state, int scene) {
     launched();
-    double first = 0, worst = 0;
+    double first = 0, worst = 0, cover = 0;
     for (auto _ : state) {
-        const double seconds = timeSwitch(scene);
+        const double seconds = timeSwitch(scene, &cover);
         if (seconds <= 0) {
             state.SkipWithError("the scene's view was not built under its cover");
             return;
@@ -72,6 +74,7 @@ void sceneBuild(benchmark::State& state, int scene) {
         worst = std::max(worst, seconds);
     }
     reportBuilds(state, first, worst);
+    state.counters["cover_worst_ms"] = cover * 1e3;  // the other frames of the switch
 }
 
 // Opens the chooser on the map and leaves it up for half a second of paced frames.
