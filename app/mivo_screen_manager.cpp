@@ -75,7 +75,8 @@ MivoScreenManager::MivoScreenManager() = default;
 
 void MivoScreenManager::changeScene(int scene, bool withLoading) {
     if (scene != SCENE_TROPHY && TrophyManager::getInstance()->getIsNewOpenTrophy()) return;
-    if (currentScene == SCENE_MAKEUP) views_.runHooks("leaveMakeUp", MivoMainLayer::getInstance()->getUINode());
+    if (shownScene_ == SCENE_MAKEUP) views_.runHooks("leaveMakeUp", MivoMainLayer::getInstance()->getUINode());
+    shownScene_ = 0;  // the shown view is being left
     currentScene = scene;
     // A finger still holding a tool lets go of it here: the copy it drags dies with the effects.
     eng::Director::getInstance()->getEventDispatcher().cancelTouches();
@@ -134,5 +135,6 @@ void MivoScreenManager::loadingCallBack() {
     prepareScene(currentScene);
     prefetch_.beforeBuild();
     MivoMainLayer::getInstance()->addUINode(views_.create(viewName));
+    shownScene_ = currentScene;
     prefetch_.afterBuild(viewName);
 }

@@ -54,6 +54,9 @@ private:
     void showLoadingCover();
 
     int currentScene = 0;
+    // The scene whose view the player is on (0 from the start of a switch until the next view is
+    // built): a switch asked for during the cover into the salon leaves no salon, stores no face.
+    int shownScene_ = 0;
     MivoViewFactory views_;
     ScenePrefetch prefetch_;
 };

@@ -124,6 +124,25 @@ TEST_F(SceneSwitchTest, LeavingTheMakeupStepByAnyRouteStoresTheFaceFirst) {
     EXPECT_EQ(scene(), SCENE_MAP);
 }
 
+TEST_F(SceneSwitchTest, ASwitchAwayDuringTheCoverIntoTheSalonStoresNoFaceFromTheScreenBefore) {
+    std::vector<std::string> stored;
+    screen().getViewFactory().addHook("leaveMakeUp", [&](eng::Node* view) { stored.push_back(view->getName()); });
+    switchTo(SCENE_DRESS);
+    screen().changeScene(SCENE_MAKEUP, true);
+    advance(0.2);  // the wardrobe is still under the cover
+    screen().changeScene(SCENE_MASK, true);
+    advance(1.5);
+    EXPECT_TRUE(stored.empty()) << "no salon was ever shown, yet the wardrobe was asked for its face";
+    EXPECT_EQ(scene(), SCENE_MASK);
+    // Once a salon is shown, leaving it twice in a row stores its face once.
+    switchTo(SCENE_MAKEUP);
+    screen().changeScene(SCENE_MAP, true);
+    advance(0.1);
+    screen().changeScene(SCENE_DRESS, true);
+    advance(1.5);
+    EXPECT_EQ(stored, (std::vector<std::string>{"MakeUpView"}));
+}
+
 TEST_F(SceneSwitchTest, APendingTrophyRefusesTheSwitchShowsThePopUpAndLeadsToTheShelf) {
     TrophyManager::getInstance()->onOpenTrophy(3);
     host().clear();
