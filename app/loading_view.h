@@ -9,6 +9,7 @@ public:
     /// The cover's picture.
     static constexpr const char* kPicture = "loading.png";
 
+    /// A new loading cover; null when it cannot be built.
     static LoadingView* create() { return eng::make<LoadingView>(); }
     /// Shows "loading.png" covering the window; 0.1 s later preloads the common sound effects.
     void onRun() override;

@@ -15,6 +15,7 @@ public:
     /// Handles a released key (only the back key does anything).
     void onKeyReleased(eng::KeyCode key, eng::Event* event);
 
+    /// Listens for keys from the first entry on (once per layer).
     void onEnter() override;
 
 private:

@@ -55,6 +55,8 @@ public:
     MoreGamesBtnView* getMoreGamesButton() const { return moreGames_.get(); }
     eng::Menu* getMainMenu() const { return mainMenu_.get(); }
 
+    /// From the first entry on (once per layer), the unfolded bar takes every tap no button
+    /// took and folds when it ends.
     void onEnter() override;
 
 private:

@@ -12,7 +12,9 @@ public:
     /// Gives the "moregames" sprite its picture and sends a spark round its edge, a side a second.
     void addAction();
 
+    /// Takes a touch that begins on the "moregames" sprite.
     bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
+    /// Asks the host for its more-games page.
     void onTouchEnded(eng::Touch* touch, eng::Event* event) override;
 
 protected:

@@ -12,7 +12,9 @@ public:
     /// Shows the badge with tag 2 and hides the others.
     void addAction();
 
+    /// Takes a touch that begins on one of the badges.
     bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
+    /// Released on the badge it began on: plays "doudou.mp3" and asks the host for its privacy page.
     void onTouchEnded(eng::Touch* touch, eng::Event* event) override;
 
 private:

@@ -32,7 +32,9 @@ public:
     /// Strikes the earliest listed mole under the finger; always takes the touch.
     bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
 
+    /// Starts the clock and the spawn tick (the first mole 2 s in).
     void onEnter() override;
+    /// Stops the spawn tick and the clock.
     void onExit() override;
 
     /// Moles and bombs out of their holes, in order of appearance.

@@ -37,7 +37,9 @@ public:
     void onTouchMoved(eng::Touch* touch, eng::Event* event) override;
     void onTouchEnded(eng::Touch* touch, eng::Event* event) override {}
 
+    /// Starts the clock, the 2-s spawn tick and the 0.1-s catch tick.
     void onEnter() override;
+    /// Stops the ticks and the clock.
     void onExit() override;
 
     /// Items still falling, in order of appearance.

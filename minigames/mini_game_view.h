@@ -19,7 +19,9 @@ public:
     /// Opens the chooser when the touch began on the button.
     void onTouchEnded(eng::Touch* touch, eng::Event* event) override;
 
+    /// Starts rewriting the coin count every 0.1 s.
     void onEnter() override;
+    /// Stops rewriting the coin count.
     void onExit() override;
 
     /// The button ("minigame"), or null when the file lacks it.

@@ -38,7 +38,9 @@ public:
     /// The game is over.
     virtual void onGameOver() = 0;
 
+    /// Starts the world's 0.02-s tick.
     void onEnter() override;
+    /// Stops the world's tick.
     void onExit() override;
 
     /// The world (null before addWorld) and the current bottle.

@@ -44,8 +44,11 @@ public:
     /// Five stars at random places that grow, turn, fade and leave within 1.1 s.
     void addScreenStar();
 
+    /// The 0.1-s tick: five more stars while the screen stars are on.
     void update(float dt) override;
+    /// Starts the tick and listens for touches before the scene graph.
     void onEnter() override;
+    /// Stops listening and the tick.
     void onExit() override;
     /// Takes (and so swallows) a touch exactly while a dragged copy is on the layer.
     bool onTouchBegan(eng::Touch* touch, eng::Event* event);

@@ -9,8 +9,12 @@
 
 class MoveToolView : public ToolView {
 public:
+    /// Picks what the bar picks, else the background "bg".
     bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
+    /// Without a drag the strip follows the finger; when a drag starts it goes back to its page.
     void onTouchMoved(eng::Touch* touch, eng::Event* event) override;
+    /// After a click or a swipe (not a drag) the strip slides to its page; a swipe longer than
+    /// 1/7 of the window's width turns the page first.
     void onTouchEnded(eng::Touch* touch, eng::Event* event) override;
 
     /// Called after the shown page has changed (never at start-up); the new page is

@@ -40,8 +40,11 @@ enum TOOL_DROP_TYPE : int {
 
 class ToolView : public MivoDropView {
 public:
+    /// Picks the clear button, a tool or the up button under the touch, in that order.
     bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
+    /// Moves a drag under way, or turns the pick into a drag once the move is far enough.
     void onTouchMoved(eng::Touch* touch, eng::Event* event) override;
+    /// Ends the click or the drag.
     void onTouchEnded(eng::Touch* touch, eng::Event* event) override;
     /// A touch taken away (a screen change): a pick is forgotten, a drag abandoned undropped.
     void onTouchCancelled(eng::Touch* touch, eng::Event* event) override;
