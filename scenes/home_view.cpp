@@ -11,6 +11,7 @@
 #include "engine/core/actions_ease.h"
 #include "engine/core/actions_instant.h"
 #include "engine/core/actions_interval.h"
+#include "engine/core/ref.h"
 #include "toolkit/mivo_effect_layer.h"
 
 namespace {
@@ -73,7 +74,7 @@ void HomeView::onTitleStart() {
         start->setPositionX(kStartX);
         start->runAction(eng::Sequence::create({
             eng::DelayTime::create(kButtonsAppear),
-            eng::CallFunc::create([start] { start->setScale(0); }),
+            eng::CallFunc::create([button = eng::NodeRef<eng::Node>(start)] { if (button) button->setScale(0); }),
             eng::DelayTime::create(kStartPopDelay),
             backOutScaleTo(kButtonGrowSeconds, startScale),
         }));
@@ -92,7 +93,8 @@ void HomeView::dropTitle(eng::Node* title) {
         eng::ScaleTo::create(kSquashSeconds, 1.1f, 0.8f),
         eng::ScaleTo::create(kSquashSeconds, 0.9f, 1.1f),
         eng::ScaleTo::create(kSquashSeconds, 0.85f),
-        eng::CallFunc::create([title, rest] {
+        eng::CallFunc::create([title = eng::NodeRef<eng::Node>(title), rest] {
+            if (!title) return;
             title->runAction(eng::RepeatForever::create(eng::Sequence::create({
                 eng::MoveTo::create(kBobSeconds, rest + eng::Vec2(0, kBob)),
                 eng::MoveTo::create(kBobSeconds, rest - eng::Vec2(0, kBob)),

@@ -7,6 +7,7 @@
 #include "engine/core/actions_instant.h"
 #include "engine/core/actions_interval.h"
 #include "engine/core/director.h"
+#include "engine/core/ref.h"
 #include "engine/media/sprite.h"
 #include "engine/platform/log.h"
 #include "state/collection_manager.h"
@@ -141,13 +142,15 @@ void MivoListView::onListVisible(bool show) {
         if (isVertical()) target.x += size.width * UINode->getScaleX();
         else target.y -= size.height * UINode->getScaleY();
     }
-    eng::Node* ui = UINode.get();
+    eng::NodeRef<eng::Node> ui(UINode.get());
     UINode->runAction(eng::Sequence::create({
         eng::DelayTime::create(kHideDelaySeconds),
         eng::EaseBackOut::create(eng::MoveTo::create(kListSlideSeconds, target)),
         // The list is the UI node's parent; reaching it through the node keeps the call safe
         // whatever happens to the list meanwhile.
-        eng::CallFunc::create([ui] { if (eng::Node* list = ui->getParent()) list->setVisible(false); }),
+        eng::CallFunc::create([ui] {
+            if (eng::Node* list = ui ? ui->getParent() : nullptr) list->setVisible(false);
+        }),
     }));
 }
 

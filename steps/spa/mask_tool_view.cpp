@@ -233,7 +233,8 @@ void MaskToolView::addDrip(eng::Node* patch) {
     drop->setPosition(start);
     patch->addChild(drop);
     auto fall = eng::Spawn::create({eng::MoveBy::create(1.0f, {0, -100}), eng::FadeTo::create(1.0f, 0)});
-    auto backToStart = eng::CallFunc::create([drop, start] {
+    auto backToStart = eng::CallFunc::create([drop = eng::NodeRef<eng::Sprite>(drop), start] {
+        if (!drop) return;
         drop->setPosition(start);
         drop->setOpacity(kPresent);
     });
@@ -301,11 +302,12 @@ void MaskToolView::onTweezersMoved(eng::Touch* touch) {
         if (!tweezers || tweezers->getNumberOfRunningActions() != 0) continue;
         playNow("jiandao.mp3");
         eng::RefPtr<eng::Node> plucked(hair);
-        auto pluck = eng::CallFunc::create([tweezers, plucked] {
-            tweezers->setTexture(kPluckedTweezers);
+        eng::NodeRef<eng::Sprite> held(tweezers);
+        auto pluck = eng::CallFunc::create([held, plucked] {
+            if (held) held->setTexture(kPluckedTweezers);
             plucked->runAction(eng::MoveBy::create(1.5f, {0, -1000}));
         });
-        auto open = eng::CallFunc::create([tweezers] { tweezers->setTexture(kOpenTweezers); });
+        auto open = eng::CallFunc::create([held] { if (held) held->setTexture(kOpenTweezers); });
         tweezers->runAction(eng::Sequence::create({pluck, eng::DelayTime::create(0.2f), open}));
     }
 }

@@ -8,6 +8,7 @@
 #include "bridge/mivo_sound_manager.h"
 #include "engine/core/actions_instant.h"
 #include "engine/core/actions_interval.h"
+#include "engine/core/ref.h"
 #include "engine/media/sprite.h"
 #include "painting/mivo_draw_manager.h"
 #include "state/mivo_data.h"
@@ -140,10 +141,11 @@ bool MaskView::liftSlice(eng::Node* slice, eng::Vec2 home, eng::Vec2 touchPoint,
         if (left) toolView_->setLeftSlicePlaced(false);
         else toolView_->setRightSlicePlaced(false);
     }
-    auto backHome = eng::CallFunc::create([slice, home] {
+    auto backHome = eng::CallFunc::create([lifted = eng::NodeRef<eng::Node>(slice), home] {
         MivoEffectLayer::getInstance()->removeClickHead();
-        slice->setOpacity(kAbsent);
-        slice->setPosition(home);
+        if (!lifted) return;
+        lifted->setOpacity(kAbsent);
+        lifted->setPosition(home);
     });
     slice->runAction(eng::Sequence::create(
         {eng::MoveTo::create(kSliceLiftSeconds, {slice->getPositionX(), kSliceLiftToY}), backHome}));
@@ -159,10 +161,11 @@ void MaskView::onTouchEnded(eng::Touch*, eng::Event*) {
 void MaskView::peelMask() {
     auto* canvas = dynamic_cast<eng::Sprite*>(getFacePart("ximiannai"));
     if (!canvas) return;
-    auto bareFace = eng::CallFunc::create([canvas] {
-        canvas->setTexture(spa::kFaceCanvas);
+    auto bareFace = eng::CallFunc::create([face = eng::NodeRef<eng::Sprite>(canvas)] {
+        if (!face) return;
+        face->setTexture(spa::kFaceCanvas);
         MivoDrawManager::getInstance()->onClearDrawImage(spa::kFaceCanvas);
-        canvas->setOpacity(kPresent);
+        face->setOpacity(kPresent);
     });
     canvas->runAction(eng::Sequence::create({eng::FadeTo::create(kPeelSeconds, kAbsent), bareFace}));
 }
