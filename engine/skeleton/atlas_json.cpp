@@ -27,24 +27,17 @@ SubTexture readSubTexture(const Json& s) {
     return sub;
 }
 
-bool readAtlas(const Json& root, const std::string& source, TextureAtlasData& out, std::string& error) {
-    if (!root.is_object()) {
-        error = "the top level is not a JSON object; export the atlas as DragonBones JSON";
-        return false;
-    }
+Status malformed(std::string message) { return {StatusCode::Malformed, std::move(message)}; }
+
+Status readAtlas(const Json& root, const std::string& source, TextureAtlasData& out) {
+    if (!root.is_object()) return malformed("the top level is not a JSON object; export the atlas as DragonBones JSON");
     out.name = text(root, "name");
     out.imagePath = text(root, "imagePath");
     out.width = number(root, "width", 0);
     out.height = number(root, "height", 0);
-    if (out.imagePath.empty()) {
-        error = "no \"imagePath\"; name the atlas picture that lies beside this file";
-        return false;
-    }
+    if (out.imagePath.empty()) return malformed("no \"imagePath\"; name the atlas picture that lies beside this file");
     const Json* subs = array(root, "SubTexture");
-    if (!subs) {
-        error = "no \"SubTexture\" list; the atlas must list its pictures";
-        return false;
-    }
+    if (!subs) return malformed("no \"SubTexture\" list; the atlas must list its pictures");
     for (const Json& s : *subs) {
         SubTexture sub = readSubTexture(s);
         if (sub.name.empty() || sub.width <= 0 || sub.height <= 0) {
@@ -55,7 +48,7 @@ bool readAtlas(const Json& root, const std::string& source, TextureAtlasData& ou
         }
         out.subTextures.push_back(std::move(sub));
     }
-    return true;
+    return Status::ok();
 }
 
 }  // namespace
@@ -71,8 +64,7 @@ Result<TextureAtlasData> parseTextureAtlasData(std::string_view json, const std:
     Result<Json> root = json_fields::parse(json);
     if (!root) return Status(root.status().code(), source + ": " + root.status().message());
     TextureAtlasData data;
-    std::string error;
-    if (!readAtlas(*root, source, data, error)) return Status(StatusCode::Malformed, source + ": " + error);
+    if (Status read = readAtlas(*root, source, data); !read) return Status(read.code(), source + ": " + read.message());
     return data;
 }
 

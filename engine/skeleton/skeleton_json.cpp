@@ -57,31 +57,27 @@ Timeline<Value> readTimeline(const Json* frames, bool tweenable, ReadValue readV
     return out;
 }
 
-/// Reads one armature; fills `error` and returns false when the file cannot be used.
+Status malformed(std::string message) { return {StatusCode::Malformed, std::move(message)}; }
+
+/// Reads one armature; a Malformed status says why when the file cannot be used.
 class ArmatureReader {
 public:
-    explicit ArmatureReader(std::string& error) : error_(error) {}
-
-    bool read(const Json& in, float defaultFrameRate, Armature& out) {
+    static Status read(const Json& in, float defaultFrameRate, Armature& out) {
         out.name = text(in, "name");
         out.frameRate = number(in, "frameRate", 0);
         if (out.frameRate <= 0) out.frameRate = defaultFrameRate;
-        if (!readBones(in, out) || !readSlots(in, out)) return false;
+        if (Status bones = readBones(in, out); !bones) return bones;
+        if (Status slots = readSlots(in, out); !slots) return slots;
         readSkin(in, out);
         readAnimations(in, out);
-        return true;
+        return Status::ok();
     }
 
 private:
-    bool fail(std::string message) {
-        error_ = std::move(message);
-        return false;
-    }
-
-    bool readBones(const Json& in, Armature& out) {
+    static Status readBones(const Json& in, Armature& out) {
         const Json* bones = array(in, "bone");
         if (!bones || bones->empty()) {
-            return fail("armature \"" + out.name + "\" has no \"bone\" list; export at least a root bone");
+            return malformed("armature \"" + out.name + "\" has no \"bone\" list; export at least a root bone");
         }
         for (const Json& b : *bones) {
             BoneData bone;
@@ -92,32 +88,32 @@ private:
             if (!parent.empty()) {
                 bone.parent = out.findBone(parent);
                 if (bone.parent < 0) {
-                    return fail("bone \"" + bone.name + "\" names parent \"" + parent +
+                    return malformed("bone \"" + bone.name + "\" names parent \"" + parent +
                                 "\", which is not a bone listed before it; list every parent bone before its children");
                 }
             }
             out.bones.push_back(std::move(bone));
         }
-        return true;
+        return Status::ok();
     }
 
-    bool readSlots(const Json& in, Armature& out) {
+    static Status readSlots(const Json& in, Armature& out) {
         const Json* slots = array(in, "slot");
-        if (!slots) return true;
+        if (!slots) return Status::ok();
         for (const Json& s : *slots) {
             SlotData slot;
             slot.name = text(s, "name");
             std::string bone = text(s, "parent");
             slot.bone = out.findBone(bone);
             if (slot.bone < 0) {
-                return fail("slot \"" + slot.name + "\" names parent bone \"" + bone +
+                return malformed("slot \"" + slot.name + "\" names parent bone \"" + bone +
                             "\", which the armature does not have; give the slot an existing bone");
             }
             slot.displayIndex = integer(s, "displayIndex", 0);
             slot.color = readColor(member(s, "color"));
             out.slots.push_back(std::move(slot));
         }
-        return true;
+        return Status::ok();
     }
 
     /// The default skin: the one named "" when there is one, else the first.
@@ -210,14 +206,11 @@ private:
             animation.slots.push_back(std::move(timeline));
         }
     }
-
-    std::string& error_;
 };
 
-bool readSkeleton(const Json& root, SkeletonData& out, std::string& error) {
+Status readSkeleton(const Json& root, SkeletonData& out) {
     if (!root.is_object()) {
-        error = "the top level is not a JSON object; export the skeleton as DragonBones JSON";
-        return false;
+        return malformed("the top level is not a JSON object; export the skeleton as DragonBones JSON");
     }
     out.name = text(root, "name");
     out.version = text(root, "version");
@@ -225,16 +218,14 @@ bool readSkeleton(const Json& root, SkeletonData& out, std::string& error) {
     if (out.frameRate <= 0) out.frameRate = kDefaultFrameRate;
     const Json* armatures = array(root, "armature");
     if (!armatures || armatures->empty()) {
-        error = "no \"armature\" list; the file must hold at least one armature";
-        return false;
+        return malformed("no \"armature\" list; the file must hold at least one armature");
     }
-    ArmatureReader reader(error);
     for (const Json& a : *armatures) {
         Armature armature;
-        if (!reader.read(a, out.frameRate, armature)) return false;
+        if (Status read = ArmatureReader::read(a, out.frameRate, armature); !read) return read;
         out.armatures.push_back(std::move(armature));
     }
-    return true;
+    return Status::ok();
 }
 
 }  // namespace
@@ -243,8 +234,7 @@ Result<SkeletonData> parseSkeletonData(std::string_view json, const std::string&
     Result<Json> root = json_fields::parse(json);
     if (!root) return Status(root.status().code(), source + ": " + root.status().message());
     SkeletonData data;
-    std::string error;
-    if (!readSkeleton(*root, data, error)) return Status(StatusCode::Malformed, source + ": " + error);
+    if (Status read = readSkeleton(*root, data); !read) return Status(read.code(), source + ": " + read.message());
     return data;
 }
 
