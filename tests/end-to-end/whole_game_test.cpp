@@ -22,7 +22,7 @@ namespace fs = std::filesystem;
 // Window 540 x 960 (points, y up); the play scenes' 768 x 1024 canvas shows at 540 / 768.
 constexpr double kScale = 540.0 / 768.0;
 // The top bar: next at the top-right, the settings toggle, its save button when unfolded, the
-// collect button when unfolded (when folded it sits where home then is), the map button.
+// collect button one step right of the toggle (two steps once the bar is unfolded), the map button.
 constexpr int kNextX = 492, kNextY = 812;
 constexpr int kMenuX = 48, kMenuY = 810, kSaveY = 633;
 constexpr int kFoldedCollectX = 136, kUnfoldedCollectX = 224;
