@@ -6,16 +6,11 @@
 #include "engine/scene/scene_reader.h"
 
 namespace {
+/// Whether the file is a single picture rather than a scene file.
 bool isPicture(const std::string& file) {
-    for (const char* ext : {".png", ".jpg", ".jpeg"}) {
-        const std::string e = ext;
-        if (file.size() >= e.size() && file.compare(file.size() - e.size(), e.size(), e) == 0) return true;
-    }
-    return false;
+    return file.ends_with(".png") || file.ends_with(".jpg") || file.ends_with(".jpeg");
 }
-}  // namespace
 
-namespace {
 /// The pictures of scene files (listed by the scene reader) and single pictures, in order.
 std::vector<std::string> picturesOf(const std::vector<std::string>& files) {
     std::vector<std::string> pictures;
