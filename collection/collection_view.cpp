@@ -15,7 +15,6 @@
 #include "state/collection_manager.h"
 
 namespace {
-constexpr int kCardCount = 12;
 constexpr float kCardMoveSeconds = 0.5f;
 constexpr eng::Vec2 kBackdropAt{340, 512};
 constexpr eng::Vec2 kEnlargedAt{340, 440};
@@ -77,7 +76,7 @@ void CollectionView::showOpenCount() {
     auto* count = dynamic_cast<eng::Label*>(UINode->getChildByName("count"));
     if (!count) return;
     count->setString(std::to_string(CollectionManager::getInstance()->getOpenCount()) + " / " +
-                     std::to_string(kCardCount));
+                     std::to_string(CollectionManager::kCardCount));
 }
 
 bool CollectionView::onTouchBegan(eng::Touch* touch, eng::Event*) {

@@ -5,10 +5,6 @@
 #include "engine/platform/log.h"
 #include "state/mivo_local_manager.h"
 
-namespace {
-constexpr int kCardCount = 12;
-}  // namespace
-
 CollectionManager* CollectionManager::getInstance() { return instance(); }
 
 CollectionManager::CollectionManager() {

@@ -16,6 +16,9 @@ struct COLLECT_TYPE {
 
 class CollectionManager : public eng::CurrentInstance<CollectionManager> {
 public:
+    /// How many cards there are (ids 1 to kCardCount).
+    static constexpr int kCardCount = 12;
+
     /// The game's card manager, with its twelve cards (a member of the Game).
     static CollectionManager* getInstance();
     /// Built by the Game, once per run.
