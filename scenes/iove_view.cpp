@@ -59,17 +59,7 @@ void IoveView::onRun() {
     onEye();
 }
 
-eng::Node* IoveView::getPart(const std::string& path) const {
-    eng::Node* node = UINode.get();
-    size_t from = 0;
-    while (node && from <= path.size()) {
-        const size_t slash = path.find('/', from);
-        const size_t end = slash == std::string::npos ? path.size() : slash;
-        node = node->getChildByName(path.substr(from, end - from));
-        from = end + 1;
-    }
-    return node;
-}
+eng::Node* IoveView::getPart(const std::string& path) const { return findChildPath(UINode.get(), path); }
 
 void IoveView::onInitSound() {
     MivoSoundManager* sound = MivoSoundManager::getInstance();

@@ -89,3 +89,16 @@ void MivoBaseView::onExit() {
     unschedule(kEffectTickKey);
     eng::Node::onExit();
 }
+
+eng::Node* findChildPath(eng::Node* parent, const std::string& path) {
+    eng::Node* node = parent;
+    size_t start = 0;
+    while (node && start <= path.size()) {
+        const size_t slash = path.find('/', start);
+        const std::string name = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        node = node->getChildByName(name);
+        if (slash == std::string::npos) break;
+        start = slash + 1;
+    }
+    return node;
+}

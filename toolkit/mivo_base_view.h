@@ -65,3 +65,6 @@ private:
 
     bool touchWired_ = false;
 };
+
+/// The node at a path of child names under `parent` ("buy/num"), or null.
+eng::Node* findChildPath(eng::Node* parent, const std::string& path);

@@ -41,6 +41,3 @@ protected:
 private:
     eng::RefPtr<eng::EventListenerTouchOneByOne> listener_;
 };
-
-/// The node at a path of child names under `parent` ("buy/num"), or null.
-eng::Node* findChildPath(eng::Node* parent, const std::string& path);

@@ -111,13 +111,8 @@ eng::Node* SaveFaceView::findFigure(const std::string& name) const {
 
 eng::Node* SaveFaceView::findHolder(const std::string& path) const {
     const size_t slash = path.find('/');
-    eng::Node* node = findFigure(path.substr(0, slash));
-    for (size_t start = slash; node && start != std::string::npos;) {
-        const size_t next = path.find('/', start + 1);
-        node = node->getChildByName(path.substr(start + 1, next == std::string::npos ? next : next - start - 1));
-        start = next;
-    }
-    return node;
+    eng::Node* figure = findFigure(path.substr(0, slash));
+    return slash == std::string::npos ? figure : findChildPath(figure, path.substr(slash + 1));
 }
 
 eng::Node* SaveFaceView::getDressUpHolder(DressUpSlot slot) const { return findHolder(dressUpRuleOf(slot).holder); }
