@@ -11,6 +11,7 @@
 #include "engine/ui/menu.h"
 #include "engine/media/particle_system.h"
 #include "engine/media/sprite.h"
+#include "toolkit/mivo_effect_manager.h"
 
 namespace {
 constexpr float kPulseSeconds = 0.5f;
@@ -50,13 +51,7 @@ void CollectOpenView::onRun() {
 }
 
 void CollectOpenView::turnRays(eng::Node* rays) {
-    rays->runAction(eng::RepeatForever::create(eng::Sequence::create({
-        eng::RotateTo::create(kRayHalfTurnSeconds, 180),
-        eng::RotateTo::create(kRayHalfTurnSeconds, 360),
-        eng::CallFunc::create([ray = eng::NodeRef<eng::Node>(rays)] {
-            if (eng::Node* r = ray.get()) r->setRotation(0);
-        }),
-    })));
+    rays->runAction(eng::RepeatForever::create(makeFullTurn(rays, kRayHalfTurnSeconds)));
 }
 
 void CollectOpenView::flyToCollectButton() {

@@ -10,6 +10,7 @@
 #include "engine/core/actions_interval.h"
 #include "engine/media/particle_system.h"
 #include "state/trophy_manager.h"
+#include "toolkit/mivo_effect_manager.h"
 
 namespace {
 constexpr float kGrowSeconds = 0.5f;
@@ -74,11 +75,5 @@ void TrophyOpenView::turnRays() {
     eng::Node* rays = UINode->getChildByName("guang");
     if (!rays) return;
     rays->setVisible(false);
-    rays->runAction(eng::RepeatForever::create(eng::Sequence::create({
-        eng::RotateTo::create(kRayHalfTurnSeconds, 180),
-        eng::RotateTo::create(kRayHalfTurnSeconds, 360),
-        eng::CallFunc::create([ray = eng::NodeRef<eng::Node>(rays)] {
-            if (eng::Node* r = ray.get()) r->setRotation(0);
-        }),
-    })));
+    rays->runAction(eng::RepeatForever::create(makeFullTurn(rays, kRayHalfTurnSeconds)));
 }

@@ -9,6 +9,7 @@
 #include "engine/core/actions_interval.h"
 #include "engine/core/director.h"
 #include "engine/core/node.h"
+#include "engine/core/ref.h"
 #include "engine/media/sprite.h"
 #include "toolkit/mivo_effect_layer.h"
 
@@ -74,4 +75,14 @@ void MivoEffectManager::addBalloons(eng::Node* onto, float scale) {
         balloon->runAction(eng::Sequence::create(flight));
         onto->addChild(balloon);
     }
+}
+
+eng::Sequence* makeFullTurn(eng::Node* node, float halfTurnSeconds) {
+    return eng::Sequence::create({
+        eng::RotateTo::create(halfTurnSeconds, 180),
+        eng::RotateTo::create(halfTurnSeconds, 360),
+        eng::CallFunc::create([ref = eng::NodeRef<eng::Node>(node)] {
+            if (eng::Node* turned = ref.get()) turned->setRotation(0);
+        }),
+    });
 }

@@ -1,5 +1,5 @@
 // The one-shot effects used all over the game: a pop, a squash, a celebration burst and the
-// rising balloons of a cheer.
+// rising balloons of a cheer; and the full turn that spinners and rays repeat.
 #pragma once
 
 #include <functional>
@@ -8,7 +8,8 @@
 
 namespace eng {
 class Node;
-}
+class Sequence;
+}  // namespace eng
 
 class MivoEffectManager : public eng::CurrentInstance<MivoEffectManager> {
 public:
@@ -34,3 +35,7 @@ public:
     virtual ~MivoEffectManager() = default;
 
 };
+
+/// One clockwise turn of the node in two half turns of `halfTurnSeconds`, ending back at 0
+/// degrees so that a repeat starts from the same place; for the node to run.
+eng::Sequence* makeFullTurn(eng::Node* node, float halfTurnSeconds);

@@ -5,6 +5,7 @@
 #include "engine/core/actions_interval.h"
 #include "engine/core/director.h"
 #include "engine/media/sprite.h"
+#include "toolkit/mivo_effect_manager.h"
 
 namespace {
 constexpr float kHalfTurnSeconds = 1.0f;
@@ -19,13 +20,5 @@ void VideoLoadingView::onRun() {
     spinner->setScale(MivoScreenManager::getInstance()->getScreenBigScale680_1024());
     addChild(spinner);
     spinner_ = spinner;
-    eng::Node* target = spinner;
-    spinner->runAction(eng::RepeatForever::create(eng::Sequence::create({
-        eng::RotateTo::create(kHalfTurnSeconds, 180),
-        eng::RotateTo::create(kHalfTurnSeconds, 360),
-        // Back to 0 degrees, so the next turn starts from the same place.
-        eng::CallFunc::create([ref = eng::NodeRef<eng::Node>(target)] {
-            if (eng::Node* n = ref.get()) n->setRotation(0);
-        }),
-    })));
+    spinner->runAction(eng::RepeatForever::create(makeFullTurn(spinner, kHalfTurnSeconds)));
 }

@@ -12,10 +12,11 @@
 #include "state/mivo_data.h"
 #include "steps/dress/dress_up_rules.h"
 #include "toolkit/mivo_effect_layer.h"
+#include "toolkit/mivo_effect_manager.h"
 #include "toolkit/mivo_list_icon_view.h"
 
 namespace {
-constexpr float kTurnSeconds = 0.15f;
+constexpr float kHalfTurnSeconds = 0.15f;
 constexpr unsigned kTurns = 2;
 constexpr float kFlightSeconds = 0.6f;
 
@@ -132,12 +133,7 @@ void SaveFaceView::addListIcon(eng::Node* target, MivoListIconView* icon, eng::V
 
     const eng::Vec2 landing = MivoScreenManager::getScreenNodeWorldPosition(target);
     eng::NodeRef<SaveFaceView> self(this);
-    eng::NodeRef<eng::Sprite> spinning(copy);
-    auto spin = eng::Repeat::create(eng::Sequence::create({
-        eng::RotateTo::create(kTurnSeconds, 180),
-        eng::RotateTo::create(kTurnSeconds, 360),
-        eng::CallFunc::create([spinning] { if (spinning) spinning->setRotation(0); }),
-    }), kTurns);
+    auto spin = eng::Repeat::create(makeFullTurn(copy, kHalfTurnSeconds), kTurns);
     auto fly = eng::Sequence::create({
         eng::MoveTo::create(kFlightSeconds, effects->convertToNodeSpace(landing)),
         eng::CallFunc::create([self, slot] {
