@@ -22,7 +22,7 @@ constexpr float kSpawnFloor = 0.8f;
 constexpr float kBombDelay = 0.3f;
 constexpr float kHammerStart = 60, kHammerEnd = -35, kHammerSeconds = 0.3f;
 
-int randomInt() { return eng::Director::getInstance()->getRandom().next(); }
+using minigame::randomInt;
 std::string holeName(int n) { return "dishu" + std::to_string(n); }
 }  // namespace
 

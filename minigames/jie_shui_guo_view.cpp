@@ -23,7 +23,7 @@ constexpr float kSpawnInterval = 2.0f;
 constexpr float kHitInterval = 0.1f;
 constexpr float kHeapDropSeconds = 0.2f;
 
-int randomInt() { return eng::Director::getInstance()->getRandom().next(); }
+using minigame::randomInt;
 eng::Vec2 worldPositionOf(const eng::Node* node) { return MivoScreenScale::getScreenNodeWorldPosition(node); }
 }  // namespace
 

@@ -90,4 +90,6 @@ void keepUntilFrameEnd(eng::Node* node) {
     node->autorelease();
 }
 
+int randomInt() { return eng::Director::getInstance()->getRandom().next(); }
+
 }  // namespace minigame

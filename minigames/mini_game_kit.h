@@ -1,6 +1,7 @@
 // Pieces the three mini-games share: the clock text, the pause button in the top-right corner,
 // hiding the top button bar while a game is open, the rising "+1" mark, label writing, the
-// check that a studio file holds the nodes a game needs, and paying coins into the saved state.
+// check that a studio file holds the nodes a game needs, the random draw, and paying coins
+// into the saved state.
 #pragma once
 
 #include <functional>
@@ -37,6 +38,9 @@ void flyPlusOne(eng::Node* into, const std::string& picture, eng::Vec2 world);
 /// Whether the UI node holds each named direct child; the first missing one is logged once with
 /// the file it should come from.
 bool hasNodes(eng::Node* ui, const std::string& file, std::initializer_list<std::string> names);
+
+/// The next number of the director's seeded random source (the games take it modulo a small number).
+int randomInt();
 
 /// Adds coins to the player's total and writes the saved state at once.
 void payCoins(int coins);

@@ -23,7 +23,7 @@ constexpr double kQuickPress = 0.5;  // seconds: a quicker flick flies twice as 
 constexpr int kDialogZ = 100;
 
 RongPingZiData& data() { return *RongPingZiData::getInstance(); }
-int randomInt() { return eng::Director::getInstance()->getRandom().next(); }
+using minigame::randomInt;
 eng::Size winSize() { return eng::Director::getInstance()->getWinSize(); }
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include "engine/core/director.h"
 #include "engine/media/sprite.h"
 #include "minigames/jie_shui_guo_view.h"
+#include "minigames/mini_game_kit.h"
 
 namespace {
 constexpr int kKinds = 10;      // eight fruits and the bomb twice
@@ -16,7 +17,7 @@ constexpr int kFirstBomb = 8;   // kinds 8 and 9 are the bomb
 constexpr int kMinFallSeconds = 3;
 constexpr int kFallSecondsSpread = 4;
 
-int randomInt() { return eng::Director::getInstance()->getRandom().next(); }
+using minigame::randomInt;
 }  // namespace
 
 void ShuiGuoView::onRun() {
