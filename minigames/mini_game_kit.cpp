@@ -71,7 +71,7 @@ void flyPlusOne(eng::Node* into, const std::string& picture, eng::Vec2 world) {
 bool hasNodes(eng::Node* ui, const std::string& file, std::initializer_list<std::string> names) {
     for (const std::string& name : names) {
         if (!ui || !ui->getChildByName(name)) {
-            ENG_LOG_ERROR("minigame", "\"%s\" has no node \"%s\"; the game closes", file.c_str(), name.c_str());
+            ENG_LOG_ERROR("minigame", "\"%s\" has no node \"%s\"; the view is not set up", file.c_str(), name.c_str());
             return false;
         }
     }

@@ -49,7 +49,9 @@ public:
     /// Plays a drag sound at most once per 0.5 s (and not in the first 0.5 s on stage).
     void onPlayEffect(const std::string& file);
 
+    /// Wires the view's touch listener (on the first entry only) and starts the sound tick.
     void onEnter() override;
+    /// Stops the sound tick.
     void onExit() override;
 
 protected:

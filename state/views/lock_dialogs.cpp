@@ -51,7 +51,8 @@ void installCoinDialogs() {
 void openMiniGameChooser() {
     MivoViewFactory& views = MivoScreenManager::getInstance()->getViewFactory();
     if (!views.hasBuilder(kChooserView)) {
-        ENG_LOG_INFO("lock", "the mini-game chooser is not available yet");
+        ENG_LOG_INFO("minigame", "no view is registered as \"%s\"; the mini-game chooser does not open",
+                     kChooserView);
         return;
     }
     showDialog(views.create(kChooserView));
