@@ -1,6 +1,7 @@
 #include "package.h"
 
 #include "canvas.h"
+#include "fast_png.h"
 
 #include <cstdio>
 #include <fstream>
@@ -55,7 +56,11 @@ void Package::writeText(const std::string& path, std::string_view text) {
     writeBytes(path, std::vector<uint8_t>(text.begin(), text.end()));
 }
 
-void Package::writePng(const std::string& path, const Canvas& canvas) { writeBytes(path, canvas.encodePng()); }
+void Package::writePng(const std::string& path, const Canvas& canvas) {
+    std::vector<uint8_t> png = canvas.encodePng();
+    if (canvas.width() * canvas.height() >= kUnfilteredFromPixels) png = unfilteredPng(png);
+    writeBytes(path, png);
+}
 
 void Package::requireAsset(const std::string& referrer, const std::string& name) {
     references_.push_back({referrer, name, false});
