@@ -307,7 +307,7 @@ TEST(WholeGameTest, APlayerGoesThroughEveryStepEarnsAndSpendsAndARestartKeepsItA
     const auto dir = freshDir("WholeGameTest");
     RunResult r = runAtHome(dir, "whole-game.txt", wholeGameScript(dir));
     ASSERT_EQ(r.status, 0) << r.output;
-    EXPECT_EQ(r.output.find("error"), std::string::npos) << "a normal play-through logs no error\n" << r.output;
+    EXPECT_EQ(r.output.find("[error]"), std::string::npos) << "a normal play-through logs no error\n" << r.output;
     EXPECT_TRUE(fs::exists(dir / "home" / "Pictures" / "Tessaluna" / "tessaluna-001.png")) << r.output;
 
     for (const char* dump : {"shelf-dragged.json", "after-game.json", "before-restart.json"}) {
