@@ -102,9 +102,12 @@ void MivoButtonLayer::onEnter() {
 
 // --- fold and unfold -----------------------------------------------------------------------
 
+float MivoButtonLayer::buttonStep() const {
+    return (setOn_->getContentSize().width + margin) * screen().getScreenSmallScale();
+}
+
 eng::Vec2 MivoButtonLayer::moreGamesTarget(int steps) const {
-    const float d = (setOn_->getContentSize().width + margin) * screen().getScreenSmallScale();
-    return mainMenu_->getPosition() + eng::Vec2(0, -steps * d);
+    return mainMenu_->getPosition() + eng::Vec2(0, -steps * buttonStep());
 }
 
 void MivoButtonLayer::moveButton(eng::Node* button, eng::Vec2 target, float angle, bool unfold, bool hideAtEnd) {
@@ -134,7 +137,7 @@ void MivoButtonLayer::onSetOn(eng::Node*) {
     }));
     setOff_->runAction(eng::Sequence::create({eng::DelayTime::create(2 * kToggleHalfTurn), eng::Show::create()}));
 
-    const float d = (setOn_->getContentSize().width + margin) * screen().getScreenSmallScale();
+    const float d = buttonStep();
     const bool musicOn = sound().getFlag();
     home_->setVisible(true);
     moveButton(home_.get(), {d, 0}, kRowAngle, true, false);
@@ -161,7 +164,7 @@ void MivoButtonLayer::onSetOff(eng::Node* sender) {
         eng::Hide::create(),
     }));
 
-    const float d = (setOn_->getContentSize().width + margin) * screen().getScreenSmallScale();
+    const float d = buttonStep();
     moveButton(home_.get(), {0, 0}, kRowAngle, false, true);
     moveButton(collect_.get(), {d, 0}, kRowAngle, false, false);
     moveButton(musicOn_.get(), {0, 0}, kColumnAngle, false, true);

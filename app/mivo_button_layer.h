@@ -64,6 +64,8 @@ private:
     eng::MenuItemImage* makeButton(const char* picture, Handler handler);
     /// One fold or unfold step of a button: stop, move (and turn) there in 0.3 s, turn back.
     void moveButton(eng::Node* button, eng::Vec2 target, float angle, bool unfold, bool hideAtEnd);
+    /// The distance from one button of the unfolded bar to the next.
+    float buttonStep() const;
     /// Where the more-games button rests: `steps` button steps below the toggle.
     eng::Vec2 moreGamesTarget(int steps) const;
     void showMusicButtons();
