@@ -133,11 +133,11 @@ void MakeUpView::onCloseEye(bool closed) {
 bool MakeUpView::onTouchBegan(eng::Touch*, eng::Event*) { return true; }
 
 void MakeUpView::onTouchMoved(eng::Touch* touch, eng::Event*) {
-    if (getIsClickNode(getScenePart(kCream), touch->getLocation())) rubHandCream();
+    eng::Node* cream = getScenePart(kCream);
+    if (getIsClickNode(cream, touch->getLocation())) rubHandCream(cream);
 }
 
-void MakeUpView::rubHandCream() {
-    eng::Node* cream = getScenePart(kCream);
+void MakeUpView::rubHandCream(eng::Node* cream) {
     eng::Node* spread = getScenePart(kCreamSpread);
     const float grown = cream->getScale() + kCreamGrowth;
     if (grown < kCreamFullScale) {

@@ -68,7 +68,8 @@ public:
 private:
     /// Makes the bare picture of a painted feature show again and reloads its canvas.
     void restoreBareFeature(const MakeUpFeature& feature);
-    void rubHandCream();
+    /// One rub on the hand cream (a hit node): it grows, and at full size fades and resets.
+    void rubHandCream(eng::Node* cream);
 
     static eng::NodeRef<MakeUpView> MakeUpViewInstance;
 
