@@ -25,6 +25,11 @@ Game::Game()
     ENG_ASSERT(eng::Engine::current() && "a Game is built on an engine: build the eng::Engine first");
     installSceneViews(screens_.getViewFactory());
     installStateViewHooks();
+    // The picture shows the scene and its dialogs: never the top bar, hints or particles.
+    printScreen_.setCapturedLayers([] {
+        return std::vector<eng::Node*>{MivoBgLayer::getInstance(), MivoMainLayer::getInstance(),
+                                       MivoUiLayer::getInstance()};
+    });
 }
 
 Game::~Game() {

@@ -2,9 +2,7 @@
 
 #include <string>
 
-#include "app/mivo_bg_layer.h"
 #include "app/mivo_layout.h"
-#include "app/mivo_main_layer.h"
 #include "app/mivo_reader_manager.h"
 #include "app/mivo_screen_manager.h"
 #include "app/mivo_ui_layer.h"
@@ -23,11 +21,6 @@ const char* const kButtons[] = {"close", "email", "photo"};  // hit-test order
 
 void PrintScreenView::registerView(MivoViewFactory& factory) {
     factory.setBuilder("PrintScreenView", [] { return static_cast<MivoBaseView*>(PrintScreenView::create()); });
-    // The picture shows the scene and its dialogs: never the top bar, hints or particles.
-    MivoPrintScreenManager::getInstance()->setCapturedLayers([] {
-        return std::vector<eng::Node*>{MivoBgLayer::getInstance(), MivoMainLayer::getInstance(),
-                                       MivoUiLayer::getInstance()};
-    });
 }
 
 void PrintScreenView::onRun() {

@@ -30,7 +30,7 @@ public:
     /// The picture of the screen shown in the frame (a child of "png"), or null.
     eng::Node* getCaptureView() const { return captureView.get(); }
 
-    /// Registers the dialog with the view builders and names the layers its capture draws.
+    /// Registers the dialog with the view builders.
     static void registerView(MivoViewFactory& factory);
 
 private:
