@@ -1,6 +1,8 @@
 // The default frame of a renderer backend: the visit's draw calls go straight to the backend,
-// between one beginFrame and one endFrame.
+// between one beginFrame and one endFrame; and the extent of a draw call's vertices.
 #include "engine/core/renderer.h"
+
+#include <algorithm>
 
 #include "engine/core/node.h"
 
@@ -11,6 +13,17 @@ void Renderer::drawFrame(Node* root, Size targetSize, Color4B clearColor) {
     if (root) root->visit(*this, DrawState{});
     setSource(nullptr);
     endFrame();
+}
+
+VertexExtent extentOfVertices(const Vertex* vertices, size_t count) {
+    VertexExtent e{vertices[0].position.x, vertices[0].position.y, vertices[0].position.x, vertices[0].position.y};
+    for (size_t i = 1; i < count; ++i) {
+        e.minX = std::min(e.minX, vertices[i].position.x);
+        e.maxX = std::max(e.maxX, vertices[i].position.x);
+        e.minY = std::min(e.minY, vertices[i].position.y);
+        e.maxY = std::max(e.maxY, vertices[i].position.y);
+    }
+    return e;
 }
 
 }  // namespace eng

@@ -43,6 +43,13 @@ struct Vertex {
     Vec2 uv;
 };
 
+/// The smallest and largest coordinates among vertex positions.
+struct VertexExtent {
+    float minX, minY, maxX, maxY;
+};
+/// The extent of count vertices' positions (count >= 1).
+VertexExtent extentOfVertices(const Vertex* vertices, size_t count);
+
 /// Receives the draw calls of one visit of the node tree.
 class Renderer {
 public:

@@ -33,16 +33,6 @@ uint64_t hashBytes(uint64_t h, const void* data, size_t size) {
     return mix(h, tail ^ (uint64_t(size) << 56));
 }
 
-Rect boundsOf(const Vertex* v, size_t count) {
-    float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
-    for (size_t i = 1; i < count; ++i) {
-        x0 = std::min(x0, v[i].position.x);
-        x1 = std::max(x1, v[i].position.x);
-        y0 = std::min(y0, v[i].position.y);
-        y1 = std::max(y1, v[i].position.y);
-    }
-    return {x0, y0, x1 - x0, y1 - y0};
-}
 
 }  // namespace
 
@@ -102,7 +92,8 @@ void DrawList::drawTriangles(const Texture2D* texture, const Vertex* vertices, s
     }
     r.indexCount = uint32_t(indices_.size()) - r.firstIndex;
     vertices_.insert(vertices_.end(), vertices, vertices + vertexCount);
-    r.bounds = boundsOf(vertices, vertexCount);
+    const VertexExtent e = extentOfVertices(vertices, vertexCount);
+    r.bounds = {e.minX, e.minY, e.maxX - e.minX, e.maxY - e.minY};
 
     uint64_t h = mix(kHashSeed, reinterpret_cast<uintptr_t>(texture));
     if (texture) h = mix(mix(h, texture->getUniqueId()), texture->getVersion());

@@ -70,15 +70,11 @@ void ClipRenderer::drawTriangles(const Texture2D* texture, const Vertex* vertice
                                  const uint16_t* indices, size_t indexCount, BlendFunc blend) {
     inner_.setSource(getSource());
     if (!vertices || vertexCount == 0 || indexCount == 0) return;
-    float x0 = vertices[0].position.x, x1 = x0, y0 = vertices[0].position.y, y1 = y0;
-    for (size_t i = 1; i < vertexCount; ++i) {
-        x0 = std::min(x0, vertices[i].position.x);
-        x1 = std::max(x1, vertices[i].position.x);
-        y0 = std::min(y0, vertices[i].position.y);
-        y1 = std::max(y1, vertices[i].position.y);
+    const VertexExtent e = extentOfVertices(vertices, vertexCount);
+    if (e.maxX <= clip_.getMinX() || e.minX >= clip_.getMaxX() || e.maxY <= clip_.getMinY() || e.minY >= clip_.getMaxY()) {
+        return;
     }
-    if (x1 <= clip_.getMinX() || x0 >= clip_.getMaxX() || y1 <= clip_.getMinY() || y0 >= clip_.getMaxY()) return;
-    if (x0 >= clip_.getMinX() && x1 <= clip_.getMaxX() && y0 >= clip_.getMinY() && y1 <= clip_.getMaxY()) {
+    if (e.minX >= clip_.getMinX() && e.maxX <= clip_.getMaxX() && e.minY >= clip_.getMinY() && e.maxY <= clip_.getMaxY()) {
         inner_.drawTriangles(texture, vertices, vertexCount, indices, indexCount, blend);
         return;
     }
