@@ -1,17 +1,19 @@
 #include "bridge/recording_host_bridge.h"
 
-#include <algorithm>
-
 #include "engine/core/director.h"
 #include "engine/platform/log.h"
 
 void RecordingHostBridge::record(const char* method) {
+    // Drop the older half now and then rather than one call each time.
+    if (calls_.size() >= 2 * kKeptCalls) calls_.erase(calls_.begin(), calls_.begin() + kKeptCalls);
     calls_.emplace_back(method);
+    ++counts_[method];
     ENG_LOG_DEBUG("host", "%s", method);
 }
 
 int RecordingHostBridge::count(const std::string& method) const {
-    return int(std::count(calls_.begin(), calls_.end(), method));
+    const auto it = counts_.find(method);
+    return it == counts_.end() ? 0 : it->second;
 }
 
 std::string RecordingHostBridge::getSDPictures() {

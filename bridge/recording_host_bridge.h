@@ -1,7 +1,9 @@
 // The host of the desktop program and the tests: does nothing but record every call's Java
-// method name in order (and log it at debug level). Pictures go to the data directory.
+// method name in order (and log it at debug level). Pictures go to the data directory. The
+// record keeps the latest calls and an exact count per method, so a long run stays small.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -24,15 +26,22 @@ public:
     void savePrintScreen() override { record("savePrintScreen"); }
     void sendEmailPrintScreen() override { record("sendEmailPrintScreen"); }
 
-    /// Every Java method called so far, oldest first.
+    /// The latest calls (at least the last kKeptCalls), oldest first.
+    static constexpr size_t kKeptCalls = 4096;
+
+    /// The Java methods called lately, oldest first: every call of a short run.
     const std::vector<std::string>& calls() const { return calls_; }
-    /// How many times a method was called.
+    /// How many times a method was called (exact, however long the run).
     int count(const std::string& method) const;
     /// Forgets the recorded calls.
-    void clear() { calls_.clear(); }
+    void clear() {
+        calls_.clear();
+        counts_.clear();
+    }
 
 private:
     void record(const char* method);
 
     std::vector<std::string> calls_;
+    std::map<std::string, int> counts_;
 };

@@ -121,6 +121,17 @@ TEST_F(BridgeTest, EveryCallReachesTheHostUnderItsJavaName) {
     EXPECT_EQ(std::filesystem::path(picture).parent_path(), dataDir());
 }
 
+TEST_F(BridgeTest, ALongRunKeepsTheLatestCallsAndExactCounts) {
+    const int banners = int(3 * RecordingHostBridge::kKeptCalls);
+    for (int i = 0; i < banners; ++i) MivoSDKManager::showBanner();
+    MivoSDKManager::showExit();
+    EXPECT_EQ(host().count("showAdmobJNI"), banners);
+    EXPECT_EQ(host().count("showExit"), 1);
+    EXPECT_LE(host().calls().size(), 2 * RecordingHostBridge::kKeptCalls);
+    EXPECT_GE(host().calls().size(), RecordingHostBridge::kKeptCalls);
+    EXPECT_EQ(host().calls().back(), "showExit");
+}
+
 TEST_F(BridgeTest, AClosedVideoWithNothingWaitingResumesTheMusicAndDropsTheSpinner) {
     eng::Node* spinner = eng::Node::create();
     MivoUiLayer::getInstance()->addChild(spinner, 0, "video_loading");
