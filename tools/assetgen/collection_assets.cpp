@@ -22,7 +22,6 @@ namespace d = draw;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr SceneInfo k680{.canvasWidth = 680, .canvasHeight = 1024};
 constexpr int kCardW = 160, kCardH = 220;  // design units of a card's drawing
 // Cards are drawn 2.5 times larger than their slots show them, so an enlarged card stays sharp.

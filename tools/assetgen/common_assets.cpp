@@ -17,8 +17,6 @@ namespace d = draw;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-
 /// Vertical gradient over the whole canvas.
 void paintBackdrop(Canvas& c, Rgb top, Rgb bottom) {
     cairo_t* cr = c.cr();

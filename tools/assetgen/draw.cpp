@@ -6,7 +6,6 @@
 namespace assetgen::draw {
 
 namespace {
-constexpr double kPi = 3.14159265358979323846;
 }
 
 void setColor(cairo_t* cr, Rgb c, double alpha) { cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha); }

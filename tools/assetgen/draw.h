@@ -9,6 +9,11 @@
 #include <functional>
 #include <string_view>
 
+namespace assetgen {
+/// Half a turn in radians, for the arcs and angles of every picture.
+inline constexpr double kPi = 3.14159265358979323846;
+}  // namespace assetgen
+
 namespace assetgen::draw {
 
 /// Adds a shape to the current path of a context.

@@ -13,7 +13,6 @@ namespace d = draw;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr double kEarX = 64, kEarY = 158;    // the ear lobes beside the face's middle
 constexpr double kEyeX = 29, kEyeY = 147;    // the eyes beside the face's middle
 constexpr double kNeckY = 250;               // where a chain lies around the neck

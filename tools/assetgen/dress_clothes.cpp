@@ -15,8 +15,6 @@ namespace d = draw;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-
 d::Style cloth(Rgb c) { return {.fill = c, .outline = 3, .shadow = 0}; }
 Rgb trimOf(Rgb c) { return c.r + c.g + c.b > 2.4 ? rose : cream; }
 

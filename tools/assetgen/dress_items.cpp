@@ -23,7 +23,6 @@ namespace d = draw;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr int kIconSize = 110;
 constexpr double kIconArt = 88;  // the item's picture fits a square this big inside the tile
 

@@ -110,7 +110,7 @@ void generateDressBar(Package& pkg) {
     pkg.writePng("3/ui/up.png", icons::roundButton(rose, "UP", [](cairo_t* cr, double x, double y, double s) {
         cairo_save(cr);
         cairo_translate(cr, x, y);
-        cairo_rotate(cr, -3.14159265358979323846 / 2);
+        cairo_rotate(cr, -kPi / 2);
         icons::arrow(cr, 0, 0, s);
         cairo_restore(cr);
     }));

@@ -22,7 +22,6 @@ const Rgb kJacket = sky.mix(lavender, 0.35);
 const Rgb kTrousers = lavender.darker(0.35);
 const Rgb kShoes = peach.darker(0.45);
 const Rgb kSkinLine = peach.darker(0.45);
-constexpr double kPi = 3.14159265358979323846;
 
 /// A rounded limb from one point to another through a bend, outlined like every shape.
 void limb(cairo_t* cr, double x1, double y1, double bx, double by, double x2, double y2, double width, Rgb fill) {

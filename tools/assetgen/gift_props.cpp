@@ -21,7 +21,6 @@ namespace f = figures;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 const Rgb kBox = blush.mix(rose, 0.2);
 const Rgb kRibbon = butter;
 const Rgb kSteel = sky.lighter(0.55).mix(lavender, 0.15);

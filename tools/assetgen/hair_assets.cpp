@@ -22,7 +22,6 @@ namespace d = draw;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr int kHairCount = kHairStyles;  // hair numbers 0..10
 
 // Skeleton space: pixels, y down, origin on the face design's middle.

@@ -16,7 +16,6 @@ namespace d = draw;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr double kStartFileScale = 0.9;  // the game pulses "start" around the scale of its file
 
 void paintSky(Canvas& c) {

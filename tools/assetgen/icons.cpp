@@ -10,7 +10,6 @@ using namespace palette;
 namespace d = draw;
 
 namespace {
-constexpr double kPi = 3.14159265358979323846;
 const Rgb kIcon = cream;  // icons on coloured discs are drawn in paper white
 }
 

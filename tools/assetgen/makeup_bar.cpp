@@ -22,7 +22,6 @@ namespace d = draw;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr double kFlagScale = 1.3;  // the bar's tools are shown small; their flags less so
 const Rgb kGold = butter.darker(0.15);
 

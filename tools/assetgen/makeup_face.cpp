@@ -24,7 +24,6 @@ namespace d = draw;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 const Rgb kWhite{1, 1, 1};
 constexpr double kEyeRx = 42, kEyeRy = 29;
 

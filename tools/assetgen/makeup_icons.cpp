@@ -18,7 +18,6 @@ namespace d = draw;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr int kIconSize = 100;
 const Rgb kWhite{1, 1, 1};
 

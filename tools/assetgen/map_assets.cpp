@@ -19,7 +19,6 @@ namespace d = draw;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr int kStationSize = 210;
 constexpr int kLoopFrames = 480;  // 8 s: the butterfly's round and four swings of the cup
 

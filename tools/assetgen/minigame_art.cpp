@@ -19,7 +19,6 @@ namespace d = draw;
 namespace minigame_art {
 
 namespace {
-constexpr double kPi = 3.14159265358979323846;
 const Rgb kWhite{1, 1, 1};
 const Rgb kBombBlack = Rgb::hex(0x3B3042);
 }  // namespace

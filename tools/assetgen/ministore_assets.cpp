@@ -19,7 +19,6 @@ namespace d = draw;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr SceneInfo k680{.canvasWidth = 680, .canvasHeight = 1024};
 constexpr double kCentreX = 340, kCentreY = 520;
 

@@ -18,8 +18,6 @@ namespace d = draw;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-
 /// The spa room: mint tiles, a lavender frieze, shelves with jars and towels, a plant, bubbles.
 void writeRoom(Package& pkg) {
     Canvas c(768, 1024);

@@ -19,7 +19,6 @@ namespace d = draw;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 const Rgb kWhite{1, 1, 1};
 const Rgb kBrow = peach.darker(0.6);
 

@@ -16,7 +16,6 @@ namespace d = draw;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr int kSize = 150;
 const Rgb kWhite{1, 1, 1};
 const Rgb kMetal = lavender.lighter(0.45);
