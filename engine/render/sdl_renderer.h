@@ -62,7 +62,6 @@ private:
 
     SDL_Renderer* renderer_ = nullptr;
     Size renderSize_;
-    int logicalWidth_ = 0, logicalHeight_ = 0;
     float scaleX_ = 1, scaleY_ = 1, targetHeight_ = 0;  // world points -> logical pixels
     std::vector<float> positions_;                     // this call's vertices in logical pixels
     DrawList list_;
