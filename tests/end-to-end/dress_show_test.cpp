@@ -96,7 +96,7 @@ TEST(DressShowTest, ChosenClothesReachTheShowAndItsPictureLandsInThePicturesFold
     EXPECT_GT(regionDifference(picture, show, 440, 100, 540, 200), 20) << "the next button is in the picture";
     EXPECT_GT(regionDifference(picture, show, 0, 100, 100, 380), 20) << "the settings buttons are in the picture";
     // She wears the lavender top: its chest is violet, not the red of dress 1.
-    const uint8_t* chest = picture.at(150, 520);
+    const uint8_t* chest = picture.at(209, 563);
     EXPECT_GT(chest[2], chest[1] + 30) << "blue above green: the top is violet";
 }
 

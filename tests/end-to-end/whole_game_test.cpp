@@ -325,9 +325,9 @@ TEST(WholeGameTest, APlayerGoesThroughEveryStepEarnsAndSpendsAndARestartKeepsItA
     const eng::Image show = eng::loadImage((dir / "show.png").string());
     ASSERT_EQ(picture.width, 540);
     ASSERT_EQ(show.width, 540);
-    const uint8_t* chest = picture.at(150, 520);
+    const uint8_t* chest = picture.at(209, 563);
     EXPECT_GT(chest[2], chest[1] + 30) << "blue above green: the top is violet";
-    EXPECT_LT(meanDifference(picture, show, 170, 580, 30), 3) << "the picture is not the show's girl";
+    EXPECT_LT(meanDifference(picture, show, 227, 617, 30), 3) << "the picture is not the show's girl";
 }
 
 }  // namespace

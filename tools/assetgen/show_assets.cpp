@@ -155,8 +155,10 @@ void generateShowAssets(Package& pkg) {
     writeStage(pkg);
     SceneNode root = SceneNode::node("root").size(kCanvasW, kCanvasH);
     root.add(SceneNode::sprite("stage", "5/stage.png").at(kCanvasW / 2.0, 120));
-    root.add(fullFigure(250, 520));
-    root.add(SceneNode::sprite("nan2", "5/nan2.png").at(565, 520));
+    // Both stand at nine tenths of the wardrobe's size, feet on the stage and heads under the top
+    // bar's row: on a 3:4 screen the scene fills the height and the bar's buttons would hide a face.
+    root.add(fullFigure(330, 470).scale(0.9));
+    root.add(SceneNode::sprite("nan2", "5/nan2.png").at(545, 470).scale(0.9));
     writeScene(pkg, "5.csb", root);
 }
 
