@@ -167,8 +167,10 @@ void writeStory(Package& pkg) {
     second.add(SceneNode::sprite("liwu1", "4/1/xinka.png").at(kGirlW / 2.0, 292).scale(0.6));
     second.add(sprite("liwu6", "liwu", kGirlW / 2.0, 298));
     root.add(second);
-    root.add(sprite("liwu3", "liwu3", 395, 190));
-    root.add(sprite("liwu4", "liwu4", 478, 166));
+    // The unpacked box lies on the lawn in front of the rug, below everyone's feet, so the kiss
+    // tableau does not stand in it.
+    root.add(sprite("liwu3", "liwu3", 395, 110));
+    root.add(sprite("liwu4", "liwu4", 480, 88));
     root.add(sprite("tishi", "tishi", 320, 720));
     root.add(sprite("x_", "x_", 390, 600));
     root.add(SceneNode::node("hui").size(768, 1024));
