@@ -1,11 +1,17 @@
 #include "state/views/buy_confim_view.h"
 
+namespace {
+constexpr const char* kButtons[] = {"yes", "no"};
+}
+
 void BuyConfimView::onRun() { loadDialog("ministore/buyconfim.csb"); }
 
 bool BuyConfimView::onTouchBegan(eng::Touch* touch, eng::Event*) {
-    pickButton(UINode.get(), touch->getLocation(), {"yes", "no"});
+    pickButton(touch->getLocation());
     return true;
 }
+
+MivoModalView::Buttons BuyConfimView::buttons() const { return kButtons; }
 
 void BuyConfimView::onButton(const std::string& name) {
     if (name == "yes" && completion_) {

@@ -21,6 +21,9 @@ public:
     bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
     void onButton(const std::string& name) override;
 
+protected:
+    Buttons buttons() const override;
+
 private:
     std::function<void()> completion_;
 };

@@ -2,12 +2,18 @@
 
 #include "state/views/lock_dialogs.h"
 
+namespace {
+constexpr const char* kButtons[] = {"close", "minigame"};
+}
+
 void BuyFailView::onRun() { loadDialog("ministore/buyfail.csb"); }
 
 bool BuyFailView::onTouchBegan(eng::Touch* touch, eng::Event*) {
-    pickButton(UINode.get(), touch->getLocation(), {"close", "minigame"});
+    pickButton(touch->getLocation());
     return true;
 }
+
+MivoModalView::Buttons BuyFailView::buttons() const { return kButtons; }
 
 void BuyFailView::onButton(const std::string& name) {
     if (name == "minigame") openMiniGameChooser();

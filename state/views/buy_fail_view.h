@@ -15,4 +15,7 @@ public:
     /// Picks "close" or "minigame"; takes every touch.
     bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
     void onButton(const std::string& name) override;
+
+protected:
+    Buttons buttons() const override;
 };

@@ -12,6 +12,7 @@
 namespace {
 // Room for the coins left of the slash and for the price right of it (the file's units).
 constexpr float kCountRoom = 200;
+constexpr const char* kButtons[] = {"buy/buy", "buy/minigame", "buy/close"};
 }  // namespace
 
 void BuyView::onRun() { loadDialog("ministore/buy.csb"); }
@@ -34,9 +35,11 @@ void BuyView::addCoinNum(int price) {
 }
 
 bool BuyView::onTouchBegan(eng::Touch* touch, eng::Event*) {
-    pickButton(UINode.get(), touch->getLocation(), {"buy/buy", "buy/minigame", "buy/close"});
+    pickButton(touch->getLocation());
     return true;
 }
+
+MivoModalView::Buttons BuyView::buttons() const { return kButtons; }
 
 void BuyView::onButton(const std::string& name) {
     if (name == "buy") {

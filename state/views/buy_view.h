@@ -29,6 +29,9 @@ public:
     bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
     void onButton(const std::string& name) override;
 
+protected:
+    Buttons buttons() const override;
+
 private:
     int CoinNum = 0;
     std::function<void()> completion_;

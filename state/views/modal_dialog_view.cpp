@@ -3,6 +3,9 @@
 #include "app/mivo_layout.h"
 #include "app/mivo_reader_manager.h"
 #include "engine/core/director.h"
+#include "engine/platform/log.h"
+
+bool MivoModalView::init() { return MivoBaseView::init() && canClose(); }
 
 bool MivoModalView::loadDialog(const std::string& file) {
     addGrayLayer();
@@ -25,10 +28,20 @@ void MivoModalView::onTouchEnded(eng::Touch*, eng::Event*) {
     onButton(name);
 }
 
-void MivoModalView::pickButton(eng::Node* parent, eng::Vec2 at, std::initializer_list<const char*> names) {
+void MivoModalView::onTouchCancelled(eng::Touch*, eng::Event*) { setClickNode(nullptr); }
+
+bool MivoModalView::canClose() const {
+    for (const char* path : buttons()) {
+        if (findChildPath(UINode.get(), path)) return true;
+    }
+    ENG_LOG_ERROR("dialog", "%s has none of its buttons (is its file broken?); it does not open", getName().c_str());
+    return false;
+}
+
+void MivoModalView::pickButton(eng::Vec2 at) {
     setClickNode(nullptr);
-    for (const char* name : names) {
-        eng::Node* button = findChildPath(parent, name);
+    for (const char* path : buttons()) {
+        eng::Node* button = findChildPath(UINode.get(), path);
         if (button && getIsClickNode(button, at)) {
             setClickNode(button);
             return;

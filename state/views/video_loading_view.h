@@ -16,6 +16,10 @@ public:
     /// The turning picture, or null when the view is gone.
     eng::Node* getSpinner() const { return spinner_.get(); }
 
+protected:
+    /// No button: the host's video-closed report removes it, picture or not.
+    bool canClose() const override { return true; }
+
 private:
     eng::NodeRef<eng::Node> spinner_;
 };

@@ -5,6 +5,7 @@
 #include "app/mivo_screen_manager.h"
 #include "app/mivo_view_factory.h"
 #include "engine/media/label.h"
+#include "engine/scene/scene_reader.h"
 #include "engine/ui/loading_bar.h"
 #include "state/mivo_coin_manager.h"
 #include "state/views/buy_view.h"
@@ -68,6 +69,40 @@ TEST_F(BuyDialogTest, ATapOutsideEveryButtonDoesNothingAndReachesNothingBelow) {
 
     tapAt({5, 5});
     EXPECT_EQ(below->touches, 1) << "with every dialog closed, touches reach the views again";
+}
+
+TEST_F(BuyDialogTest, ATouchTheSystemTakesBackPressesNoButton) {
+    ASSERT_NE(openBuy(25), nullptr);
+    tapButton("BuyView", "buy/buy", /*cancel=*/true);
+    EXPECT_EQ(dialogs(), (std::vector<std::string>{"BuyView"}));
+    tapButton("BuyView", "buy/buy");
+    tapButton("BuyConfimView", "yes", /*cancel=*/true);
+    EXPECT_EQ(dialogs(), (std::vector<std::string>{"BuyConfimView"}));
+    EXPECT_EQ(data().getCoinNum(), 25) << "nothing is paid without a release on yes";
+    tapButton("BuyConfimView", "yes");
+    EXPECT_EQ(data().getCoinNum(), 15);
+}
+
+TEST_F(BuyDialogTest, ADialogWhoseFileLostItsButtonsDoesNotOpen) {
+    // Without a button the dialog could never be closed and would take every touch for good.
+    for (const char* broken : {"not a scene file", R"({"format": "tessaluna-scene", "version": 1,
+            "canvas": [680, 1024], "root": {"type": "node", "name": "root", "size": [680, 1024]}})"}) {
+        writeAsset("ministore/buy.csb", broken);
+        writeAsset("ministore/buyconfim.csb", broken);
+        eng::SceneReader::getInstance()->clearCache();
+        FixtureIcon* item = icon("saihong", 4);
+        data().setCoinNum(25);
+        locks().onClickIconLock(item);
+        EXPECT_TRUE(dialogs().empty()) << broken;
+        tapAt({5, 5});
+        EXPECT_TRUE(item->locked_);
+
+        MivoCoinManager::getInstance()->setPendingCompletion([] { FAIL() << "nothing to complete"; });
+        MivoCoinManager::getInstance()->onBuy(10);
+        EXPECT_TRUE(dialogs().empty()) << "no confirmation, so nothing is paid";
+        EXPECT_EQ(data().getCoinNum(), 25);
+    }
+    EXPECT_EQ(below->touches, 2) << "the game below stays playable";
 }
 
 TEST_F(BuyDialogTest, TheVideoSpinnerTurnsForeverAndTakesEveryTouch) {

@@ -66,14 +66,20 @@ protected:
         director().dispatchTouch(eng::TouchPhase::Ended, &finger_);
         frames(1);
     }
-    /// Taps the centre of a button found by a path of names under a dialog.
-    void tapButton(const std::string& dialogName, const std::string& path) {
+    /// Taps the centre of a button found by a path of names under a dialog; with `cancel` the
+    /// system takes the touch back instead of the finger lifting.
+    void tapButton(const std::string& dialogName, const std::string& path, bool cancel = false) {
         eng::Node* d = dialog(dialogName);
         ASSERT_NE(d, nullptr) << dialogName;
         auto* view = dynamic_cast<MivoBaseView*>(d);
         eng::Node* button = findChildPath(view->getUINode(), path);
         ASSERT_NE(button, nullptr) << path;
-        tapAt(button->getWorldBoundingBox().center());
+        if (!cancel) return tapAt(button->getWorldBoundingBox().center());
+        finger_.begin(0, button->getWorldBoundingBox().center());
+        director().dispatchTouch(eng::TouchPhase::Began, &finger_);
+        frames(1);
+        director().dispatchTouch(eng::TouchPhase::Cancelled, &finger_);
+        frames(1);
     }
 
     CountingView* below = nullptr;  // child of the main layer
