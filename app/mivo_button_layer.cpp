@@ -256,8 +256,14 @@ void MivoButtonLayer::onNext(eng::Node*) {
     screen().getViewFactory().runHooks("stepEnd", main->getUINode());
     if (MivoBaseView* overlay = screen().getViewFactory().create("StepEndView")) main->addChild(overlay);
     sound().onPlayEffect("hecai.mp3");
+    // The bar stays usable under the balloons: a player who leaves the step through it (home,
+    // map) is not taken on to the map a moment later.
+    const int step = screen().getCurrentScene();
     runAction(eng::Sequence::create({
         eng::DelayTime::create(kStepEndSeconds),
-        eng::CallFunc::create([] { MivoScreenManager::getInstance()->changeScene(SCENE_MAP, true); }),
+        eng::CallFunc::create([step] {
+            MivoScreenManager& screens = *MivoScreenManager::getInstance();
+            if (screens.getCurrentScene() == step) screens.changeScene(SCENE_MAP, true);
+        }),
     }));
 }

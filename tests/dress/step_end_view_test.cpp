@@ -88,5 +88,14 @@ TEST_F(StepEndViewTest, EveryTouchIsTakenUntilTheMapReplacesTheStepWithBalloonsS
     EXPECT_EQ(overlay(), nullptr);
 }
 
+TEST_F(StepEndViewTest, LeavingThroughTheBarUnderTheBalloonsIsNotOverriddenByTheMap) {
+    winEveryTrophy();
+    MivoButtonLayer::getInstance()->onNext(nullptr);
+    advance(1.0);
+    MivoButtonLayer::getInstance()->onHome(nullptr);  // the bar is still usable above the overlay
+    advance(4.0);
+    EXPECT_EQ(MivoScreenManager::getInstance()->getCurrentScene(), SCENE_HOME) << "the player went home, not to the map";
+}
+
 }  // namespace
 }  // namespace dress::testing
