@@ -111,8 +111,8 @@ namespace {
 
 constexpr int kCanvasW = 768, kCanvasH = 1024;
 /// Where the half body's face middle and the full figure's middle stand on the canvas (y up).
-constexpr double kHalfFaceX = 300, kHalfFaceY = 620;
-constexpr double kFigureX = 300, kFigureY = 510;
+constexpr double kHalfFaceX = 320, kHalfFaceY = 590;
+constexpr double kFigureX = 340, kFigureY = 510;
 
 void writeRoom(Package& pkg) {
     Canvas c(kCanvasW, kCanvasH);
