@@ -133,7 +133,9 @@ void MivoLockManager::celebrateUnlock(eng::Node* item) {
 void MivoLockManager::completeUnlock(eng::Node* item) {
     unlockItem(item);
     celebrateUnlock(item);
-    MivoData::getInstance()->setOpenLock(nullptr);
+    // Within the 0.2 s before a video's unlock another item may already wait for the next video.
+    MivoData* data = MivoData::getInstance();
+    if (data->getOpenLock() == item) data->setOpenLock(nullptr);
     MivoLocalManager::getInstance()->onWriteLocal();
 }
 

@@ -106,7 +106,7 @@ private:
     /// Opens an icon or a node, whichever the item is.
     void unlockItem(eng::Node* item);
     void celebrateUnlock(eng::Node* item);
-    /// Opens the item, celebrates it, forgets it as the waiting item and saves.
+    /// Opens the item, celebrates it, forgets it as the waiting item (if it is) and saves.
     void completeUnlock(eng::Node* item);
 
     std::vector<LOCK_TYPE> locks_;

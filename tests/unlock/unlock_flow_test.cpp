@@ -107,6 +107,23 @@ TEST_F(UnlockFlowTest, AWatchedVideoOpensTheWaitingItemWhenTheHostClosesIt) {
     EXPECT_EQ(data().getCoinNum(), 0) << "a video costs nothing";
 }
 
+TEST_F(UnlockFlowTest, AVideoAskedForJustAfterTheLastClosedStillOpensItsOwnItem) {
+    FixtureIcon* first = icon("toufa", 2);
+    FixtureIcon* second = icon("toufa", 4);
+    MivoSDKManager::onRewardVideoSuccess();
+    locks().onClickIconLock(first);
+    MivoSDKManager::onRewardVideoClose();
+    MivoSDKManager::onRewardVideoSuccess();  // the host has the next one ready at once
+    locks().onClickIconLock(second);          // and the player taps before the first opens
+    advance(0.25);
+    EXPECT_FALSE(badged(first));
+    EXPECT_EQ(data().getOpenLock(), second) << "the second item still waits for its video";
+    MivoSDKManager::onRewardVideoClose();
+    advance(0.25);
+    EXPECT_FALSE(badged(second));
+    EXPECT_EQ(data().getOpenLock(), nullptr);
+}
+
 TEST_F(UnlockFlowTest, AVideoClosedWithNothingWaitingOnlyDropsTheSpinnerAndResumesTheMusic) {
     FixtureIcon* item = icon("toufa", 2);
     audio().clearCalls();
