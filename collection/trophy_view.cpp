@@ -93,3 +93,5 @@ void TrophyView::onTouchEnded(eng::Touch*, eng::Event*) {
     TrophyManager::getInstance()->changeTrophyPosition(trophy->getTag(), int(trophy->getPositionX()),
                                                        int(trophy->getPositionY()));
 }
+
+void TrophyView::onTouchCancelled(eng::Touch*, eng::Event*) { setClickNode(nullptr); }

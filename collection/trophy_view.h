@@ -26,6 +26,9 @@ public:
     void onTouchMoved(eng::Touch* touch, eng::Event* event) override;
     /// Stores where the trophy was left.
     void onTouchEnded(eng::Touch* touch, eng::Event* event) override;
+    /// A drag cut short (a scene switch) is dropped unstored: the shelf keeps the place the
+    /// trophy was last left at, not a spot it happened to be passing.
+    void onTouchCancelled(eng::Touch* touch, eng::Event* event) override;
 
 private:
     /// Puts open trophies at their stored places; a trophy never placed keeps its file

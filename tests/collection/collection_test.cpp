@@ -176,6 +176,14 @@ TEST_F(CollectionTest, TheShelfPutsTrophiesWhereTheyWereLeftAndStoresADropOnlyOn
     director().dispatchTouch(eng::TouchPhase::Ended, &finger_);
     EXPECT_EQ(storedInt("trophy1_x"), int(first->getPositionX()));
     EXPECT_NE(storedInt("trophy1_x"), placed.x);
+
+    // A second drag cut short by leaving the shelf: the trophy keeps the place it was left at.
+    const int left = storedInt("trophy1_x");
+    press(centreOf(first));
+    moveTo(centreOf(first) + eng::Vec2{60, 0});
+    MivoScreenManager::getInstance()->changeScene(SCENE_MAP, true);
+    EXPECT_EQ(storedInt("trophy1_x"), left) << "a drag cut short stored its spot";
+    EXPECT_EQ(trophies()->getTrophy(1).x, left);
 }
 
 TEST_F(CollectionTest, WithNoTrophyOpenTheShelfIsGreyTakesNoTouchAndShowsNoHint) {
