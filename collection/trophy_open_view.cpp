@@ -24,7 +24,7 @@ void TrophyOpenView::registerView(MivoViewFactory& factory) {
 
 void TrophyOpenView::onRun() {
     addGrayLayer();
-    if (eng::Node* ui = MivoReaderManager::getNodeFromStudio680_1024("jiangbei_open.csb", ALIGN_CENTER, SCALE_SMALL)) {
+    if (eng::Node* ui = MivoReaderManager::getNodeFromStudio("jiangbei_open.csb", ALIGN_CENTER, SCALE_SMALL)) {
         setUINode(ui);
         addChild(ui);
         onJiangBei();

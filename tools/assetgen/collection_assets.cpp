@@ -222,7 +222,8 @@ void writeAlbum(Package& pkg) {
 void writeCardPopup(Package& pkg) {
     SceneNode root = SceneNode::node("root").size(680, 1024);
     root.add(SceneNode::sprite("guang", "collect/guang.png").at(340, 520));
-    root.add(SceneNode::label("title", "fonts/label.fnt", "NEW CARD!").at(340, 800).scale(1.4));
+    // Low enough to stay clear of the top bar's buttons on 3:4 screens.
+    root.add(SceneNode::label("title", "fonts/label.fnt", "NEW CARD!").at(340, 775).scale(1.4));
     root.add(SceneNode::sprite("card", "collect/card_1.png").at(340, 520).scale(1.3 / kCardZoom));
     writeScene(pkg, "collect/collect.csb", root, k680);
 }
@@ -376,13 +377,15 @@ void writeTrophies(Package& pkg) {
     }
     writeScene(pkg, "jiangbei.csb", shelf);
 
-    SceneNode popup = SceneNode::node("root").size(680, 1024);
-    popup.add(SceneNode::sprite("guang", "jiangbei/guang.png").at(340, 520));
-    popup.add(SceneNode::label("title", "fonts/label.fnt", "NEW TROPHY!").at(340, 820).scale(1.4));
+    // The pop-up shares the shelf's 768 x 1024 canvas; its title sits low enough to stay clear
+    // of the top bar's buttons on 3:4 screens.
+    SceneNode popup = SceneNode::node("root").size(768, 1024);
+    popup.add(SceneNode::sprite("guang", "jiangbei/guang.png").at(384, 520));
+    popup.add(SceneNode::label("title", "fonts/label.fnt", "NEW TROPHY!").at(384, 775).scale(1.4));
     for (int type = 1; type <= 5; ++type) {
-        popup.add(SceneNode::sprite("jiangbei", "jiangbei/jiangbei" + std::to_string(type) + ".png").tag(type).at(340, 520));
+        popup.add(SceneNode::sprite("jiangbei", "jiangbei/jiangbei" + std::to_string(type) + ".png").tag(type).at(384, 520));
     }
-    writeScene(pkg, "jiangbei_open.csb", popup, k680);
+    writeScene(pkg, "jiangbei_open.csb", popup);
 }
 
 }  // namespace
