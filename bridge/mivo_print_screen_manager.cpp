@@ -50,21 +50,37 @@ void MivoPrintScreenManager::sendEmailPrintScreen() {
 }
 
 void MivoPrintScreenManager::beginSavePrintScreen() {
-    if (!captureWritten && captureTexture) {
-        const std::string path = MivoSDKManager::getSDPictures();
-        if (!path.empty()) captureTexture->saveToFile(path);
-        else ENG_LOG_WARN("printscreen", "the host named no file for the picture; nothing is written");
-    }
+    if (!captureWritten && captureTexture) writeCapture();
+    // Each press asks for its own action when its pause is over: "photo" quickly followed by
+    // "email" must save and mail, not mail twice.
+    const int action = hostAction;
     if (eng::Scene* scene = eng::Director::getInstance()->getRunningScene()) {
         scene->runAction(eng::Sequence::create({
             eng::DelayTime::create(kHostCallDelay),
-            eng::CallFunc::create([] { MivoPrintScreenManager::getInstance()->savePrintScreening(); }),
+            eng::CallFunc::create([action] {
+                if (MivoPrintScreenManager* manager = MivoPrintScreenManager::current()) manager->askHost(action);
+            }),
         }));
     }
-    captureWritten = true;
 }
 
-void MivoPrintScreenManager::savePrintScreening() {
-    if (hostAction == HOST_SAVE_PHOTO) MivoSDKManager::savePrintScreen();
-    else if (hostAction == HOST_SEND_EMAIL) MivoSDKManager::sendEmailPrintScreen();
+void MivoPrintScreenManager::writeCapture() {
+    const std::string path = MivoSDKManager::getSDPictures();
+    if (path.empty()) {
+        // Not written: the next press asks for a path again instead of handing over no file.
+        ENG_LOG_WARN("printscreen", "the host named no file for the picture; nothing is written");
+        return;
+    }
+    captureWritten = true;
+    captureTexture->saveToFile(path, [](bool ok, const std::string&) {
+        MivoPrintScreenManager* manager = MivoPrintScreenManager::current();
+        if (!ok && manager) manager->captureWritten = false;  // the next press writes it again
+    });
+}
+
+void MivoPrintScreenManager::savePrintScreening() { askHost(hostAction); }
+
+void MivoPrintScreenManager::askHost(int action) {
+    if (action == HOST_SAVE_PHOTO) MivoSDKManager::savePrintScreen();
+    else if (action == HOST_SEND_EMAIL) MivoSDKManager::sendEmailPrintScreen();
 }

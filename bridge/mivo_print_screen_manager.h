@@ -2,8 +2,9 @@
 // app registered (the background, main and dialog layers: never the top bar or the effect
 // layer, so hints and particles stay out) into one window-sized render texture that lives for
 // the whole process. The first "photo" or "email" of a capture writes it, once, to the path the
-// host names; the host is asked to save or mail it 0.3 s later, when the queued write, done
-// after the next frame, is on disk.
+// host names (a capture without a path, or whose write failed, is written at the next press);
+// the host is asked to save or mail it 0.3 s later, when the queued write, done after the next
+// frame, is on disk.
 #pragma once
 
 #include <functional>
@@ -43,14 +44,15 @@ public:
     void savePrintScreen();
     /// Writes the capture if needed, then asks the host to send it by e-mail.
     void sendEmailPrintScreen();
-    /// Writes the capture once (to the host's path) and asks the host 0.3 s later.
+    /// Writes the capture once (to the host's path) and asks the host 0.3 s later for the
+    /// action pending now.
     void beginSavePrintScreen();
-    /// The delayed host call for the current host action.
+    /// The host call for the current host action.
     void savePrintScreening();
 
     /// The last capture (null before the first).
     eng::RenderTexture* getCaptureTexture() const { return captureTexture.get(); }
-    /// Whether the current capture has been written (or its write was attempted).
+    /// Whether the current capture has been written (or its write is queued).
     bool getCaptureWritten() const { return captureWritten; }
     /// The pending host action (a HostAction).
     int getHostAction() const { return hostAction; }
@@ -58,6 +60,10 @@ public:
 private:
     /// Makes the window-sized capture texture when there is none.
     bool ensureTexture();
+    /// Queues the capture's write to the path the host names, when it names one.
+    void writeCapture();
+    /// Calls the host method of a HostAction; any other value does nothing.
+    void askHost(int action);
 
     eng::RefPtr<eng::RenderTexture> captureTexture;
     bool captureWritten = false;

@@ -109,20 +109,40 @@ TEST_F(PrintScreenViewTest, PhotoThenEmailWritesOnceAndAsksTheHostTwiceEachAfter
     advance(0.4);
     EXPECT_EQ(host().count("getSDPictures"), 2);
     EXPECT_TRUE(std::filesystem::exists(picture));
+
+    // Pressed in quick succession, each button still gets its own host call.
+    host().clear();
+    tapButton("photo");
+    frames(2);
+    tapButton("email");
+    advance(0.4);
+    EXPECT_EQ(host().calls(), (std::vector<std::string>{"savePrintScreen", "sendEmailPrintScreen"}));
 }
 
-TEST_F(PrintScreenViewTest, WithoutAPathNothingIsWrittenAndTheHostIsStillAsked) {
+TEST_F(PrintScreenViewTest, WithoutAPathOrAfterAFailedWriteTheHostIsStillAskedAndTheNextPressWrites) {
+    const std::filesystem::path picture = dataDir() / "tessaluna_picture.png";
     openDialog();
     MivoSDKManager::setHost(nullptr);  // no host method answers: no path
     tapButton("photo");
     advance(0.4);
-    EXPECT_TRUE(manager().getCaptureWritten()) << "the capture counts as written";
-    EXPECT_FALSE(std::filesystem::exists(dataDir() / "tessaluna_picture.png"));
+    EXPECT_FALSE(manager().getCaptureWritten()) << "nothing was written";
+    EXPECT_FALSE(std::filesystem::exists(picture));
+
+    // The write itself fails: a folder stands where the picture should go.
     MivoSDKManager::setHost(&host());
+    host().clear();
+    std::filesystem::create_directory(picture);
+    tapButton("photo");
+    advance(0.4);
+    EXPECT_EQ(host().calls(), (std::vector<std::string>{"getSDPictures", "savePrintScreen"}));
+    EXPECT_FALSE(manager().getCaptureWritten()) << "a failed write does not count";
+
+    std::filesystem::remove(picture);
     host().clear();
     tapButton("photo");
     advance(0.4);
-    EXPECT_EQ(host().calls(), (std::vector<std::string>{"savePrintScreen"})) << "no second write";
+    EXPECT_EQ(host().calls(), (std::vector<std::string>{"getSDPictures", "savePrintScreen"}));
+    EXPECT_TRUE(std::filesystem::is_regular_file(picture)) << "the next press writes the picture";
 }
 
 TEST_F(PrintScreenViewTest, EveryTouchIsTakenAPressSlidOffItsButtonStillCountsAndCloseRestoresTheBanner) {
