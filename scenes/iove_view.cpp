@@ -117,10 +117,15 @@ bool IoveView::isHitWithin(eng::Node* part, eng::Vec2 touchPoint, float side) co
     return part && !isShrunkAway(part) && getIsClickNodeRect(part, touchPoint, side);
 }
 
-void IoveView::grab(eng::Node* part) {
+void IoveView::grab(eng::Node* part, const eng::Touch* touch) {
     setClickNode(part);
+    grabbingTouch_ = touch->getId();
     startX = part->getPositionX();
     startY = part->getPositionY();
+}
+
+bool IoveView::holdsGrab(const eng::Touch* touch) {
+    return getClickNode() && touch->getId() == grabbingTouch_;
 }
 
 void IoveView::snapBack() {
@@ -147,21 +152,21 @@ bool IoveView::onTouchBegan(eng::Touch* touch, eng::Event*) {
         if (part->getName() == "liwu6") {
             onOpenCloseUp();
         } else {
-            grab(part);
+            grab(part, touch);
         }
         return true;
     }
     eng::Node* lid = getPart("liwukuang/liwu/hezi1");
     if (ribbonsCut && isHit(lid, at) && isHit(getPart("liwukuang/liwu/sidai4"), at)) {
-        grab(lid);
+        grab(lid, touch);
         return true;
     }
     if (eng::Node* handle = getPart("liwukuang/liwu/xin2/xin1"); isHitWithin(handle, at, kLetterHandleSide)) {
-        grab(handle);
+        grab(handle, touch);
         return true;
     }
     if (eng::Node* knife = getPart("dao"); isHit(knife, at)) {
-        grab(knife);
+        grab(knife, touch);
         return true;
     }
     // The heart can be picked up only once its card is out and until it has been given: an
@@ -170,7 +175,7 @@ bool IoveView::onTouchBegan(eng::Touch* touch, eng::Event*) {
     eng::Node* heart = getPart("xin_");
     if (heart && heart->isVisible() && card && card->isVisible() && (isHit(card, at) || isHit(heart, at))) {
         heart->setOpacity(255);
-        grab(heart);
+        grab(heart, touch);
         return true;
     }
     if (isHit(getPart("x_"), at)) {
@@ -181,8 +186,10 @@ bool IoveView::onTouchBegan(eng::Touch* touch, eng::Event*) {
 }
 
 void IoveView::onTouchMoved(eng::Touch* touch, eng::Event*) {
+    // A finger that took a tap (the hint, the box, the heart) and stays down must not swipe,
+    // drag or drop what another finger grabbed since.
+    if (!holdsGrab(touch)) return;
     eng::NodeRef<eng::Node> part(getClickNode());
-    if (!part) return;
     const std::string name = part->getName();
     const eng::Vec2 at = touch->getLocation();
     if (name == "hezi1" || name == "xin1") {
@@ -208,9 +215,9 @@ void IoveView::onTouchMoved(eng::Touch* touch, eng::Event*) {
     if (part && getClickNode() == part.get()) part->setPosition(inParentOf(part.get(), at));
 }
 
-void IoveView::onTouchEnded(eng::Touch*, eng::Event*) {
+void IoveView::onTouchEnded(eng::Touch* touch, eng::Event*) {
+    if (!holdsGrab(touch)) return;
     eng::Node* part = getClickNode();
-    if (!part) return;
     const std::string name = part->getName();
     if (name == "jiandao") {
         onScissorsReleased();

@@ -65,8 +65,10 @@ private:
     bool isHit(eng::Node* part, eng::Vec2 touchPoint) const;
     /// The same with the tolerance square of the letter handle and the cut lines.
     bool isHitWithin(eng::Node* part, eng::Vec2 touchPoint, float side) const;
-    /// Makes the part the grabbed one and remembers where it stands.
-    void grab(eng::Node* part);
+    /// Makes the part the grabbed one, held by this touch, and remembers where it stands.
+    void grab(eng::Node* part, const eng::Touch* touch);
+    /// Whether the touch is the one holding the grabbed part (and there is one).
+    bool holdsGrab(const eng::Touch* touch);
     /// Puts the grabbed part back where it stood and lets it go.
     void snapBack();
     /// The touch point in the space the grabbed part is placed in.
@@ -96,6 +98,7 @@ private:
     void stopLoop(const std::string& file);
 
     float startX = 0, startY = 0;
+    int grabbingTouch_ = 0;  // id of the touch that grabbed the part; other fingers leave it be
     bool ribbonsCut = false;
     bool knifeOnSeal = false;
     bool envelopeStarted = false;

@@ -158,6 +158,30 @@ TEST_F(IoveViewTest, ASecondTouchIsRefusedWhileAPartIsGrabbedAndWhileTheScissors
     EXPECT_TRUE(gift()->onTouchBegan(&second, nullptr));
 }
 
+TEST_F(IoveViewTest, AFingerThatTookATapNeitherMovesNorDropsWhatAnotherFingerGrabbed) {
+    // The first finger taps the hint and stays down; the second one takes the gift.
+    eng::Touch resting;
+    resting.begin(2, centreOf(part("tishi")));
+    director().dispatchTouch(eng::TouchPhase::Began, &resting);
+    ASSERT_TRUE(part("nan_zuo")->isVisible());
+    eng::Node* gift = part("nan_zuo/liwu");
+    press(centreOf(gift));
+    moveTo({300, 300});
+    const eng::Vec2 held = gift->getPosition();
+
+    resting.moveTo({600, 900});
+    director().dispatchTouch(eng::TouchPhase::Moved, &resting);
+    EXPECT_EQ(gift->getPosition(), held) << "only the finger holding the gift moves it";
+    director().dispatchTouch(eng::TouchPhase::Ended, &resting);
+    EXPECT_EQ(gift->getPosition(), held) << "lifting the other finger does not drop it";
+    EXPECT_EQ(IoveViewTest::gift()->getClickNode(), gift);
+
+    advance(0.6);
+    moveTo(centreOf(part("fangshou/xin")));
+    release();
+    EXPECT_TRUE(part("ren2")->isVisible());
+}
+
 TEST_F(IoveViewTest, ReleasesAwayFromTheirTargetsPutThePartBackAtOnce) {
     const struct {
         int step;
