@@ -1,6 +1,7 @@
 #include "engine/core/scheduler.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace eng {
 namespace {
@@ -80,21 +81,26 @@ void Scheduler::update(float dt) {
         Timer& timer = timers_[i];
         if (timer.removed || isTargetPaused(timer.target)) continue;
         timer.elapsed += dt;
+        timer.sinceFired += dt;
         if (!timer.delayDone) {
             if (timer.elapsed + kTimeSlack < timer.delay) continue;
             timer.delayDone = true;
             timer.elapsed -= timer.delay;
+            timer.sinceFired = 0;
             fire(timers_[i], static_cast<float>(timer.delay));
             continue;
         }
         if (timer.interval <= 0) {
             fire(timer, dt);
             timer.elapsed = 0;
+            timer.sinceFired = 0;
         } else if (timer.elapsed + kTimeSlack >= timer.interval) {
-            double fired = timer.elapsed;
-            // Keep the remainder so long runs keep the exact rate; one call per frame at most.
+            // Keep the remainder so long runs keep the exact rate; one call per frame at most. The
+            // call is told the time since the previous one, not the count with the remainder in
+            // it: that would overstate it whenever frames do not divide the interval.
+            const double since = std::exchange(timer.sinceFired, 0.0);
             timer.elapsed = std::min(timer.elapsed - timer.interval, timer.interval);
-            fire(timers_[i], static_cast<float>(fired));
+            fire(timers_[i], static_cast<float>(since));
         }
     }
     updating_ = false;

@@ -48,6 +48,7 @@ private:
         unsigned timesFired = 0;
         bool delayDone;
         bool removed = false;
+        double sinceFired = 0;  // what the next call is told: the time since the previous one
     };
     Timer* find(const void* target, const std::string& key);
     const Timer* find(const void* target, const std::string& key) const;

@@ -20,6 +20,19 @@ TEST_F(SchedulerTest, IntervalsFireOnWholeFramesAtAnExactRate) {
     EXPECT_EQ(ticks, 210);
 }
 
+TEST_F(SchedulerTest, ATickIsToldTheTimeSinceItsPreviousCall) {
+    // 0.02 s does not divide into 1/60-s frames: calls come one or two frames apart, and what
+    // they are told must add up to the time that passed (a physics step counts on it).
+    Node* n = Node::create();
+    stage()->addChild(n);
+    double told = 0;
+    int ticks = 0;
+    n->schedule([&](float dt) { told += dt; ++ticks; }, "tick", 0.02f);
+    advance(1);
+    EXPECT_EQ(ticks, 50);
+    EXPECT_NEAR(told, 1.0, 1e-4);
+}
+
 TEST_F(SchedulerTest, RepeatAndDelayCountCalls) {
     Node* n = Node::create();
     stage()->addChild(n);
