@@ -23,8 +23,8 @@ int CollectionManager::getOpenCount() const {
 }
 
 void CollectionManager::onOpenCollect() {
-    ++useCount_;
-    if (useCount_ % kUsesPerCard != 0) return;  // the count is saved with the next save
+    if (++useCount_ < kUsesPerCard) return;  // the count is saved with the next save
+    useCount_ = 0;
     auto next = std::find_if(cards_.begin(), cards_.end(), [](const COLLECT_TYPE& card) { return !card.open; });
     if (next == cards_.end()) return;  // the album is full
     next->open = true;

@@ -32,9 +32,12 @@ public:
     /// Called after each use of a tool or list item: counts it, and every kUsesPerCard-th use
     /// opens the next closed card, writes the saved state and announces the card.
     void onOpenCollect();
-    /// Uses counted so far (saved with the rest of the state, so progress survives a restart).
+    /// Uses counted towards the next card, 0 to kUsesPerCard - 1 (saved with the rest of the
+    /// state, so progress survives a restart).
     int getUseCount() const { return useCount_; }
-    void setUseCount(int uses) { useCount_ = uses < 0 ? 0 : uses; }
+    /// A saved count from outside is brought into that range (negative reads as none), so a
+    /// damaged store can neither overflow the counter nor skip a card.
+    void setUseCount(int uses) { useCount_ = uses < 0 ? 0 : uses % kUsesPerCard; }
     /// How many of the twelve cards are open.
     int getOpenCount() const;
     /// Shows the new-card pop-up for a card id; false when it could not be shown.

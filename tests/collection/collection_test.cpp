@@ -210,12 +210,14 @@ TEST_F(CollectionTest, EveryFifteenthUseOpensTheNextClosedCardInIdOrder) {
     struct Case {
         std::vector<int> openBefore;
         int expectedCard;  // 0: none
+        int savedUses = 0;  // as read from the store
     };
-    const Case cases[] = {{{}, 1}, {{1, 2}, 3}, {{1, 3}, 2}, {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, 0}};
+    const Case cases[] = {{{}, 1}, {{1, 2}, 3}, {{1, 3}, 2}, {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, 0},
+                          {{}, 1, 15 * 143165576}};  // a damaged count near the top of an int
     for (const Case& c : cases) {
         for (COLLECT_TYPE& card : cards()->getCollects()) card.open = false;
         openCards(c.openBefore);
-        cards()->setUseCount(0);
+        cards()->setUseCount(c.savedUses);
         for (int use = 1; use < CollectionManager::kUsesPerCard; ++use) cards()->onOpenCollect();
         EXPECT_EQ(cards()->getOpenCount(), int(c.openBefore.size())) << "opened before the 15th use";
         cards()->onOpenCollect();
