@@ -16,9 +16,11 @@ namespace d = draw;
 namespace {
 
 constexpr int kCanvasW = 680, kCanvasH = 1024;
-constexpr int kFrameW = 560, kFrameH = 720;        // the instant-photo frame
+constexpr int kFrameW = 480, kFrameH = 720;        // the instant-photo frame
 constexpr double kFrameX = 340, kFrameY = 560;     // its centre on the canvas (y up)
-constexpr int kCoreW = 480, kCoreH = 600;          // the photo paper inside it
+// The photo paper inside it, in the canvas's own proportions: the dialog stretches the canvas to
+// the window, so the paper then has the window's shape and the capture shows undistorted.
+constexpr int kCoreW = 398, kCoreH = 600;
 constexpr double kCoreY = kFrameY + 30;            // the paper sits high, the frame's chin below
 
 void writeBackdrop(Package& pkg) {
