@@ -241,8 +241,11 @@ void writeCardParticles(Package& pkg) {
     twinkle.startSize = 22 * kCardZoom;
     twinkle.startSizeVariance = 6 * kCardZoom;
     twinkle.finishSize = 4 * kCardZoom;
-    twinkle.startColor = ParticleColor::of(butter.lighter(0.5));
-    twinkle.finishColor = ParticleColor::of(cream, 0);
+    // Rose fading to gold, blended over the card rather than added to it: an additive glow
+    // turns white on a card's cream face and vanishes.
+    twinkle.startColor = ParticleColor::of(rose);
+    twinkle.finishColor = ParticleColor::of(butter, 0);
+    twinkle.blendDestination = 771;  // one minus source alpha
     twinkle.textureFileName = "par_sparkle.png";
     writeParticle(pkg, "collect/kapian.plist", twinkle);
 
