@@ -76,12 +76,12 @@ TEST_F(MakeUpViewTest, LensesApplyAtOnceWithABurstAndIconZeroTakesThemOutQuietly
     ASSERT_NE(icon(5), nullptr);
     EXPECT_EQ(icon(5)->getFileName(), "2/2/tongkong_ui5.png");
     const int bursts = played("lingling.mp3");
-    tap(centreOf(icon(5)));
+    tapIcon(5);
     EXPECT_EQ(data()->getYanJing(), 5);
     EXPECT_EQ(face("tongkong")->getTextureFile(), "2/1/tongkong5.png");
     EXPECT_EQ(played("lingling.mp3"), bursts + 1);
 
-    tap(centreOf(icon(0)));
+    tapIcon(0);
     EXPECT_EQ(data()->getYanJing(), 0);
     EXPECT_EQ(face("tongkong")->getTextureFile(), "2/1/tongkong1.png");
     EXPECT_EQ(played("lingling.mp3"), bursts + 1) << "no burst for bare eyes";
@@ -91,13 +91,13 @@ TEST_F(MakeUpViewTest, ALockedColourOffersItsUnlockAndChangesNothing) {
     tapTool("kouhong");
     ASSERT_TRUE(icon(4)->getIsLock());
     const size_t dialogs = MivoUiLayer::getInstance()->getChildrenCount();
-    tap(centreOf(icon(4)));
+    tapIcon(4);
     EXPECT_EQ(data()->getKouHong(), 2);
     EXPECT_GT(MivoUiLayer::getInstance()->getChildrenCount(), dialogs) << "the unlock offer opens";
     MivoUiLayer::getInstance()->removeAllChildren();  // the player turns the offer down
     frames(1);
     EXPECT_FALSE(icon(3)->getIsLock());
-    tap(centreOf(icon(3)));
+    tapIcon(3);
     EXPECT_EQ(data()->getKouHong(), 3);
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -85,6 +86,31 @@ protected:
         const eng::Size size = node->getContentSize();
         return node->convertToWorldSpace({size.width / 2, size.height / 2});
     }
+    /// Scrolls the open list a cell at a time until icon n lies wholly inside it, as a player
+    /// does before tapping an icon further down (the list shows only its first few at once).
+    static void scrollToIcon(int n) {
+        eng::TableView* table = list() ? list()->getTableView() : nullptr;
+        MivoListIconView* shown = icon(n);
+        if (!table || !shown) return;
+        const float cell = shown->getContentSize().height;
+        for (int step = 0; step < 13; ++step) {
+            const float bottom = table->convertToNodeSpace(shown->convertToWorldSpace({0, 0})).y;
+            const float top = table->convertToNodeSpace(shown->convertToWorldSpace({0, cell})).y;
+            float move = 0;
+            if (bottom < 0) move = cell;                                        // below: scroll up
+            else if (top > table->getViewSize().height) move = -cell;           // above: scroll down
+            if (move == 0) return;
+            eng::Vec2 offset = table->getContentOffset();
+            offset.y = std::clamp(offset.y + move, table->minContainerOffset().y, table->maxContainerOffset().y);
+            table->setContentOffset(offset);
+        }
+    }
+    /// Taps icon n of the open list, scrolling to it first.
+    void tapIcon(int n) {
+        scrollToIcon(n);
+        ASSERT_NE(icon(n), nullptr) << "icon " << n;
+        tap(centreOf(icon(n)));
+    }
 
     // --- the finger ------------------------------------------------------------------------
     /// Shows the page of a tool (at once).
@@ -107,7 +133,7 @@ protected:
     void choose(const std::string& toolName, int n) {
         tapTool(toolName);
         ASSERT_NE(icon(n), nullptr) << toolName << " icon " << n;
-        tap(centreOf(icon(n)));
+        tapIcon(n);
     }
     /// Pulls a tool up out of the bar; returns where the finger is.
     eng::Vec2 pickUp(const std::string& name) {

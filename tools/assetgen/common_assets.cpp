@@ -200,22 +200,25 @@ void writeHands(Package& pkg) {
 }
 
 /// The list frame: a panel hugging the right edge of the 768 canvas, with its list area inside.
+/// Its top stays under the top bar's row (212 points below the canvas top), so on a 3:4 screen,
+/// where the canvas is the window, the next button never sits over the list's first icon.
 void writeListFrame(Package& pkg) {
-    const int fw = 180, fh = 780;
+    const int fw = 180, fh = 680;
+    const double middle = 122 + fh / 2.0;  // the bottom edge stays where it was
     Canvas c(fw, fh);
     cairo_t* cr = c.cr();
     d::paint(cr, [&](cairo_t* k) { d::roundRect(k, 6, 6, fw + 40, fh - 14, 34); },
              d::Style{.fill = lavender, .outline = 5, .shadow = 4});
     d::paint(cr, [&](cairo_t* k) { d::roundRect(k, 20, 22, fw + 20, fh - 46, 24); },
              d::Style{.fill = cream, .outline = 3, .shadow = 0});
-    for (int i = 0; i < 9; ++i) d::softDot(cr, 14, 60 + i * 80, 4, cream, 0.9);
+    for (int y = 60; y < fh - 20; y += 80) d::softDot(cr, 14, y, 4, cream, 0.9);
     icons::heart(cr, 100, 22, 30, rose);
     pkg.writePng("common/frame_list_bg.png", c);
 
     SceneNode root = SceneNode::node("root").size(768, 1024);
-    root.add(SceneNode::sprite("bg", "common/frame_list_bg.png").at(768 - fw / 2.0, 512));
+    root.add(SceneNode::sprite("bg", "common/frame_list_bg.png").at(768 - fw / 2.0, middle));
     // The list area, inside the cream part of the frame (bottom-left anchored node).
-    root.add(SceneNode::node("quyu").size(150, fh - 70).at(768 - fw + 24, 512 - (fh - 70) / 2.0));
+    root.add(SceneNode::node("quyu").size(150, fh - 70).at(768 - fw + 24, middle - (fh - 70) / 2.0));
     writeScene(pkg, "frame_list.csb", root);
 }
 
