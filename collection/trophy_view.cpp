@@ -1,5 +1,7 @@
 #include "collection/trophy_view.h"
 
+#include <algorithm>
+
 #include "app/mivo_layout.h"
 #include "app/mivo_reader_manager.h"
 #include "app/mivo_view_factory.h"
@@ -9,10 +11,28 @@
 #include "toolkit/mivo_effect_layer.h"
 
 namespace {
+/// How far inside the window edge a trophy's centre must stay, in window points, so that enough of
+/// it shows to be grabbed again.
+constexpr float kOnScreenMargin = 40;
+
 bool isOpenTrophy(const eng::Node* node) {
     return node->getName() == "jiangbei" && TrophyManager::getInstance()->getTrophy(node->getTag()).open;
 }
 }  // namespace
+
+// The shelf lets a trophy go anywhere, but one dropped past the edge of the window (or stored on a
+// taller screen than this one) could never be grabbed again; its centre is kept on screen.
+void TrophyView::keepOnScreen(eng::Node* trophy) {
+    const eng::Node* parent = trophy->getParent();
+    if (!parent) return;
+    const eng::Size win = eng::Director::getInstance()->getWinSize();
+    const eng::Rect box = trophy->getWorldBoundingBox();
+    const eng::Vec2 centre{box.getMidX(), box.getMidY()};
+    const eng::Vec2 kept{std::clamp(centre.x, kOnScreenMargin, std::max(kOnScreenMargin, win.width - kOnScreenMargin)),
+                         std::clamp(centre.y, kOnScreenMargin, std::max(kOnScreenMargin, win.height - kOnScreenMargin))};
+    if (kept == centre) return;
+    trophy->setPosition(trophy->getPosition() + parent->convertToNodeSpace(kept) - parent->convertToNodeSpace(centre));
+}
 
 void TrophyView::registerView(MivoViewFactory& factory) {
     factory.setBuilder("TrophyView", [] { return static_cast<MivoBaseView*>(TrophyView::create()); });
@@ -54,6 +74,7 @@ void TrophyView::placeTrophies() {
         const TROPHY_TYPE stored = trophies->getTrophy(child->getTag());
         if (stored.x != 0 || stored.y != 0) {
             child->setPosition(float(stored.x), float(stored.y));
+            keepOnScreen(child);
             continue;
         }
         if (stored.type == 1) {
@@ -84,6 +105,7 @@ void TrophyView::onTouchMoved(eng::Touch* touch, eng::Event*) {
     const eng::Vec2 now = touch->getLocation();
     const eng::Node* parent = trophy->getParent();
     trophy->setPosition(trophy->getPosition() + parent->convertToNodeSpace(now) - parent->convertToNodeSpace(lastTouch_));
+    keepOnScreen(trophy);
     lastTouch_ = now;
 }
 

@@ -34,6 +34,8 @@ private:
     /// Puts open trophies at their stored places; a trophy never placed keeps its file
     /// position, which is stored (trophy 1 also gets the dragging hand).
     void placeTrophies();
+    /// Brings a trophy back inside the window if its centre lies outside it.
+    static void keepOnScreen(eng::Node* trophy);
 
     eng::Vec2 touchStart_;
     eng::Vec2 lastTouch_;

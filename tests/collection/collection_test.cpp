@@ -186,6 +186,39 @@ TEST_F(CollectionTest, TheShelfPutsTrophiesWhereTheyWereLeftAndStoresADropOnlyOn
     EXPECT_EQ(trophies()->getTrophy(1).x, left);
 }
 
+TEST_F(CollectionTest, ATrophyStaysWithinTheWindowWhereverItIsDraggedOrWasStored) {
+    trophies()->getTrophies()[0] = TROPHY_TYPE{1, 300, 400, true};
+    trophies()->getTrophies()[1] = TROPHY_TYPE{2, 120, 50000, true};  // left on a much taller screen
+    open(SCENE_TROPHY);
+    advance(0.5);
+    TrophyView* shelf = shown<TrophyView>();
+    ASSERT_NE(shelf, nullptr);
+    const eng::Size win = director().getWinSize();
+    auto onScreen = [&](const eng::Node* trophy) {
+        const eng::Vec2 c = centreOf(trophy);
+        return c.x >= 0 && c.x <= win.width && c.y >= 0 && c.y <= win.height;
+    };
+    eng::Node* first = nullptr;
+    eng::Node* second = nullptr;
+    for (eng::Node* child : shelf->getUINode()->getChildren()) {
+        if (child->getName() != "jiangbei") continue;
+        if (child->getTag() == 1) first = child;
+        if (child->getTag() == 2) second = child;
+    }
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_TRUE(onScreen(second)) << "a stored place past the window's edge is brought back ";
+
+    const eng::Vec2 from = centreOf(first);
+    press(from);
+    moveTo(from + eng::Vec2{0, win.height});  // far past the top edge
+    moveTo(from + eng::Vec2{win.width, win.height});
+    release();
+    EXPECT_TRUE(onScreen(first)) << "a trophy dragged off the window can be grabbed again";
+    EXPECT_EQ(storedInt("trophy1_x"), int(first->getPositionX()));
+    EXPECT_EQ(storedInt("trophy1_y"), int(first->getPositionY()));
+}
+
 TEST_F(CollectionTest, WithNoTrophyOpenTheShelfIsGreyTakesNoTouchAndShowsNoHint) {
     open(SCENE_TROPHY);
     TrophyView* shelf = shown<TrophyView>();
