@@ -87,6 +87,9 @@ eng::Status prepareEngine(const Options& o) {
     if (!fs::is_directory(data, ec)) {
         return eng::Status(eng::StatusCode::IoError, "data directory '" + data + "' cannot be created");
     }
+    // Kept absolute: the pictures the game keeps there are handed to other programs (the mail
+    // composer), which do not share this process's working directory.
+    if (const fs::path absolute = fs::absolute(data, ec); !ec) data = absolute.lexically_normal().string();
     d.getFileUtils().setWritablePath(data);
     d.getStore().open((fs::path(data) / "tessaluna.store").string());
     return eng::Status::ok();

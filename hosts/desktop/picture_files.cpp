@@ -25,6 +25,19 @@ std::string envOr(const char* name, const std::string& fallback) {
     return value && *value ? value : fallback;
 }
 
+/// A directory variable of the XDG rules: only an absolute path counts; anything else means the
+/// default.
+std::string xdgDirOr(const char* name, const std::string& fallback) {
+    const std::string value = envOr(name, "");
+    return !value.empty() && value[0] == '/' ? value : fallback;
+}
+
+/// Whether anything, a dangling link included, already holds this name.
+bool nameTaken(const fs::path& path) {
+    std::error_code ec;
+    return fs::exists(fs::symlink_status(path, ec));
+}
+
 std::string numberedName(int n) {
     char name[32];
     std::snprintf(name, sizeof name, "tessaluna-%03d.png", n);
@@ -57,7 +70,7 @@ std::optional<fs::path> picturesDirFromUserDirs(const std::string& text, const s
 std::optional<fs::path> userPicturesDir() {
     const std::string home = envOr("HOME", "");
     if (home.empty()) return std::nullopt;
-    const fs::path config = fs::path(envOr("XDG_CONFIG_HOME", home + "/.config")) / "user-dirs.dirs";
+    const fs::path config = fs::path(xdgDirOr("XDG_CONFIG_HOME", home + "/.config")) / "user-dirs.dirs";
     std::ifstream in(config);
     if (in) {
         std::stringstream text;
@@ -78,11 +91,11 @@ eng::Result<fs::path> keepPicture(const fs::path& picture, const fs::path& folde
     }
     for (int n = 1; n <= kMostPictures; ++n) {
         const fs::path target = folder / numberedName(n);
-        if (fs::exists(target, ec)) continue;
+        if (nameTaken(target)) continue;
         // copy_file without overwrite options refuses an existing target, so a file that
         // appeared in between is never replaced: the next number is tried instead.
         if (fs::copy_file(picture, target, fs::copy_options::none, ec)) return target;
-        if (!fs::exists(target)) {
+        if (!nameTaken(target)) {
             return eng::Status(eng::StatusCode::IoError, "cannot copy the picture to " + target.string() + ": " + ec.message());
         }
     }

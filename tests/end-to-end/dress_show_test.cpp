@@ -109,6 +109,7 @@ TEST(DressShowTest, EverySaveGetsANewNumberInTheUserDirsPicturesFolderAndNothing
     const fs::path folder = dir / "home" / "Bilder" / "Tessaluna";
     fs::create_directories(folder);
     std::ofstream(folder / "tessaluna-001.png") << "an older picture";
+    fs::create_symlink(dir / "nowhere.png", folder / "tessaluna-002.png");  // a dangling link holds a name too
 
     std::ostringstream s;
     s << "wait 5\ngoto 8\nwait 2.5\n" << saveAndPhoto() << "tap-node email\nwait 0.5\ntap-node close\nwait 0.3\n"
@@ -119,8 +120,9 @@ TEST(DressShowTest, EverySaveGetsANewNumberInTheUserDirsPicturesFolderAndNothing
 
     std::ifstream older(folder / "tessaluna-001.png");
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(older), {}), "an older picture");
-    EXPECT_EQ(eng::loadImage((folder / "tessaluna-002.png").string()).width, 540);
+    EXPECT_FALSE(fs::exists(dir / "nowhere.png")) << "a picture was written through the dangling link";
     EXPECT_EQ(eng::loadImage((folder / "tessaluna-003.png").string()).width, 540);
+    EXPECT_EQ(eng::loadImage((folder / "tessaluna-004.png").string()).width, 540);
     EXPECT_NE(r.output.find("picture to send: " + (dir / "data").string()), std::string::npos)
         << "headless runs name the picture instead of opening a mail composer\n" << r.output;
 }
