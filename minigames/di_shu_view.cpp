@@ -63,7 +63,9 @@ void DiShuView::onStruck() {
     }
     sound->onPlayEffect("minigame/dishu/dadishu.mp3");
     if (sprite) MivoEffectLayer::getInstance()->addParticle("minigame/dishu/jida.plist", sprite);
-    if (DaDiShuView* game = GameView.get()) {
+    // A point still in the air when the game ended is not counted: the game-over dialog has
+    // already paid the score, and the field's own label must not show more than that.
+    if (DaDiShuView* game = GameView.get(); game && !game->getIsOver()) {
         game->setScore(game->getScore() + 1);
         game->onChangeScore();
     }

@@ -159,6 +159,21 @@ TEST_F(DaDiShuTest, AStruckMoleScores0Point3SecondsLaterAndKeepsItsHoleUntilItIs
     EXPECT_FALSE(listed());
 }
 
+TEST_F(DaDiShuTest, AStrikeStillInTheAirWhenTheGameEndsScoresNothingBeyondWhatWasPaid) {
+    DiShuView* mole = risenMole(false);
+    ASSERT_NE(mole, nullptr);
+    game()->setScore(2);
+    game()->onChangeScore();
+    tap(mole->getSprite());
+    game()->onGameOver();  // time runs out (or a bomb goes off) before the point lands
+    advance(0.5);
+    ASSERT_NE(overDialog(), nullptr);
+    EXPECT_EQ(text(part(overDialog(), "score")), "2");
+    EXPECT_EQ(coins(), 2);
+    EXPECT_EQ(game()->getScore(), 2) << "the game's own score shows what was paid";
+    EXPECT_EQ(text(part(game(), "score")), "2");
+}
+
 TEST_F(DaDiShuTest, PausingFreezesClockSpawnsAndMolesAndGoOnGoesOn) {
     advance(2.5);
     tap(pauseButton(game()));
