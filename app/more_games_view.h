@@ -2,9 +2,9 @@
 // edge; a tap opens the host's more-games page.
 #pragma once
 
-#include "toolkit/mivo_base_view.h"
+#include "toolkit/mivo_button_view.h"
 
-class MoreGamesView : public MivoBaseView {
+class MoreGamesView : public MivoButtonView {
 public:
     static MoreGamesView* create() { return eng::make<MoreGamesView>(); }
     /// Loads "moregames/moregames.csb" at the window's bottom-right corner.

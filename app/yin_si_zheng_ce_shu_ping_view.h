@@ -2,9 +2,9 @@
 // badges is shown; a tap that ends on it opens the host's privacy policy.
 #pragma once
 
-#include "toolkit/mivo_base_view.h"
+#include "toolkit/mivo_button_view.h"
 
-class YinSiZhengCeShuPingView : public MivoBaseView {
+class YinSiZhengCeShuPingView : public MivoButtonView {
 public:
     static YinSiZhengCeShuPingView* create() { return eng::make<YinSiZhengCeShuPingView>(); }
     /// Loads "yinsizhengce/yinsizhengce_shuping.csb" at the window's bottom centre.

@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "toolkit/mivo_base_view.h"
+#include "toolkit/mivo_button_view.h"
 #include "engine/core/ref.h"
 
 /// What a game hands its pause dialog.
@@ -18,7 +18,7 @@ struct MiniGamePauseSpec {
     std::function<void()> resume;  ///< wakes the game up
 };
 
-class MiniGamePauseView : public MivoBaseView {
+class MiniGamePauseView : public MivoButtonView {
 public:
     /// A pause dialog for game; null when it cannot be built.
     static MiniGamePauseView* create(MiniGamePauseSpec spec, MivoBaseView* game) {
@@ -47,7 +47,7 @@ struct MiniGameOverSpec {
     std::function<MivoBaseView*()> freshGame;  ///< a new game of the same kind (null on failure)
 };
 
-class MiniGameOverView : public MivoBaseView {
+class MiniGameOverView : public MivoButtonView {
 public:
     /// A game-over dialog for game, paying its coins; null when it cannot be built.
     static MiniGameOverView* create(MiniGameOverSpec spec, MivoBaseView* game) {

@@ -2,9 +2,9 @@
 // 0.1 s so a payout shows at once. A tap opens the chooser of the three games on the UI layer.
 #pragma once
 
-#include "toolkit/mivo_base_view.h"
+#include "toolkit/mivo_button_view.h"
 
-class MiniGameView : public MivoBaseView {
+class MiniGameView : public MivoButtonView {
 public:
     /// A new mini-game button; null when it cannot be built.
     static MiniGameView* create() { return eng::make<MiniGameView>(); }

@@ -4,11 +4,11 @@
 // hidden; every button closes the chooser. Opening it asks the host for an interstitial.
 #pragma once
 
-#include "toolkit/mivo_base_view.h"
+#include "toolkit/mivo_button_view.h"
 #include "engine/core/event.h"
 #include "engine/core/ref.h"
 
-class SelectGameView : public MivoBaseView {
+class SelectGameView : public MivoButtonView {
 public:
     /// The listener's fixed priority: before the scene graph's listeners.
     static constexpr int kTouchPriority = -3;

@@ -3,11 +3,11 @@
 // It also carries the more-games badge and the privacy-policy badge.
 #pragma once
 
-#include "toolkit/mivo_base_view.h"
+#include "toolkit/mivo_button_view.h"
 
 class MivoViewFactory;
 
-class HomeView : public MivoBaseView {
+class HomeView : public MivoButtonView {
 public:
     /// A new title screen, its entrance animation already running; null when it cannot be built.
     static HomeView* create() { return eng::make<HomeView>(); }

@@ -3,11 +3,11 @@
 // shelf). The map takes exactly one tap: the view is replaced by the switch.
 #pragma once
 
-#include "toolkit/mivo_base_view.h"
+#include "toolkit/mivo_button_view.h"
 
 class MivoViewFactory;
 
-class MapView : public MivoBaseView {
+class MapView : public MivoButtonView {
 public:
     /// A new map screen; null when it cannot be built.
     static MapView* create() { return eng::make<MapView>(); }

@@ -28,8 +28,6 @@ void MivoModalView::onTouchEnded(eng::Touch*, eng::Event*) {
     onButton(name);
 }
 
-void MivoModalView::onTouchCancelled(eng::Touch*, eng::Event*) { setClickNode(nullptr); }
-
 bool MivoModalView::canClose() const {
     for (const char* path : buttons()) {
         if (findChildPath(UINode.get(), path)) return true;

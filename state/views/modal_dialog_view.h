@@ -8,10 +8,10 @@
 #include <span>
 #include <string>
 
-#include "toolkit/mivo_base_view.h"
+#include "toolkit/mivo_button_view.h"
 #include "engine/core/ref.h"
 
-class MivoModalView : public MivoBaseView {
+class MivoModalView : public MivoButtonView {
 public:
     /// Before every scene-graph listener and the effect layer's.
     static constexpr int kTouchPriority = -3;
@@ -23,8 +23,6 @@ public:
     bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
     /// Hands the picked button, if any, to onButton.
     void onTouchEnded(eng::Touch* touch, eng::Event* event) override;
-    /// The system took the touch back (a call, a scene switch): no button was pressed.
-    void onTouchCancelled(eng::Touch* touch, eng::Event* event) override;
     /// A button picked when the touch began was released; the default does nothing.
     virtual void onButton(const std::string& name) {}
 

@@ -5,12 +5,12 @@
 // before any view below, and the effect layer is hidden.
 #pragma once
 
-#include "toolkit/mivo_base_view.h"
+#include "toolkit/mivo_button_view.h"
 #include "engine/core/ref.h"
 
 class MivoViewFactory;
 
-class PrintScreenView : public MivoBaseView {
+class PrintScreenView : public MivoButtonView {
 public:
     /// A new dialog holding a fresh capture; null when it cannot be built.
     static PrintScreenView* create() { return eng::make<PrintScreenView>(); }
