@@ -114,6 +114,11 @@ void CollectionView::onTouchEnded(eng::Touch*, eng::Event*) {
     }
 }
 
+void CollectionView::onTouchCancelled(eng::Touch*, eng::Event*) {
+    if (UINode && UINode->getChildByName("selectView")) return;
+    setClickNode(nullptr);
+}
+
 void CollectionView::enlargeCard(eng::Node* card) {
     auto* picture = dynamic_cast<eng::Sprite*>(card);
     if (!picture) return;

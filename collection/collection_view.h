@@ -26,6 +26,9 @@ public:
     bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
     /// Acts on what the touch picked: close, enlarge or put back.
     void onTouchEnded(eng::Touch* touch, eng::Event* event) override;
+    /// A touch the system took back acts on nothing: a pick is forgotten, and an enlarged card
+    /// stays picked so that the next release still puts it back.
+    void onTouchCancelled(eng::Touch* touch, eng::Event* event) override;
 
 private:
     /// Gives each slot its picture and collects the open cards.

@@ -39,6 +39,8 @@ public:
     bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
     /// Launches the bottle: twice as fast for a press under 0.5 s, sideways by the swipe.
     void onTouchEnded(eng::Touch* touch, eng::Event* event) override;
+    /// A touch the system took back launches nothing: only a lifted finger throws.
+    void onTouchCancelled(eng::Touch*, eng::Event*) override {}
 
 private:
     /// Every listed plank's and the bottle's body back at its node.

@@ -231,6 +231,15 @@ void IoveView::onTouchEnded(eng::Touch* touch, eng::Event*) {
     snapBack();
 }
 
+void IoveView::onTouchCancelled(eng::Touch* touch, eng::Event* event) {
+    if (holdsGrab(touch) && getClickNode()->getName() == "dao") {
+        getClickNode()->setVisible(true);  // it hid itself over the seal
+        snapBack();
+        return;
+    }
+    onTouchEnded(touch, event);
+}
+
 void IoveView::onExit() {
     while (!loops_.empty()) stopLoop(loops_.front());
     MivoEffectLayer* effects = MivoEffectLayer::getInstance();

@@ -43,6 +43,10 @@ public:
     void onTouchMoved(eng::Touch* touch, eng::Event* event) override;
     /// Drops the grabbed part: finishes a step or puts the part back.
     void onTouchEnded(eng::Touch* touch, eng::Event* event) override;
+    /// A touch the system took back: the knife, whose step only its release makes, goes back
+    /// where it lay, shown again; every other part is let go as a release lets it go, since a
+    /// cut or a gift the drag already made must not leave the story stalled.
+    void onTouchCancelled(eng::Touch* touch, eng::Event* event) override;
     /// Leaving mid-story: the scene's looping sounds and hints go with it.
     void onExit() override;
 

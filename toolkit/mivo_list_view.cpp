@@ -251,10 +251,11 @@ void MivoListView::onListTouchEnded(eng::Touch* touch, eng::Event* event) {
 void MivoListView::onListTouchCancelled(eng::Touch* touch, eng::Event* event) {
     if (draggingIcon) {
         draggingIcon = false;
-        onDropListEnded(touch);
-        return;
+        cancelDrop();  // the copy goes at once and the icon shows again, unselected and unapplied
+    } else if (tableView) {
+        tableView->onTouchCancelled(touch, event);
     }
-    if (tableView) tableView->onTouchCancelled(touch, event);
+    touchedIcon = nullptr;
 }
 
 // --- drag out of the list -----------------------------------------------------------------------

@@ -5,6 +5,7 @@
 // applies it (the icon's onClick); a locked icon offers the unlock instead. With isDroped
 // set, an icon can also be pulled out of the list (more than 60 units sideways for a
 // vertical list, upward for a horizontal one) and dropped anywhere, which applies it too.
+// A drag the system takes back (a scene switch, a call) applies nothing: the icon was never let go.
 #pragma once
 
 #include <vector>

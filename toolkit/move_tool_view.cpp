@@ -59,6 +59,12 @@ void MoveToolView::onTouchEnded(eng::Touch* touch, eng::Event* event) {
     onInitPage(true);
 }
 
+void MoveToolView::onTouchCancelled(eng::Touch* touch, eng::Event* event) {
+    const bool stripFollowed = getClickNode() != nullptr;
+    ToolView::onTouchCancelled(touch, event);
+    if (stripFollowed) onInitPage(true);
+}
+
 void MoveToolView::slideStrip(bool animated) {
     eng::Node* container = getToolContainer();
     if (!container) return;

@@ -16,6 +16,8 @@ public:
     /// After a click or a swipe (not a drag) the strip slides to its page; a swipe longer than
     /// 1/7 of the window's width turns the page first.
     void onTouchEnded(eng::Touch* touch, eng::Event* event) override;
+    /// A touch the system took back turns no page: the strip slides back to the page it shows.
+    void onTouchCancelled(eng::Touch* touch, eng::Event* event) override;
 
     /// Called after the shown page has changed (never at start-up); the new page is
     /// getCurrentPage(). The default does nothing.

@@ -22,6 +22,9 @@ public:
     void onTouchMoved(eng::Touch* touch, eng::Event* event) override;
     /// A tap turns the touched figure round.
     void onTouchEnded(eng::Touch* touch, eng::Event* event) override;
+    /// A touch the system took back is no tap: the figure stays where the finger had taken it,
+    /// facing the way it faced.
+    void onTouchCancelled(eng::Touch*, eng::Event*) override {}
 
     /// The girl ("role") and the boy ("nan2"), or null.
     eng::Node* getGirl() const;
