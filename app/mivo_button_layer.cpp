@@ -257,13 +257,13 @@ void MivoButtonLayer::onNext(eng::Node*) {
     if (MivoBaseView* overlay = screen().getViewFactory().create("StepEndView")) main->addChild(overlay);
     sound().onPlayEffect("hecai.mp3");
     // The bar stays usable under the balloons: a player who leaves the step through it (home,
-    // map) is not taken on to the map a moment later.
-    const int step = screen().getCurrentScene();
+    // map, or the map and straight back into a step) is not taken on to the map a moment later.
+    const int switchesSoFar = screen().getSwitchCount();
     runAction(eng::Sequence::create({
         eng::DelayTime::create(kStepEndSeconds),
-        eng::CallFunc::create([step] {
+        eng::CallFunc::create([switchesSoFar] {
             MivoScreenManager& screens = *MivoScreenManager::getInstance();
-            if (screens.getCurrentScene() == step) screens.changeScene(SCENE_MAP, true);
+            if (screens.getSwitchCount() == switchesSoFar) screens.changeScene(SCENE_MAP, true);
         }),
     }));
 }

@@ -78,6 +78,7 @@ void MivoScreenManager::changeScene(int scene, bool withLoading) {
     if (shownScene_ == SCENE_MAKEUP) views_.runHooks("leaveMakeUp", MivoMainLayer::getInstance()->getUINode());
     shownScene_ = 0;  // the shown view is being left
     currentScene = scene;
+    ++switchCount_;
     // A finger still holding a tool lets go of it here: the copy it drags dies with the effects.
     eng::Director::getInstance()->getEventDispatcher().cancelTouches();
     MivoSDKManager::hideBanner();

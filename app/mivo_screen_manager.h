@@ -43,6 +43,9 @@ public:
     void loadingCallBack();
     /// The current scene (0 before the first switch).
     int getCurrentScene() const { return currentScene; }
+    /// How many switches have begun so far (refused ones do not count): a delayed switch keeps
+    /// it to see whether the player has gone elsewhere since, even back to the same scene.
+    int getSwitchCount() const { return switchCount_; }
 
     /// The builders of the views and the hooks of the views' folders.
     MivoViewFactory& getViewFactory() { return views_; }
@@ -54,6 +57,7 @@ private:
     void showLoadingCover();
 
     int currentScene = 0;
+    int switchCount_ = 0;
     // The scene whose view the player is on (0 from the start of a switch until the next view is
     // built): a switch asked for during the cover into the salon leaves no salon, stores no face.
     int shownScene_ = 0;

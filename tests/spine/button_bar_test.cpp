@@ -123,6 +123,15 @@ TEST_F(ButtonBarTest, NextShowsTheStepEndOverlayAndLeavesForTheMapThreeSecondsLa
                 3.0, kFrameTolerance);
 }
 
+TEST_F(ButtonBarTest, NextLeavesAPlayerWhoWentToTheMapAndBackIntoTheStepWhereTheyAre) {
+    winEveryTrophy();
+    bar().onNext(bar().getNextButton());
+    go(SCENE_MAP);
+    go(SCENE_MASK);  // the same step again, within the 3 s
+    advance(3.0);
+    EXPECT_EQ(MivoScreenManager::getInstance()->getCurrentScene(), SCENE_MASK) << "not taken off to the map";
+}
+
 TEST_F(ButtonBarTest, MusicButtonsSwapInPlace) {
     audio().clearCalls();
     bar().onSetOn(nullptr);
