@@ -15,6 +15,10 @@ constexpr float kDotSpacing = 1.5f;         // dot widths from one dot to the ne
 constexpr float kDotHeight = 0.75f;         // dot heights above the window's bottom
 const char* const kCurrentDot = "common/page_c.png";
 const char* const kOtherDot = "common/page_n.png";
+// The strip's slide to its page. A new slide or the finger takes over from the one under way:
+// two slides at once would leave the strip wherever the longer one ends (the 1-s start-up slide
+// outlasts a page turn), away from the page the dots show.
+constexpr int kSlideActionTag = 0x511de;
 
 /// Where the strip rests when it shows page n.
 float restingX(int page) { return (1 - page) * kPageWidth; }
@@ -40,7 +44,10 @@ void MoveToolView::onTouchMoved(eng::Touch* touch, eng::Event* event) {
     const bool wasPicked = getClickNode() != nullptr;
     ToolView::onTouchMoved(touch, event);
     if (getClickNode()) {  // no drag: the strip follows the finger
-        if (eng::Node* container = getToolContainer()) container->setPositionX(followX(touch->getLocation().x - touchStart.x));
+        if (eng::Node* container = getToolContainer()) {
+            container->stopActionByTag(kSlideActionTag);
+            container->setPositionX(followX(touch->getLocation().x - touchStart.x));
+        }
     } else if (wasPicked) {  // a drag has just started: the strip goes back to its page
         onInitPage(true);
     }
@@ -69,13 +76,17 @@ void MoveToolView::slideStrip(bool animated) {
     eng::Node* container = getToolContainer();
     if (!container) return;
     const eng::Vec2 target(restingX(currentPage), 0);
-    if (animated) {
-        container->runAction(eng::MoveTo::create(kPageSlideSeconds, target));
-        return;
+    container->stopActionByTag(kSlideActionTag);
+    float seconds = kPageSlideSeconds;
+    if (!animated) {
+        // Start-up: the bar opens by sliding from its last page to the current one.
+        container->setPositionX(restingX(maxPage));
+        seconds = maxPage * kPageSlideSeconds;
     }
-    // Start-up: the bar opens by sliding from its last page to the current one.
-    container->setPositionX(restingX(maxPage));
-    container->runAction(eng::MoveTo::create(maxPage * kPageSlideSeconds, target));
+    eng::Action* slide = eng::MoveTo::create(seconds, target);
+    if (!slide) return;
+    slide->setTag(kSlideActionTag);
+    container->runAction(slide);
 }
 
 void MoveToolView::rebuildDots() {

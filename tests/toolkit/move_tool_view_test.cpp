@@ -135,6 +135,19 @@ TEST_F(PagedBarTest, TheStripFollowsTheFingerUntilADragStarts) {
     EXPECT_EQ(bar->decoded, std::vector<int>{2});
 }
 
+TEST_F(PagedBarTest, ASwipeDuringTheStartUpSlideTakesOverTheStrip) {
+    TestPagedBar* bar = show(TestPagedBar::create());
+    advance(0.2);  // the bar is still sliding in from its last page
+    press(kBackground);
+    drag(kBackground + eng::Vec2(-60, 0));
+    advance(1.0 / 60);
+    EXPECT_FLOAT_EQ(bar->stripX(), -60);  // the finger has the strip, not the slide
+    lift(kBackground + eng::Vec2(-150, 0));
+    advance(1);
+    EXPECT_EQ(bar->getCurrentPage(), 2);
+    EXPECT_FLOAT_EQ(bar->stripX(), -768);  // it rests on the page the dots show
+}
+
 TEST_F(PagedBarTest, ATapOnTheBackgroundIsNoClickAndTurnsNoPage) {
     TestPagedBar* bar = settledBar();
     tap(kBackground);
