@@ -54,7 +54,9 @@ void writeLogo(Package& pkg) {
     icons::star(cr, 470, 420, 110, rose.lighter(0.25));
     icons::star(cr, 300, 300, 36, cream);
     icons::star(cr, 520, 560, 28, cream);
-    d::label(c.cr(), "Tessaluna", 384, 700, 96, cream, plum, 10);
+    // The splash is scaled to cover the window, so a tall phone crops its sides: the name stays
+    // within the middle 430 points that a 21:9 screen still shows.
+    d::label(c.cr(), "Tessaluna", 384, 700, 74, cream, plum, 8);
     d::label(c.cr(), "S T U D I O", 384, 790, 34, rose, cream, 6);
     pkg.writePng("logo.png", c);
 }
