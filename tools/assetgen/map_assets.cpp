@@ -360,10 +360,11 @@ void writeMiniGameButton(Package& pkg) {
     cairo_new_path(cr);
     d::circle(cr, 75, 70, 54);
     d::line(cr, butter.lighter(0.6), 4);
-    icons::gamepad(cr, 75, 56, 70);
+    // The words sit high: the button pulses to 1.2 times its size over the coin pill below it.
+    icons::gamepad(cr, 75, 50, 66);
     icons::coin(cr, 118, 24, 34, "$");
-    d::label(cr, "MINI", 75, 94, 20, cream, plum, 5);
-    d::label(cr, "GAMES", 75, 116, 18, rose.lighter(0.3), plum, 5);
+    d::label(cr, "MINI", 75, 87, 20, cream, plum, 5);
+    d::label(cr, "GAMES", 75, 107, 18, rose.lighter(0.3), plum, 5);
     pkg.writePng("minigame/minigame_btn.png", c);
 }
 
