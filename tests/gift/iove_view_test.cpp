@@ -1,8 +1,10 @@
 // The gift story: its opening, the whole story to the kiss, and the gestures that must not move
 // it on - a second finger, drops away from a target, swipes the wrong way, the lid before the
-// ribbons, a repeated letter swipe, the knife let go early, and leaving in the middle.
+// ribbons, a repeated letter swipe, the knife let go early, a drag the system takes back, and
+// leaving in the middle.
 #include <gtest/gtest.h>
 
+#include "engine/core/ref.h"
 #include "engine/media/sprite.h"
 #include "gift_fixture.h"
 
@@ -307,6 +309,40 @@ TEST_F(IoveViewTest, TheKnifeFinishesTheStepWhereverItIsLetGo) {
     EXPECT_EQ(gift()->getChildByTag(2), nullptr);
     EXPECT_TRUE(part("xin/xin6")->isVisible());
     EXPECT_FALSE(part("xin/xin3")->isVisible());
+}
+
+TEST_F(IoveViewTest, ADragTheSystemTakesBackMakesNoStepItsReleaseWouldMake) {
+    // The knife's step is made by its release: taken back over the seal, the knife lies where it
+    // lay, shown again, and the letter stays shut until a finger lets it go.
+    playThrough(6);
+    const eng::NodeRef<eng::Node> knife(part("dao"));
+    const eng::Vec2 home = knife->getPosition();
+    press(centreOf(knife.get()));
+    frames(1);
+    moveTo(centreOf(part("xin/xin4")));
+    ASSERT_FALSE(knife->isVisible()) << "over the seal";
+    director().getEventDispatcher().cancelTouches();
+    ASSERT_TRUE(knife) << "the knife was used up";
+    EXPECT_TRUE(knife->isVisible());
+    EXPECT_EQ(knife->getPosition(), home);
+    EXPECT_EQ(gift()->getClickNode(), nullptr);
+    advance(3.0);
+    EXPECT_EQ(gift()->getChildByTag(2), nullptr) << "no cutting";
+    EXPECT_TRUE(part("xin/xin3")->isVisible());
+    slitLetter();
+    EXPECT_EQ(part("dao"), nullptr) << "a later release still slits the letter";
+    advance(5.5);
+
+    // The heart is given while it is dragged: taken back after that, the story goes on as after a
+    // release, or the hidden heart would leave it stalled.
+    eng::Node* heart = part("xin_");
+    press(centreOf(heart));
+    frames(1);
+    moveTo(centreOf(part("fangshou")));
+    ASSERT_TRUE(part("ren2")->isVisible()) << "the girl has the heart";
+    director().getEventDispatcher().cancelTouches();
+    advance(1.6);
+    EXPECT_TRUE(part("x_")->isVisible()) << "her heart beats, ready for the last tap";
 }
 
 TEST_F(IoveViewTest, TheHiddenHeartCannotBeTakenBeforeItsCardIsOut) {
