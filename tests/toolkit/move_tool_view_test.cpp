@@ -1,5 +1,6 @@
 // The paged tool bar: swipes between pages, the start-up slide, the page dots and the page
-// hook, and how a drag out of the bar stops the strip following the finger.
+// hook, how a drag out of the bar stops the strip following the finger, and a swipe the system
+// takes back.
 #include <gtest/gtest.h>
 
 #include "app/mivo_layout.h"
@@ -156,6 +157,21 @@ TEST_F(PagedBarTest, ATapOnTheBackgroundIsNoClickAndTurnsNoPage) {
     EXPECT_EQ(bar->getCurrentPage(), 1);
     tap(kTool);
     EXPECT_EQ(bar->clicks, 1);
+}
+
+TEST_F(PagedBarTest, ASwipeTheSystemTakesBackTurnsNoPageAndTheStripGoesBack) {
+    TestPagedBar* bar = settledBar();
+    for (eng::Vec2 from : {kBackground, kTool}) {
+        press(from);
+        drag(from + eng::Vec2(-200, 0));
+        ASSERT_FLOAT_EQ(bar->stripX(), -200);
+        director().getEventDispatcher().cancelTouches();
+        advance(0.25);
+        EXPECT_EQ(bar->getCurrentPage(), 1);
+        EXPECT_FLOAT_EQ(bar->stripX(), 0) << "the strip rests on its page";
+    }
+    EXPECT_TRUE(bar->decoded.empty());
+    EXPECT_EQ(bar->clicks, 0);
 }
 
 }  // namespace
