@@ -120,15 +120,6 @@ void writeBarPictures(Package& pkg) {
                  d::Style{.fill = rose, .outline = 2.5, .shadow = 0});
         pkg.writePng("1/1/biaozhen.png", hand);
     }
-    {  // The disinfectant's flag: a little first-aid badge.
-        Canvas c(44, 44);
-        d::paint(c.cr(), [](cairo_t* k) { d::circle(k, 22, 21, 18); }, d::Style{.fill = mint, .outline = 3.5, .shadow = 2, .gloss = true});
-        d::paint(c.cr(), [](cairo_t* k) {
-            d::roundRect(k, 18, 10, 8, 22, 2);
-            d::roundRect(k, 11, 17, 22, 8, 2);
-        }, d::Style{.fill = cream, .outline = 2, .shadow = 0});
-        pkg.writePng("1/1/dh1_flag.png", c);
-    }
 }
 
 /// The bar: five pages of tools in the order a spa visit goes, each tool over its shadow.
@@ -136,7 +127,7 @@ void writeBarScene(Package& pkg) {
     const std::vector<std::vector<toolbar::Tool>> pages = {
         {{"ximiannai", "1/1/dh8.png"}, {"pentou", "1/1/dh5.png"}, {"maojin", "1/1/dh3.png"}},
         {{"zenglianqi", "1/1/dh2.png"}, {"qudoubi", "1/1/dh12.png"},
-         {"xiaoduping", "1/1/dh1.png", 0.9, "1/1/dh1_flag.png", 122, 122}},
+         {"xiaoduping", "1/1/dh1_bottle.png", 0.9, "1/1/dh1_flag.png", 16, 134}},
         {{"niezi", "1/1/dh6.png"}, {"mianmo", "1/1/dh11.png"}, {"haimian", "1/1/dh4.png"}},
         {{"shuiguo1", "1/1/daoju18.png"}, {"shuiguo2", "1/1/daoju18.png"}, {"yanshuang", "1/1/dh9.png"}},
         {{"hufushuang", "1/1/dh10.png"}},

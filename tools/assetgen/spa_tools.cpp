@@ -42,11 +42,9 @@ Canvas pimplePen() {  // dh12: a slim pen, fine tip in the corner
     return c;
 }
 
-Canvas disinfectant() {  // dh1: dropper bottle with a first-aid cross
-    Canvas c(kSize, kSize);
-    cairo_t* cr = c.cr();
-    diagonalFrom(cr, 7, 7);
-    d::paint(cr, [](cairo_t* k) { d::roundRect(k, -5, 0, 10, 34, 5); }, d::Style{.fill = cream, .outline = 3, .shadow = 0});
+/// The disinfectant bottle's body, nozzle end up-left, with its first-aid cross.
+void paintDisinfectantBody(cairo_t* cr) {
+    d::paint(cr, [](cairo_t* k) { d::roundRect(k, -11, 22, 22, 12, 4); }, d::Style{.fill = cream.darker(0.1), .outline = 3, .shadow = 0});
     d::paint(cr, [](cairo_t* k) { d::polygon(k, {{-10, 30}, {10, 30}, {26, 56}, {-26, 56}}); }, d::Style{.fill = cream.darker(0.05), .outline = 3, .shadow = 0});
     d::paint(cr, [](cairo_t* k) { d::roundRect(k, -30, 54, 60, 94, 18); }, d::Style{.fill = sky, .outline = 4, .gloss = true});
     d::paint(cr, [](cairo_t* k) { d::circle(k, 0, 102, 20); }, d::Style{.fill = cream, .outline = 3, .shadow = 0});
@@ -56,6 +54,40 @@ Canvas disinfectant() {  // dh1: dropper bottle with a first-aid cross
         d::roundRect(k, -4, -13, 8, 26, 2);
         d::roundRect(k, -13, -4, 26, 8, 2);
     }, d::Style{.fill = rose, .outline = 0, .shadow = 0});
+}
+
+/// The dropper's rubber bulb, its collar at the origin and the bulb rising along -y.
+void paintDropperBulb(cairo_t* cr) {
+    d::paint(cr, [](cairo_t* k) { d::roundRect(k, -16, -40, 32, 42, 16); }, d::Style{.fill = rose, .outline = 3, .shadow = 0, .gloss = true});
+    d::paint(cr, [](cairo_t* k) { d::roundRect(k, -17, -4, 34, 11, 3); }, d::Style{.fill = cream.darker(0.1), .outline = 3, .shadow = 0});
+}
+
+Canvas disinfectantBottle() {  // the bar's bottle: its dropper (the tool's "flag") sits on the neck
+    Canvas c(kSize, kSize);
+    cairo_t* cr = c.cr();
+    diagonalFrom(cr, 7, 7);
+    paintDisinfectantBody(cr);
+    return c;
+}
+
+Canvas disinfectant() {  // dh1: the dropper the player carries, its glass tip in the corner
+    Canvas c(kSize, kSize);
+    cairo_t* cr = c.cr();
+    diagonalFrom(cr, 7, 7);
+    d::paint(cr, [](cairo_t* k) { d::polygon(k, {{-2, 0}, {2, 0}, {7, 16}, {7, 70}, {-7, 70}, {-7, 16}}); },
+             d::Style{.fill = sky.lighter(0.5), .outline = 2.5, .shadow = 0, .gloss = true});
+    d::paint(cr, [](cairo_t* k) { d::roundRect(k, -4, 42, 8, 26, 4); }, d::Style{.fill = sky, .outline = 0, .shadow = 0});
+    cairo_translate(cr, 0, 108);
+    paintDropperBulb(cr);
+    return c;
+}
+
+Canvas dropperCap() {  // dh1_flag: the dropper's bulb as it sits on the bottle's neck
+    Canvas c(52, 52);
+    cairo_t* cr = c.cr();
+    cairo_translate(cr, 34, 34);
+    cairo_rotate(cr, -kPi / 4);
+    paintDropperBulb(cr);
     return c;
 }
 
@@ -240,6 +272,8 @@ Canvas cucumber() {  // daoju18: a cucumber slice
 
 void generateSpaTools(Package& pkg) {
     pkg.writePng("1/1/dh1.png", disinfectant());
+    pkg.writePng("1/1/dh1_bottle.png", disinfectantBottle());
+    pkg.writePng("1/1/dh1_flag.png", dropperCap());
     pkg.writePng("1/1/dh2.png", steamer());
     pkg.writePng("1/1/dh3.png", towel());
     pkg.writePng("1/1/dh4.png", sponge());
