@@ -20,13 +20,20 @@ std::string readAll(const fs::path& path) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-// Into the spa and through a few strokes, the map and the makeup table, dumping on the way.
+// Into the spa and through a few strokes, the map, the makeup table and two mini-games, dumping
+// on the way.
 std::string session(const fs::path& out) {
     std::ostringstream s;
     s << "wait 5\ntap-node start\nwait 2\ntap-node step#1\nwait 2.5\n"
       << "drag 270 80 270 560 1\ndrag 100 100 400 600 0.5\nwait 1\ndump " << (out / "spa.json").string() << "\n"
       << "goto 5\nwait 2.5\ndrag 100 100 300 500 0.5\ntap 270 480\nwait 1\n"
-      << "goto 3\nwait 2\ndump " << (out / "map.json").string() << "\n";
+      << "goto 3\nwait 2\ndump " << (out / "map.json").string() << "\n"
+      // Two mini-games: moles rise at random, and the bottle flies on the physics tick, which
+      // frames do not divide.
+      << "tap-node minigame\nwait 0.3\ntap-node dadishu\nwait 2\ntap 270 555\nwait 0.2\ntap 135 404\nwait 1.5\n"
+      << "dump " << (out / "moles.json").string() << "\ntap-node pause\nwait 0.2\ntap-node back\nwait 0.3\n"
+      << "tap-node minigame\nwait 0.3\ntap-node rongpingzi\nwait 0.6\ndrag 270 300 330 300 0.1\nwait 0.7\n"
+      << "expect node RongPingZiView exists == true\ndump " << (out / "bottle.json").string() << "\n";
     return s.str();
 }
 
@@ -46,7 +53,7 @@ TEST(DeterminismTest, TheSameScriptAndSeedGiveByteIdenticalDumpsFromAnyPackageCo
                                   "--script", script.string()});
         ASSERT_EQ(r.status, 0) << run.name << ": " << r.output;
     }
-    for (const char* dump : {"spa.json", "map.json"}) {
+    for (const char* dump : {"spa.json", "map.json", "moles.json", "bottle.json"}) {
         SCOPED_TRACE(dump);
         const std::string first = readAll(dir / "first" / dump);
         ASSERT_FALSE(first.empty());
