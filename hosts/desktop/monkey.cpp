@@ -106,10 +106,23 @@ void Monkey::playOneEvent() {
         const eng::Vec2 p = somewhereToTouch();
         std::snprintf(what, sizeof what, "tap %.0f %.0f", p.x, p.y);
         tapOrPress(p, 1);
-    } else if (roll < 45) {
+    } else if (roll < 43) {
         const eng::Vec2 p = anywhere();
         std::snprintf(what, sizeof what, "tap %.0f %.0f", p.x, p.y);
         tapOrPress(p, 1);
+    } else if (roll < 44) {
+        const eng::Vec2 from = somewhereToTouch(), to = anywhere();
+        const int length = 1 + below(30);
+        std::snprintf(what, sizeof what, "drag %.0f %.0f toward %.0f %.0f cancelled after %d frames", from.x, from.y, to.x,
+                      to.y, length);
+        cancelledDrag(from, to, length);
+    } else if (roll < 45) {
+        const eng::Vec2 hold = somewhereToTouch(), from = somewhereToTouch(), to = anywhere();
+        const int length = 5 + below(40);
+        const bool holdLiftsFirst = below(2) == 0;
+        std::snprintf(what, sizeof what, "finger on %.0f %.0f while another drags %.0f %.0f to %.0f %.0f in %d frames%s",
+                      hold.x, hold.y, from.x, from.y, to.x, to.y, length, holdLiftsFirst ? ", the first lifted first" : "");
+        twoFingers(hold, from, to, length, holdLiftsFirst);
     } else if (roll < 55) {
         const eng::Vec2 p = somewhereToTouch();
         const int hold = 30 + below(60);
@@ -176,6 +189,38 @@ void Monkey::drag(eng::Vec2 from, eng::Vec2 to, int length) {
         director().queueTouch(eng::TouchPhase::Moved, &touch_);
     }
     director().queueTouch(eng::TouchPhase::Ended, &touch_);
+}
+
+// The system takes the gesture (a notification pulled down, a call): the touch is cancelled.
+void Monkey::cancelledDrag(eng::Vec2 from, eng::Vec2 to, int length) {
+    touch_.begin(0, from);
+    director().queueTouch(eng::TouchPhase::Began, &touch_);
+    for (int i = 1; i <= length; ++i) {
+        frames(1);
+        touch_.moveTo(from + (to - from) * (float(i) / float(length)));
+        director().queueTouch(eng::TouchPhase::Moved, &touch_);
+    }
+    director().queueTouch(eng::TouchPhase::Cancelled, &touch_);
+}
+
+// One finger rests on a node while a second one drags; either may lift first.
+void Monkey::twoFingers(eng::Vec2 hold, eng::Vec2 from, eng::Vec2 to, int length, bool holdLiftsFirst) {
+    touch_.begin(0, hold);
+    director().queueTouch(eng::TouchPhase::Began, &touch_);
+    frames(1);
+    secondTouch_.begin(1, from);
+    director().queueTouch(eng::TouchPhase::Began, &secondTouch_);
+    for (int i = 1; i <= length; ++i) {
+        frames(1);
+        secondTouch_.moveTo(from + (to - from) * (float(i) / float(length)));
+        director().queueTouch(eng::TouchPhase::Moved, &secondTouch_);
+        if (holdLiftsFirst && i == length / 2) director().queueTouch(eng::TouchPhase::Ended, &touch_);
+    }
+    director().queueTouch(eng::TouchPhase::Ended, &secondTouch_);
+    if (!holdLiftsFirst || length < 2) {
+        frames(1);
+        director().queueTouch(eng::TouchPhase::Ended, &touch_);
+    }
 }
 
 void Monkey::frames(int count) {

@@ -1,8 +1,9 @@
 // Random play for finding faults: `tessaluna --headless --monkey N --seed S` plays N random
-// events (taps, long presses, drags and swipes aimed mostly at visible nodes, the back key, the
-// host's two callbacks, the app going to the background and back, scene requests) and checks
-// the game's invariants after each one. Everything is drawn from the seed, so a failure
-// replays exactly from its seed and event number.
+// events (taps, long presses, drags and swipes aimed mostly at visible nodes, drags the system
+// cancels, a second finger dragging while a first rests, the back key, the host's two
+// callbacks, the app going to the background and back, scene requests) and checks the game's
+// invariants after each one. Everything is drawn from the seed, so a failure replays exactly
+// from its seed and event number.
 #pragma once
 
 #include <cstdint>
@@ -34,6 +35,8 @@ private:
     void playOneEvent();
     void tapOrPress(eng::Vec2 at, int holdFrames);
     void drag(eng::Vec2 from, eng::Vec2 to, int frames);
+    void cancelledDrag(eng::Vec2 from, eng::Vec2 to, int frames);
+    void twoFingers(eng::Vec2 hold, eng::Vec2 from, eng::Vec2 to, int frames, bool holdLiftsFirst);
     void frames(int count);
     eng::Vec2 somewhereToTouch();
     eng::Vec2 anywhere();
@@ -50,6 +53,7 @@ private:
     uint64_t seed_;
     eng::Random random_;
     eng::Touch touch_;
+    eng::Touch secondTouch_;  // a second finger, id 1
     uint64_t event_ = 0;
     int framesWithoutView_ = 0;
     std::vector<uint64_t> framesPerScene_ = std::vector<uint64_t>(16, 0);
