@@ -179,6 +179,7 @@ void ToolView::onTouchCancelled(eng::Touch*, eng::Event*) {
         setClickNode(nullptr);
         return;
     }
+    if (getDropNode()) onToolDropCancelled();
     onToolDropMoveEnd();
     cancelDrop();
 }

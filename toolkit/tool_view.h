@@ -59,6 +59,10 @@ public:
     virtual void onToolDropMoved(eng::Touch* touch) {}
     /// The dragging touch ended; the source tool has been put back already.
     virtual void onToolDropEnded(eng::Touch* touch) {}
+    /// The system took the dragging touch back (a host's cancel, a scene switch): undo what the
+    /// drag started (loop sounds, closed eyes, a tool's changed look) and commit nothing. The
+    /// copy is dropped and the source tool shown again right after.
+    virtual void onToolDropCancelled() {}
     /// A click on an unlocked node other than "bg"; the click node is the clicked node.
     virtual void onToolClick(eng::Touch* touch) {}
     /// Never called by the bar itself: for subclasses that close a box by name.

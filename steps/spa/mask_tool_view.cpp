@@ -360,6 +360,16 @@ void MaskToolView::onToolDropEnded(eng::Touch* touch) {
     onDropEnd(touch);
 }
 
+void MaskToolView::onToolDropCancelled() {
+    MivoSoundManager* sound = MivoSoundManager::getInstance();
+    sound->onStopLoopEffect("pentou.mp3");
+    sound->onStopLoopEffect("xingxing.mp3");
+    onCloseEye(false);
+    if (dropNode && dropNode->getName() == "xiaoduping") {
+        if (eng::Node* cap = dropNode->getChildByName("flag")) cap->setVisible(true);
+    }
+}
+
 bool MaskToolView::finishToolWork(const std::string& name) {
     if (isOneOf(name, kStrokeEnders)) MivoDrawManager::getInstance()->onDrawEnd();
     if (name == "yanshuang") {

@@ -30,6 +30,9 @@ public:
     void onToolDropMoved(eng::Touch* touch) override;
     /// Ends the tool's work, runs the slice clock when both slices lie, and returns the tool.
     void onToolDropEnded(eng::Touch* touch) override;
+    /// A drag taken back by the system: the loop sounds stop, the eyes open and the bottle gets
+    /// its cap back; nothing the release would do (fades, the clock) happens.
+    void onToolDropCancelled() override;
     /// A tap hops the tapped tool (the disinfectant hops its cap); a locked tool offers its unlock.
     void onToolClick(eng::Touch* touch) override;
     /// The spa needs nothing when the page changes.

@@ -47,6 +47,27 @@ TEST_F(MaskToolViewTest, CleanserFoamsTheFaceWithTheEyesShutAndTheSprayerWashesI
     for (int c = 0; c < 4; ++c) EXPECT_NEAR(canvas->at(x, y)[c], bare.at(x, y)[c], 2) << "channel " << c;
 }
 
+TEST_F(MaskToolViewTest, ADragTheSystemTakesBackStopsItsSoundOpensTheEyesAndPutsTheCapBack) {
+    const eng::Vec2 middle = centreOf(face("ximiannai"));
+    pickUp("pentou");
+    tipTo(middle, 20);
+    frames(1);
+    ASSERT_EQ(looping("pentou.mp3"), 1);
+    ASSERT_TRUE(spa()->getEyesClosed());
+    director().dispatchTouch(eng::TouchPhase::Cancelled, &finger_);
+    EXPECT_EQ(looping("pentou.mp3"), 0) << "the spray's hiss went on after the host took the touch back";
+    EXPECT_FALSE(spa()->getEyesClosed());
+    advance(0.35);
+
+    pickUp("xiaoduping");
+    eng::Node* cap = tool("xiaoduping")->getChildByName("flag");
+    ASSERT_NE(cap, nullptr);
+    ASSERT_FALSE(cap->isVisible()) << "the cap is what the player carries";
+    director().dispatchTouch(eng::TouchPhase::Cancelled, &finger_);
+    EXPECT_TRUE(cap->isVisible()) << "the bottle was left without its cap";
+    EXPECT_TRUE(tool("xiaoduping")->isVisible());
+}
+
 TEST_F(MaskToolViewTest, FifteenSpraysClearTheDirtAndItNeverWrapsBelowZero) {
     eng::Node* dirt = face("hui1");
     ASSERT_EQ(dirt->getOpacity(), 255);
