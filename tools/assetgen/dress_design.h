@@ -65,7 +65,8 @@ namespace assetgen {
 
 class SceneNode;
 /// The full figure "role" (its middle at (x, y) of the scene, y up) with "quanshen" and every
-/// holder (dress_figure.cpp); the show stands her on its stage too.
-SceneNode fullFigure(double x, double y);
+/// holder (dress_figure.cpp); the show stands her on its stage too. A narrower box (the touch
+/// area) keeps the drawing centred in it.
+SceneNode fullFigure(double x, double y, double boxWidth = dress::kFigureW);
 
 }  // namespace assetgen

@@ -211,8 +211,9 @@ SceneNode halfBody() {
 
 }  // namespace
 
-SceneNode fullFigure(double x, double y) {
-    SceneNode quanshen = SceneNode::node("quanshen").size(kFigureW, kFigureH);
+SceneNode fullFigure(double x, double y, double boxWidth) {
+    // The figure keeps its drawing centred in a narrower box, when asked for one.
+    SceneNode quanshen = SceneNode::node("quanshen").size(kFigureW, kFigureH).at((boxWidth - kFigureW) / 2, 0);
     const double faceY = kFigureH - kFaceY;
     quanshen.add(SceneNode::node("toufa_hou").at(kFaceX, faceY));
     quanshen.add(SceneNode::sprite("shenti", "3/1/shenti.png").at(kFigureW / 2.0, kFigureH / 2.0));
@@ -227,7 +228,7 @@ SceneNode fullFigure(double x, double y) {
     quanshen.add(SceneNode::node("toufa_qian").at(kFaceX, faceY));
     quanshen.add(fullHolder("erhuan", kEarringsBox));
     quanshen.add(fullHolder("shouchi", kHandItemBox));
-    SceneNode role = SceneNode::node("role").size(kFigureW, kFigureH).anchor(0.5, 0.5).at(x, y);
+    SceneNode role = SceneNode::node("role").size(boxWidth, kFigureH).anchor(0.5, 0.5).at(x, y);
     role.add(std::move(quanshen));
     return role;
 }

@@ -157,8 +157,9 @@ void generateShowAssets(Package& pkg) {
     root.add(SceneNode::sprite("stage", "5/stage.png").at(kCanvasW / 2.0, 120));
     // Both stand at nine tenths of the wardrobe's size, feet on the stage and heads under the top
     // bar's row: on a 3:4 screen the scene fills the height and the bar's buttons would hide a face.
-    root.add(fullFigure(330, 470).scale(0.9));
-    root.add(SceneNode::sprite("nan2", "5/nan2.png").at(545, 470).scale(0.9));
+    // Her box is only as wide as her arms reach, so a tap on the boy's arm and rose is his.
+    root.add(fullFigure(330, 470, 280).scale(0.9));
+    root.add(SceneNode::sprite("nan2", "5/nan2.png").at(555, 470).scale(0.9));
     writeScene(pkg, "5.csb", root);
 }
 
