@@ -20,8 +20,9 @@ namespace {
 RongPingZiView* openBottleGame() {
     static eng::NodeRef<RongPingZiView> game;
     if (game) return game.get();
+    const bool launchedNow = launchBenchGame();  // builds the engine, so it comes first
     eng::Director& d = *eng::Director::getInstance();
-    if (launchBenchGame()) {
+    if (launchedNow) {
         for (int i = 0; i < 5 * 60; ++i) d.tick();
     }
     MivoScreenManager::getInstance()->changeScene(SCENE_MAP, false);

@@ -115,7 +115,7 @@ void Monkey::playOneEvent() {
         const int length = 1 + below(30);
         std::snprintf(what, sizeof what, "drag %.0f %.0f toward %.0f %.0f cancelled after %d frames", from.x, from.y, to.x,
                       to.y, length);
-        cancelledDrag(from, to, length);
+        drag(from, to, length, eng::TouchPhase::Cancelled);
     } else if (roll < 45) {
         const eng::Vec2 hold = somewhereToTouch(), from = somewhereToTouch(), to = anywhere();
         const int length = 5 + below(40);
@@ -180,7 +180,8 @@ void Monkey::tapOrPress(eng::Vec2 at, int holdFrames) {
     director().queueTouch(eng::TouchPhase::Ended, &touch_);
 }
 
-void Monkey::drag(eng::Vec2 from, eng::Vec2 to, int length) {
+// A cancelled end is the system taking the gesture (a notification pulled down, a call).
+void Monkey::drag(eng::Vec2 from, eng::Vec2 to, int length, eng::TouchPhase end) {
     touch_.begin(0, from);
     director().queueTouch(eng::TouchPhase::Began, &touch_);
     for (int i = 1; i <= length; ++i) {
@@ -188,19 +189,7 @@ void Monkey::drag(eng::Vec2 from, eng::Vec2 to, int length) {
         touch_.moveTo(from + (to - from) * (float(i) / float(length)));
         director().queueTouch(eng::TouchPhase::Moved, &touch_);
     }
-    director().queueTouch(eng::TouchPhase::Ended, &touch_);
-}
-
-// The system takes the gesture (a notification pulled down, a call): the touch is cancelled.
-void Monkey::cancelledDrag(eng::Vec2 from, eng::Vec2 to, int length) {
-    touch_.begin(0, from);
-    director().queueTouch(eng::TouchPhase::Began, &touch_);
-    for (int i = 1; i <= length; ++i) {
-        frames(1);
-        touch_.moveTo(from + (to - from) * (float(i) / float(length)));
-        director().queueTouch(eng::TouchPhase::Moved, &touch_);
-    }
-    director().queueTouch(eng::TouchPhase::Cancelled, &touch_);
+    director().queueTouch(end, &touch_);
 }
 
 // One finger rests on a node while a second one drags; either may lift first.

@@ -34,8 +34,7 @@ public:
 private:
     void playOneEvent();
     void tapOrPress(eng::Vec2 at, int holdFrames);
-    void drag(eng::Vec2 from, eng::Vec2 to, int frames);
-    void cancelledDrag(eng::Vec2 from, eng::Vec2 to, int frames);
+    void drag(eng::Vec2 from, eng::Vec2 to, int frames, eng::TouchPhase end = eng::TouchPhase::Ended);
     void twoFingers(eng::Vec2 hold, eng::Vec2 from, eng::Vec2 to, int frames, bool holdLiftsFirst);
     void frames(int count);
     eng::Vec2 somewhereToTouch();
