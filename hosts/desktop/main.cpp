@@ -66,6 +66,8 @@ eng::Status checkPackageParts(const std::string& assets) {
                                                       " (pass the folder the 'assets' build target makes)");
 }
 
+bool runsGame(const Options& o) { return !o.demo && o.showScene.empty(); }
+
 // Sets up the engine's asset root, data directory and store, or says what is wrong.
 eng::Status prepareEngine(const Options& o) {
     eng::Director& d = *eng::Director::getInstance();
@@ -74,11 +76,13 @@ eng::Status prepareEngine(const Options& o) {
     std::error_code ec;
     std::string assets = o.assetsDir.empty() ? TESSALUNA_DEFAULT_ASSETS : o.assetsDir;
     if (!fs::is_directory(assets, ec)) {
-        if (!o.assetsDir.empty()) {
-            return eng::Status(eng::StatusCode::NotFound, "asset directory '" + assets + "' cannot be read");
+        // The built-in demo scene and a shown scene file do without a package; the game does not.
+        if (!o.assetsDir.empty() || runsGame(o)) {
+            return eng::Status(eng::StatusCode::NotFound,
+                               "asset directory '" + assets + "' cannot be read" +
+                                   (o.assetsDir.empty() ? " (build the 'assets' target, or pass --assets DIR)" : ""));
         }
-        ENG_LOG_WARN("tessaluna", "no asset package at %s; build the 'assets' target or pass --assets", assets.c_str());
-    } else if (!o.assetsDir.empty() && !o.demo && o.showScene.empty()) {
+    } else if (runsGame(o)) {
         if (eng::Status parts = checkPackageParts(assets); !parts) return parts;
     }
     d.getFileUtils().setAssetRoot(assets);
@@ -94,8 +98,6 @@ eng::Status prepareEngine(const Options& o) {
     d.getStore().open((fs::path(data) / "tessaluna.store").string());
     return eng::Status::ok();
 }
-
-bool runsGame(const Options& o) { return !o.demo && o.showScene.empty(); }
 
 /// With an overlay (a windowed game) the host calls are shown in the window.
 std::unique_ptr<desktop::GameLink> makeLink(const Options& o, desktop::HostOverlay* overlay) {
