@@ -113,6 +113,8 @@ eng::Vec2 MivoButtonLayer::moreGamesTarget(int steps) const {
 void MivoButtonLayer::moveButton(eng::Node* button, eng::Vec2 target, float angle, bool unfold, bool hideAtEnd) {
     if (!button) return;
     button->stopAllActions();
+    // Save and common pop when pressed; a pop cut short here would leave them larger for good.
+    if (button == save_.get() || button == common_.get()) button->setScale(screen().getScreenSmallScale());
     eng::ActionInterval* move = eng::MoveTo::create(kMoveSeconds, target);
     eng::ActionInterval* eased = unfold ? static_cast<eng::ActionInterval*>(eng::EaseBackOut::create(move))
                                         : static_cast<eng::ActionInterval*>(eng::EaseBackIn::create(move));
@@ -225,6 +227,9 @@ void MivoButtonLayer::onSave(eng::Node*) {
         MivoUiLayer::getInstance()->addHideBannerUI(dialog);
     }
     playClick();
+    // The pop grows from the button's scale of the moment, so it starts from the rest scale, as
+    // common's does.
+    save_->setScale(screen().getScreenSmallScale());
     MivoEffectManager::getInstance()->playBigToSmall(save_.get(), {});
 }
 

@@ -183,5 +183,23 @@ TEST_F(ButtonBarTest, SaveHidesTheBannerWhileItsDialogIsOpenAndCommonAsksTheHost
     EXPECT_NEAR(bar().getCommonButton()->getScale(), 1.0, 0.01) << "the press pop ends where it began";
 }
 
+TEST_F(ButtonBarTest, PressPopsCutShortByAFoldLeaveTheButtonsTheirSize) {
+    // Random play pressed save ten thousand times, each pop cut short by the bar folding: the
+    // button grew to 1e36 times its size and could no longer be hit.
+    for (int press = 0; press < 20; ++press) {
+        bar().onSetOn(nullptr);
+        advance(0.5);
+        bar().onSave(bar().getSaveButton());
+        bar().onCommon(bar().getCommonButton());
+        advance(0.1);  // both pops at their largest
+        if (eng::Node* dialog = MivoUiLayer::getInstance()->getChildByName("PrintScreenView"))
+            MivoUiLayer::getInstance()->removeHideBannerUI(dialog);
+        bar().onSetOff(nullptr);
+        advance(0.5);
+    }
+    EXPECT_NEAR(bar().getSaveButton()->getScale(), 1.0, 1e-3);
+    EXPECT_NEAR(bar().getCommonButton()->getScale(), 1.0, 1e-3);
+}
+
 }  // namespace
 }  // namespace tessaluna::testing
