@@ -12,11 +12,11 @@
 #include "minigames/rong_ping_zi_view.h"
 #include "minigames/select_game_view.h"
 #include "state/trophy_manager.h"
-#include "state/views/buy_confim_view.h"
-#include "state/views/buy_fail_view.h"
-#include "state/views/buy_view.h"
-#include "state/views/video_loading_view.h"
-#include "step_touch_fixture.h"
+#include "state_views/buy_confim_view.h"
+#include "state_views/buy_fail_view.h"
+#include "state_views/buy_view.h"
+#include "state_views/video_loading_view.h"
+#include "tests/touch-order/step_touch_fixture.h"
 #include "toolkit/mivo_effect_layer.h"
 
 namespace touch_order::testing {

@@ -6,7 +6,7 @@
 #include "app/mivo_button_layer.h"
 #include "steps/dress/dress_view.h"
 #include "steps/makeup/make_up_view.h"
-#include "step_touch_fixture.h"
+#include "tests/touch-order/step_touch_fixture.h"
 #include "toolkit/mivo_effect_layer.h"
 
 namespace touch_order::testing {
@@ -39,8 +39,12 @@ TEST_P(StepEndTest, NextPutsTheListAwayAndNothingUnderTheBalloonsAnswers) {
         frames(2);
     }
     advance(0.7);
-    if (MivoListView* items = list()) EXPECT_FALSE(items->isVisible()) << "the list has slid away";
-    if (MakeUpView* salon = MakeUpView::getInstance()) EXPECT_EQ(salon->getCurrentList(), -1);
+    if (MivoListView* items = list()) {
+        EXPECT_FALSE(items->isVisible()) << "the list has slid away";
+    }
+    if (MakeUpView* salon = MakeUpView::getInstance()) {
+        EXPECT_EQ(salon->getCurrentList(), -1);
+    }
     advance(2.5);
     EXPECT_EQ(MivoScreenManager::getInstance()->getCurrentScene(), SCENE_MAP);
 }

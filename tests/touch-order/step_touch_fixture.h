@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "minigames/minigame_fixture.h"
+#include "tests/minigames/minigame_fixture.h"
 #include "steps/dress/dress_list_view.h"
 #include "steps/dress/dress_tool_view.h"
 #include "steps/dress/dress_view.h"
