@@ -8,7 +8,7 @@
 #include "engine/skeleton/atlas_json.h"
 #include "engine/skeleton/pose.h"
 #include "engine/skeleton/skeleton_json.h"
-#include "skeleton_fixture.h"
+#include "tests/engine-skeleton/skeleton_fixture.h"
 
 namespace eng {
 namespace {
