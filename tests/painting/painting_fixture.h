@@ -16,7 +16,7 @@
 #include "engine/media/sprite.h"
 #include "engine/media/texture.h"
 #include "painting/painter.h"
-#include "support/engine_fixture.h"
+#include "tests/support/engine_fixture.h"
 
 namespace painting_test {
 
