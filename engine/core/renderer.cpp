@@ -10,7 +10,11 @@ namespace eng {
 
 void Renderer::drawFrame(Node* root, Size targetSize, Color4B clearColor) {
     beginFrame(targetSize, clearColor, true);
-    if (root) root->visit(*this, DrawState{});
+    if (root) {
+        DrawState origin;
+        origin.transform = AffineTransform::translation(frameOrigin_.x, frameOrigin_.y);
+        root->visit(*this, origin);
+    }
     setSource(nullptr);
     endFrame();
 }

@@ -46,9 +46,13 @@ void DrawList::beginFrame(Size targetSize, Color4B clearColor, bool clear) {
     batches_.clear();
 }
 
-void DrawList::record(Node* root, Size targetSize, Color4B clearColor) {
+void DrawList::record(Node* root, Size targetSize, Color4B clearColor, Vec2 origin) {
     beginFrame(targetSize, clearColor, true);
-    if (root) root->visit(*this, DrawState{});
+    if (root) {
+        DrawState start;
+        start.transform = AffineTransform::translation(origin.x, origin.y);
+        root->visit(*this, start);
+    }
     setSource(nullptr);
 }
 

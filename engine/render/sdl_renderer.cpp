@@ -152,7 +152,7 @@ void SdlRenderer::drawTriangles(const Texture2D* texture, const Vertex* vertices
 }
 
 void SdlRenderer::drawFrame(Node* root, Size targetSize, Color4B clearColor) {
-    list_.record(root, targetSize, clearColor);
+    list_.record(root, targetSize, clearColor, getFrameOrigin());
     int width = 0, height = 0;
     if (renderer_) SDL_GetRendererOutputSize(renderer_, &width, &height);
     const uint64_t hash = list_.frameHash();
