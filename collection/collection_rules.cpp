@@ -1,6 +1,5 @@
 #include "collection/collection_rules.h"
 
-#include "app/mivo_screen_manager.h"
 #include "app/mivo_view_factory.h"
 #include "collection/collect_open_view.h"
 #include "collection/collection_view.h"
@@ -27,24 +26,9 @@ bool announceCard(int id) {
 
 }  // namespace
 
-int trophyForScene(int scene) {
-    switch (scene) {
-        case SCENE_MASK: return 1;
-        case SCENE_MAKEUP: return 2;
-        case SCENE_DRESS: return 3;
-        case SCENE_IOVE: return 4;
-        case SCENE_SHOW: return 5;
-        default: return 0;
-    }
-}
-
 void installCollection(MivoViewFactory& views) {
     CollectionView::registerView(views);
     TrophyView::registerView(views);
     TrophyOpenView::registerView(views);
     CollectionManager::getInstance()->setAnnouncer(announceCard);
-    views.addHook("stepEnd", [](eng::Node*) {
-        const int trophy = trophyForScene(MivoScreenManager::getInstance()->getCurrentScene());
-        if (trophy > 0) TrophyManager::getInstance()->onOpenTrophy(trophy);
-    });
 }

@@ -14,6 +14,7 @@
 #include "engine/core/director.h"
 #include "engine/core/ref.h"
 #include "engine/media/sprite.h"
+#include "state/station_goals.h"
 #include "toolkit/mivo_effect_layer.h"
 
 namespace {
@@ -394,6 +395,7 @@ void IoveView::onTapBeatingHeart() {
             hide(self->getPart("nan_zuo"));
             show(self->getPart("qinwen"));
             show(self->getPart("Particle"));
+            onStationGoalMet(STATION_GIFT);  // the story's end is the gift scene's goal
         }),
     }));
 }

@@ -8,13 +8,18 @@
 #include "engine/core/actions_ease.h"
 #include "engine/core/actions_instant.h"
 #include "engine/core/actions_interval.h"
+#include "engine/media/sprite.h"
 #include "state/map_manager.h"
+#include "state/trophy_manager.h"
 #include "toolkit/mivo_effect_layer.h"
 
 namespace {
 constexpr float kPop = 1.1f;
 constexpr float kPopSeconds = 0.1f;
 constexpr float kSwitchDelay = 0.5f;  // after the pop: the scene opens 0.7 s after the tap
+constexpr int kStationCount = 5;
+const char* const kDoneMark = "ditu/wancheng.png";
+constexpr float kDoneMarkInset = 34;  // the mark's centre from the sign's top-right corner
 
 /// The scene each station opens, by its tag: spa, makeup, dress-up, gift scene, show.
 int sceneOfStation(int tag) {
@@ -46,7 +51,22 @@ void MapView::onRun() {
     if (MivoBaseView* miniGames = MivoScreenManager::getInstance()->getViewFactory().create("MiniGameView")) {
         addChild(miniGames);
     }
+    addTrophyMarks();
     addNewOpenStep();
+}
+
+void MapView::addTrophyMarks() {
+    TrophyManager* trophies = TrophyManager::getInstance();
+    for (int tag = 1; tag <= kStationCount; ++tag) {
+        eng::Node* station = getStation(tag);
+        if (!station || !trophies->getTrophy(tag).open) continue;
+        eng::Sprite* mark = eng::Sprite::create(kDoneMark);
+        if (!mark) continue;  // the sprite has said which picture it missed
+        const eng::Size size = station->getContentSize();
+        mark->setName("wancheng");
+        mark->setPosition(size.width - kDoneMarkInset, size.height - kDoneMarkInset);
+        station->addChild(mark);
+    }
 }
 
 eng::Node* MapView::stations() const { return UINode ? UINode->getChildByName("step") : nullptr; }

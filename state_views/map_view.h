@@ -1,6 +1,7 @@
 // The map (scene 3): five step stations along a path and the trophy cup, plus the mini-game
 // entry. A tap pops the station and, 0.7 s later, opens its step (the cup opens the trophy
-// shelf). The map takes exactly one tap: the view is replaced by the switch.
+// shelf). The map takes exactly one tap: the view is replaced by the switch. A station whose
+// trophy is won wears a star with a tick on its sign; every station stays open to a tap.
 #pragma once
 
 #include "toolkit/mivo_button_view.h"
@@ -16,7 +17,8 @@ public:
     /// Registers the map with the scene switcher's view builders.
     static void registerView(MivoViewFactory& factory);
 
-    /// Loads the map, adds the mini-game entry and highlights a newly opened station.
+    /// Loads the map, adds the mini-game entry, marks the won stations and highlights a newly
+    /// opened one.
     void onRun() override;
     /// Picks the station or the cup under the finger; refuses once one has been picked.
     bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
@@ -25,6 +27,8 @@ public:
 
     /// Pops the picked node, sparks and clicks, and opens its scene 0.7 s later.
     virtual void onSeleteScene();
+    /// Marks every station whose trophy is won ("wancheng" on its sign).
+    void addTrophyMarks();
     /// Puts the big sparkle on the station of the map opened since the last visit, once.
     virtual void addNewOpenStep();
 

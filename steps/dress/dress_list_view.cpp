@@ -8,6 +8,7 @@
 #include "engine/media/sprite.h"
 #include "state/mivo_data.h"
 #include "steps/dress/dress_lists.h"
+#include "steps/dress/dress_view.h"
 #include "steps/portrait/save_face_view.h"
 #include "toolkit/mivo_screen_scale.h"
 
@@ -58,6 +59,7 @@ void DressListIconView::onClick() {
     if (k < 1) {
         (data->*list->set)(list->iconZeroWrites);
         girl->addDressUp(list->slot, false, nullptr, {0, 0});
+        if (auto* wardrobe = dynamic_cast<DressView*>(girl)) wardrobe->onItemPicked(getIconStyle());
         return;
     }
     // The flight starts where the player let go of the dragged copy, or at the icon.
@@ -68,4 +70,5 @@ void DressListIconView::onClick() {
     }
     (data->*list->set)(k);
     girl->addDressUp(list->slot, true, this, from);
+    if (auto* wardrobe = dynamic_cast<DressView*>(girl)) wardrobe->onItemPicked(getIconStyle());
 }

@@ -3,6 +3,9 @@
 #include "app/mivo_layout.h"
 #include "app/mivo_reader_manager.h"
 #include "app/mivo_view_factory.h"
+#include "state/mivo_data.h"
+#include "state/station_goals.h"
+#include "steps/dress/dress_lists.h"
 #include "steps/dress/dress_tool_view.h"
 
 eng::NodeRef<DressView> DressView::DressViewInstance;
@@ -58,4 +61,21 @@ void DressView::onExit() {
 
 void DressView::onAddList(int kind) {
     if (DressListView* list = getDressList()) list->onAddList(kind);
+}
+
+// --- the goal -------------------------------------------------------------------------------
+
+void DressView::onItemPicked(int kind) {
+    if (kind > 0 && kind < 32) picked |= 1u << kind;
+    if (isOutfitWhole()) onStationGoalMet(STATION_DRESS);
+}
+
+bool DressView::isOutfitWhole() const {
+    auto pickedFrom = [this](int kind) { return (picked & (1u << kind)) != 0; };
+    const bool clothesPicked =
+        pickedFrom(DRESS_LIST_LIANYIQUN) || pickedFrom(DRESS_LIST_SHANGYI) || pickedFrom(DRESS_LIST_XIAYI);
+    // A top comes with a bottom and a dress takes both off: what she wears is whole either way.
+    const MivoData& record = *MivoData::getInstance();
+    const bool clothed = record.getLianYiQun() >= 1 || (record.getShangYi() >= 1 && record.getXiaYi() >= 1);
+    return clothesPicked && pickedFrom(DRESS_LIST_XIE) && clothed && record.getShoe() >= 1;
 }

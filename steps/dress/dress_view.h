@@ -4,6 +4,8 @@
 // no end of its own: the top bar's next button hides the list and ends it.
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/ref.h"
 #include "steps/dress/dress_list_view.h"
 #include "steps/portrait/save_face_view.h"
@@ -26,6 +28,12 @@ public:
     /// Opens the item list of a DRESS_LIST kind.
     void onAddList(int kind);
 
+    /// The wardrobe's goal: a whole outfit - a dress, or a top and a bottom, and shoes - worn,
+    /// its clothes and its shoes picked this visit. Met, it earns the wardrobe's reward (once).
+    bool isOutfitWhole() const;
+    /// Counts a pick from a list of a DRESS_LIST kind, then looks whether the goal is met.
+    void onItemPicked(int kind);
+
     /// The item list (a child of the view), or null.
     DressListView* getDressList() const { return dressList.get(); }
     /// The category bar (a child of the view), or null.
@@ -41,4 +49,5 @@ private:
     static eng::NodeRef<DressView> DressViewInstance;
     eng::NodeRef<DressListView> dressList;
     eng::NodeRef<DressToolView> toolView;
+    uint32_t picked = 0;  // one bit per DRESS_LIST kind picked from this visit
 };

@@ -12,6 +12,7 @@
 #include "engine/core/director.h"
 #include "engine/media/sprite.h"
 #include "engine/render/render_texture.h"
+#include "steps/dress/show_view.h"
 #include "toolkit/mivo_effect_layer.h"
 
 namespace {
@@ -116,10 +117,11 @@ void PrintScreenView::onTouchEnded(eng::Touch*, eng::Event*) {
     eng::Node* pressed = getClickNode();
     if (!pressed) return;
     const std::string& name = pressed->getName();
-    if (name == "email") {
-        MivoPrintScreenManager::getInstance()->sendEmailPrintScreen();
-    } else if (name == "photo") {
-        MivoPrintScreenManager::getInstance()->savePrintScreen();
+    if (name == "email" || name == "photo") {
+        MivoPrintScreenManager* pictures = MivoPrintScreenManager::getInstance();
+        if (name == "email") pictures->sendEmailPrintScreen();
+        else pictures->savePrintScreen();
+        if (pictures->getCaptureWritten()) ShowView::onPictureKept();
     } else if (name == "close") {
         setClickNode(nullptr);
         // Alive until the frame ends: this touch is still being delivered to the dialog.

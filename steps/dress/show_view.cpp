@@ -3,8 +3,10 @@
 #include <cstdlib>
 
 #include "app/mivo_layout.h"
+#include "app/mivo_main_layer.h"
 #include "app/mivo_reader_manager.h"
 #include "app/mivo_view_factory.h"
+#include "state/station_goals.h"
 
 namespace {
 constexpr int kTapTolerance = 10;  // whole units between the start and the end of a tap
@@ -73,5 +75,12 @@ void ShowView::onTouchEnded(eng::Touch* touch, eng::Event*) {
     // Whole units only: 10.9 still counts as 10.
     if (std::abs(int(moved.x)) <= kTapTolerance && std::abs(int(moved.y)) <= kTapTolerance) {
         figure->setScaleX(-figure->getScaleX());
+        (figure == getGirl() ? girlTurned : boyTurned) = true;
+        if (girlTurned && boyTurned) onStationGoalMet(STATION_SHOW);
     }
+}
+
+void ShowView::onPictureKept() {
+    auto* show = dynamic_cast<ShowView*>(MivoMainLayer::getInstance()->getUINode());
+    if (show && show->isRunning()) onStationGoalMet(STATION_SHOW);
 }

@@ -1,7 +1,8 @@
 // The final show: the girl, dressed and made up as the game record says, stands on a stage
 // beside the boy "nan2". Either can be dragged around, and a tap turns one to face the other
 // way. A touch counts as a tap when it ends within 10 whole units of where it began, however
-// far it wandered in between. The top bar's save button can keep a picture of the scene.
+// far it wandered in between. The top bar's save button can keep a picture of the scene. The
+// show's goal: a picture kept, or both figures turned; met, it earns the show's reward.
 #pragma once
 
 #include "engine/core/math.h"
@@ -26,6 +27,9 @@ public:
     /// facing the way it faced.
     void onTouchCancelled(eng::Touch*, eng::Event*) override {}
 
+    /// A picture was kept: on the show, that meets its goal.
+    static void onPictureKept();
+
     /// The girl ("role") and the boy ("nan2"), or null.
     eng::Node* getGirl() const;
     eng::Node* getBoy() const;
@@ -39,4 +43,6 @@ private:
 
     eng::Vec2 touchStartPoint;  // screen space, where the current touch began
     eng::Vec2 touchLastPoint;   // screen space, at the previous move
+    bool girlTurned = false;
+    bool boyTurned = false;
 };

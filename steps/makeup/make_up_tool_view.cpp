@@ -199,7 +199,10 @@ void MakeUpToolView::paintAt(const MakeUpPaintTool& tool, eng::Vec2 tip) {
     auto* face = dynamic_cast<eng::Sprite*>(salon->getFacePart(feature.faceSprite));
     MivoDrawManager::getInstance()->onDrawImage(face, tip, feature.barePicture,
                                                 makeUpPicture(feature, chosenValue(tool)), DRAW_COPY, tool.radius, true);
-    if (getIsClickNode(face, tip)) onPlayEffect(tool.sound);
+    if (getIsClickNode(face, tip)) {
+        onPlayEffect(tool.sound);
+        salon->setMadeUp(tool.list, true);
+    }
     hideListUnder(tip);
 }
 

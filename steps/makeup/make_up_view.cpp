@@ -1,5 +1,7 @@
 #include "steps/makeup/make_up_view.h"
 
+#include <bit>
+
 #include "app/dragon_bones_view.h"
 #include "app/mivo_dragon_bones_manager.h"
 #include "app/mivo_layout.h"
@@ -10,6 +12,7 @@
 #include "engine/media/sprite.h"
 #include "painting/mivo_draw_manager.h"
 #include "state/mivo_data.h"
+#include "state/station_goals.h"
 #include "steps/makeup/make_up_list_view.h"
 #include "steps/makeup/make_up_tool_view.h"
 #include "toolkit/mivo_effect_manager.h"
@@ -123,7 +126,21 @@ void MakeUpView::restoreBareFeature(const MakeUpFeature& feature) {
 void MakeUpView::applyFeature(const MakeUpFeature& feature) {
     if (feature.list == MAKEUP_LIST_LENS) addEye();
     else restoreBareFeature(feature);
+    // Lenses are made up as soon as they are chosen, the painted features by their tool; "none"
+    // takes a feature off again.
+    const int value = (MivoData::getInstance()->*feature.get)();
+    if (value < 1) setMadeUp(feature.list, false);
+    else if (feature.list == MAKEUP_LIST_LENS) setMadeUp(feature.list, true);
 }
+
+void MakeUpView::setMadeUp(int list, bool made) {
+    if (list < 0 || list >= 32) return;
+    const uint32_t bit = 1u << list;
+    madeUp = made ? madeUp | bit : madeUp & ~bit;
+    if (getMadeUpCount() >= kFeaturesForTheGoal) onStationGoalMet(STATION_MAKEUP);
+}
+
+int MakeUpView::getMadeUpCount() const { return std::popcount(madeUp); }
 
 void MakeUpView::addMeiMao1() { restoreBareFeature(*findMakeUpFeature(MAKEUP_LIST_BROW)); }
 void MakeUpView::addJieMao1() { restoreBareFeature(*findMakeUpFeature(MAKEUP_LIST_LASH)); }

@@ -6,6 +6,7 @@
 // stores the made-up face (SaveFaceView::onSaveFace, through the scene switcher).
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/ref.h"
@@ -50,6 +51,12 @@ public:
     void addYanYing();
     /// Applies the chosen value of any feature (the operation above for its list).
     void applyFeature(const MakeUpFeature& feature);
+    /// The salon's goal: this many features made up in one visit earn its reward (once).
+    static constexpr int kFeaturesForTheGoal = 4;
+    /// Marks a feature (MAKE_UP_LIST) as made up on the face this visit, or as bare again.
+    void setMadeUp(int list, bool made);
+    /// How many features are made up this visit.
+    int getMadeUpCount() const;
     /// Shows the closed eyes (true) or the open ones.
     void onCloseEye(bool closed);
     /// Whether the girl's eyes are shown closed.
@@ -79,4 +86,5 @@ private:
     eng::NodeRef<MakeUpToolView> toolView;  // child
     eng::NodeRef<MakeUpListView> listView;  // child
     int currentList = -1;
+    uint32_t madeUp = 0;  // one bit per MAKE_UP_LIST value made up this visit
 };

@@ -114,6 +114,10 @@ void MaskToolView::onExit() {
 
 MaskView* MaskToolView::getMaskView() const { return dynamic_cast<MaskView*>(getParent()); }
 
+void MaskToolView::checkFaceClean() const {
+    if (MaskView* view = getMaskView()) view->checkFaceClean();
+}
+
 eng::Node* MaskToolView::getFacePart(const std::string& name) const {
     MaskView* view = getMaskView();
     return view ? view->getFacePart(name) : nullptr;
@@ -212,6 +216,7 @@ void MaskToolView::onSprayerMoved(eng::Touch* touch) {
     eng::Node* dirt = getFacePart("hui1");
     if (getIsClickNode(dirt, tip) && dirt->getOpacity() != 0) {
         dirt->setOpacity(uint8_t(std::max(0, int(dirt->getOpacity()) - kDirtPerSpray)));
+        if (dirt->getOpacity() == 0) checkFaceClean();
     }
     eng::Node* patches = getFacePart("lianshi");
     if (!patches) return;
@@ -276,6 +281,7 @@ void MaskToolView::onPimplePenMoved(eng::Touch* touch) {
             if (mark->getName() == "dou2" && mark->getTag() == pimple->getTag()) mark->setOpacity(kPresent);
         }
         onPlayEffect("qubanshuang.mp3");
+        checkFaceClean();  // a pimple that leaves no mark may have been the last spot
     }
 }
 
@@ -286,7 +292,9 @@ void MaskToolView::onDisinfectantMoved(eng::Touch* touch) {
     for (eng::Node* mark : spots->getChildren()) {
         if (mark->getName() != "dou2" || !getIsClickNode(mark, tip) || mark->getOpacity() != kPresent) continue;
         onPlayEffect("shua.mp3");
-        mark->runAction(eng::Sequence::create({eng::FadeTo::create(kFadeSeconds, 0), eng::Hide::create()}));
+        eng::NodeRef<MaskToolView> self(this);
+        mark->runAction(eng::Sequence::create({eng::FadeTo::create(kFadeSeconds, 0), eng::Hide::create(),
+                                               eng::CallFunc::create([self] { if (self) self->checkFaceClean(); })}));
     }
 }
 
@@ -316,6 +324,8 @@ void MaskToolView::onFaceMaskMoved(eng::Touch* touch) {
     const eng::Vec2 tip = getToolTip(touch, 20);
     onCloseEye(true);
     paintFace("ximiannai", tip, spa::kFaceCanvas, "1/2/mianmo4.png", kFaceBrushRadius);
+    MaskView* view = getMaskView();
+    if (view && getIsClickNode(getFacePart("ximiannai"), tip)) view->setMaskOn(true);
     if (getIsClickNode(getFacePart("mianmo"), tip)) onPlayEffect("tumo.mp3");
 }
 

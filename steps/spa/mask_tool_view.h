@@ -56,6 +56,8 @@ public:
 private:
     /// The spa view this bar belongs to, or null.
     MaskView* getMaskView() const;
+    /// Lets the spa look whether its goal is met, after a tool may have met it.
+    void checkFaceClean() const;
     /// A face layer of the spa view by name, or null.
     eng::Node* getFacePart(const std::string& name) const;
     /// A node of the bar's own file by name, or null.

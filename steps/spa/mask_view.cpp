@@ -12,6 +12,7 @@
 #include "engine/media/sprite.h"
 #include "painting/mivo_draw_manager.h"
 #include "state/mivo_data.h"
+#include "state/station_goals.h"
 #include "steps/spa/mask_tool_view.h"
 #include "steps/spa/spa_files.h"
 #include "toolkit/mivo_effect_layer.h"
@@ -161,11 +162,35 @@ void MaskView::onTouchEnded(eng::Touch*, eng::Event*) {
 void MaskView::peelMask() {
     auto* canvas = dynamic_cast<eng::Sprite*>(getFacePart("ximiannai"));
     if (!canvas) return;
-    auto bareFace = eng::CallFunc::create([face = eng::NodeRef<eng::Sprite>(canvas)] {
+    auto bareFace = eng::CallFunc::create([face = eng::NodeRef<eng::Sprite>(canvas), self = eng::NodeRef<MaskView>(this)] {
         if (!face) return;
         face->setTexture(spa::kFaceCanvas);
         MivoDrawManager::getInstance()->onClearDrawImage(spa::kFaceCanvas);
         face->setOpacity(kPresent);
+        if (!self) return;
+        self->setMaskOn(false);
+        self->checkFaceClean();
     });
     canvas->runAction(eng::Sequence::create({eng::FadeTo::create(kPeelSeconds, kAbsent), bareFace}));
+}
+
+// --- the goal -------------------------------------------------------------------------------
+
+bool MaskView::isFaceClean() const {
+    if (maskOn) return false;
+    if (eng::Node* dirt = getFacePart("hui1"); dirt && dirt->isVisible() && dirt->getOpacity() > 0) return false;
+    eng::Node* spots = getFacePart("dou");
+    if (!spots) return true;
+    for (eng::Node* spot : spots->getChildren()) {
+        // A pimple shows until the pen hides it; its mark from the pen's touch (255) until the
+        // disinfectant has faded and hidden it. An absent mark (1) is no mark.
+        const bool pimple = spot->getName() == "dou1" && spot->isVisible();
+        const bool mark = spot->getName() == "dou2" && spot->isVisible() && spot->getOpacity() > kAbsent;
+        if (pimple || mark) return false;
+    }
+    return true;
+}
+
+void MaskView::checkFaceClean() {
+    if (isFaceClean()) onStationGoalMet(STATION_SPA);
 }

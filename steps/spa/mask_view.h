@@ -37,6 +37,15 @@ public:
     /// Once both slices are off, peels the mask: the face canvas fades and comes back clean.
     void onTouchEnded(eng::Touch* touch, eng::Event* event) override;
 
+    /// The spa's goal: the face clean - the dirt washed off, every pimple and the mark it left
+    /// gone, no mask on the face. Met, it earns the spa's reward (once).
+    bool isFaceClean() const;
+    /// Looks whether the goal is met now; the tools call it when they may have met it.
+    void checkFaceClean();
+    /// Whether the face mask is on the face (laid on and not yet peeled off).
+    bool getMaskOn() const { return maskOn; }
+    void setMaskOn(bool on) { maskOn = on; }
+
     /// Whether a tool holds the girl's eyes shut.
     bool getEyesClosed() const { return eyesClosed; }
     /// Whether the slices have had their time and come off when tapped.
@@ -64,6 +73,7 @@ private:
 
     bool eyesClosed = false;
     bool slicesRemovable = false;
+    bool maskOn = false;
     eng::Vec2 leftSliceHome;
     eng::Vec2 rightSliceHome;
 

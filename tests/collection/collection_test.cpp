@@ -16,6 +16,7 @@
 #include "engine/media/texture.h"
 #include "tests/home/home_fixture.h"
 #include "state/collection_manager.h"
+#include "state/station_goals.h"
 #include "state/trophy_manager.h"
 
 namespace collection::testing {
@@ -278,11 +279,21 @@ TEST_F(CollectionTest, TheNewCardPopUpFliesToTheCollectButtonAndLeavesWithItsSou
     EXPECT_TRUE(MivoSoundManager::getInstance()->getLoopEffects().empty()) << "the flight's loop kept playing";
 }
 
-TEST_F(CollectionTest, FinishingAStepOpensItsTrophyOnceAndTheMapSwitchWaitsForThePopUp) {
+TEST_F(CollectionTest, NextOnAnUntouchedStepEarnsNothingAndAGoalMetIsAnnouncedWhenTheStepEnds) {
     open(SCENE_MASK);
     MivoButtonLayer::getInstance()->onNext(nullptr);
+    advance(3.1 + 1.5);
+    EXPECT_EQ(scene(), SCENE_MAP) << "an untouched spa earns no trophy";
+    EXPECT_FALSE(trophies()->getTrophy(1).open);
+
+    open(SCENE_MASK);
+    onStationGoalMet(STATION_SPA);
     EXPECT_TRUE(trophies()->getTrophy(1).open);
     EXPECT_TRUE(storedBool("trophy1_open"));
+    EXPECT_TRUE(storedBool("map2_open")) << "the next station's flag opens with it";
+    EXPECT_EQ(MapManager::getInstance()->getNewOpenMap(), 2);
+    EXPECT_EQ(effect("TrophyOpenView"), nullptr) << "announced when the step ends, not before";
+    MivoButtonLayer::getInstance()->onNext(nullptr);
     advance(3.1);
     EXPECT_EQ(scene(), SCENE_MASK) << "the map switch goes ahead of the announcement";
     EXPECT_NE(effect("TrophyOpenView"), nullptr);
@@ -290,11 +301,11 @@ TEST_F(CollectionTest, FinishingAStepOpensItsTrophyOnceAndTheMapSwitchWaitsForTh
     EXPECT_EQ(scene(), SCENE_TROPHY);
 
     open(SCENE_MASK);
-    MivoButtonLayer::getInstance()->onNext(nullptr);
+    onStationGoalMet(STATION_SPA);
     EXPECT_EQ(trophies()->getNewOpenTrophy(), 0) << "an open trophy is announced again";
+    MivoButtonLayer::getInstance()->onNext(nullptr);
     advance(3.1 + 1.5);
     EXPECT_EQ(scene(), SCENE_MAP);
-    for (int scene : {SCENE_MAP, SCENE_HOME, SCENE_TROPHY}) EXPECT_EQ(trophyForScene(scene), 0);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // A whole round through the real program: logo, title screen, start, the map, the spa station,
-// the spa, its next button (the first finish wins the spa's trophy, shown on the shelf) and back
-// to the map with the bar's map button.
+// the spa, its face cleaned (which wins the spa's trophy), its next button (the trophy shown, then
+// the shelf) and back to the map with the bar's map button, where the spa wears its mark.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,6 +8,7 @@
 
 #include "engine/media/image.h"
 #include "tests/end-to-end/program_runner.h"
+#include "tests/end-to-end/station_goals.h"
 
 namespace e2e {
 namespace {
@@ -40,12 +41,13 @@ std::string roundTripScript(const std::filesystem::path& dir) {
       << "wait 1.5\nexpect count step/step == 5\nexpect node jiangbei exists == true\n" << shot("map")
       // The spa station opens the spa 0.7 s after the tap.
       << "tap-node step#1\nwait 0.6\nexpect scene == 3\nwait 0.2\nexpect scene == 4\n"
-      << "wait 1.5\nexpect node ren exists == true\n" << shot("spa")
+      << "wait 1.5\nexpect node ren exists == true\n" << shot("spa") << cleanTheSpaFace()
       // Next ends the step; 3 s later the trophy it won is announced, and the shelf follows.
       << "tap " << kNextX << " " << kNextY << "\nwait 3.2\nexpect scene == 4\n"
       << "expect node @effect/TrophyOpenView exists == true\nwait 5.5\nexpect scene == 9\n"
       << "tap " << kMapX << " " << kMapY << "\nwait 2\nexpect scene == 3\n"
-      << "expect node step#5 exists == true\n" << shot("back");
+      << "expect node step#5 exists == true\n"
+      << "expect node step#1/wancheng visible == true\nexpect node step#2/wancheng exists == false\n" << shot("back");
     return s.str();
 }
 

@@ -1,5 +1,6 @@
-// Earning a trophy in the real program: the spa finished with the next button, the map switch
-// held back by the new-trophy pop-up, the shelf 4 s later, trophy 1 dragged, and after a
+// Earning a trophy in the real program: the spa's face cleaned opens trophy 1 and the makeup
+// station's map flag, the next button ends the step, the map switch is held back by the
+// new-trophy pop-up, the shelf comes 4 s later, trophy 1 dragged, and after a
 // restart on the same data directory the trophy is still open and where it was left.
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 #include <sstream>
 
 #include "tests/end-to-end/program_runner.h"
+#include "tests/end-to-end/station_goals.h"
 
 namespace e2e {
 namespace {
@@ -15,13 +17,14 @@ namespace {
 // The next button at the top-right corner of the 540 x 960 window (window points, y up).
 constexpr int kNextX = 492, kNextY = 812;
 
-TEST(TrophyShelfTest, FinishingTheSpaEarnsTrophyOneWhichStaysWhereItWasDraggedAcrossARestart) {
+TEST(TrophyShelfTest, CleaningTheSpaFaceEarnsTrophyOneWhichStaysWhereItWasDraggedAcrossARestart) {
     const auto dir = freshDir("TrophyShelfTest");
     const std::string data = (dir / "data").string();
     std::ostringstream first;
     first << "wait 5\ntap-node start\nwait 2\nexpect scene == 3\n"
-          << "tap-node step#1\nwait 2.5\nexpect scene == 4\n"
-          << "tap " << kNextX << " " << kNextY << "\nexpect store trophy1_open == true\n"
+          << "tap-node step#1\nwait 2.5\nexpect scene == 4\nexpect store trophy1_open != true\n"
+          << cleanTheSpaFace() << "expect store map2_open == true\n"
+          << "tap " << kNextX << " " << kNextY << "\n"
           // 3 s later the map is asked for: the pop-up shows over the spa instead.
           << "wait 3.2\nexpect scene == 4\nexpect node @effect/TrophyOpenView exists == true\n"
           << "shot " << (dir / "popup.png").string() << "\n"

@@ -1,9 +1,10 @@
 // The whole game through the real program on a fresh data directory, as a player goes: logo,
-// title, the map, the spa, the makeup salon, the wardrobe and the gift story (each finished with
-// next, its trophy announced and the shelf shown), the show wearing what was chosen, a kept
-// picture, the album, a mini-game played to its end, a locked lipstick bought with coins; then a
-// restart on the same data directory that finds the coins, trophies, cards and the dragged
-// trophy where they were left. Every screen is kept as a picture in the test's output folder.
+// title, the map, a mini-game played to its end, the spa, the makeup salon, the wardrobe and the
+// gift story (each station's goal met, the step finished with next, its trophy announced and the
+// shelf shown), the show wearing what was chosen, a kept picture, the album, a locked lipstick
+// bought with coins; then a restart on the same data directory that finds the coins, trophies,
+// cards and the dragged trophy where they were left. Every screen is kept as a picture in the
+// test's output folder.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -13,6 +14,7 @@
 #include "engine/media/image.h"
 #include "tests/end-to-end/pictures.h"
 #include "tests/end-to-end/program_runner.h"
+#include "tests/end-to-end/station_goals.h"
 
 namespace e2e {
 namespace {
@@ -108,7 +110,8 @@ void shelfToMap(Session& s) {
     s << "tap " << std::to_string(kMapX) << " " << std::to_string(kMapY) << "\nwait 2\nexpect scene == 3\n";
 }
 
-/// The spa: the sprayer washes the dirt off between the brows, the cleanser foams a cheek.
+/// The spa: the sprayer washes the dirt off between the brows, the cleanser foams a cheek, and
+/// the face is cleaned of its spots.
 void playSpa(Session& s) {
     const double reach = (150.0 / 2 - 20) * kScale;  // tools work at their picture's corner
     const double browX = 270, browY = 457, cheekX = 218, cheekY = 330;
@@ -125,6 +128,8 @@ void playSpa(Session& s) {
     m << "release " << cheekX + reach << " " << cheekY - reach << "\nwait 0.5\n";
     s << m.str();
     s.shot("spa-worked");
+    s << cleanTheSpaFace();
+    s.shot("spa-clean");
     finishStep(s, "spa", 1);
     // Trophy 1 dragged somewhere else on the shelf; the restart must find it there.
     s << "drag-node @main/jiangbei#1 -60 -120 0.5\nwait 0.5\n";
@@ -132,13 +137,15 @@ void playSpa(Session& s) {
     shelfToMap(s);
 }
 
-/// The salon: lipstick colour 3 from its list and a stroke across the lips.
+/// The salon: brows, eyeliner, lashes and eye shadow painted, then lipstick colour 3 from its
+/// list and a stroke across the lips.
 void playMakeUp(Session& s) {
     const double lipsX = 270, lipsY = 302;
     const double reach = 0.55 * 240 * kScale * 0.6657737;  // the lipstick paints at its top
     openStation(s, 2, 5);
     s.shot("makeup");
-    nextPage(s, 155, 2);
+    s << makeUpFourFeatures();
+    nextPage(s, 155);
     s << "tap-node tool/tool3/kouhong\nwait 1\ntap-node kouhong_icon#3\nwait 0.3\nexpect data KouHong == 3\n";
     s.shot("makeup-lipsticks");
     pickUp(s, "tool/tool3/kouhong", 405);
@@ -161,14 +168,14 @@ void playDressUp(Session& s) {
     for (const char* top : {"shangyi1", "shangyi3", "shangyi1", "shangyi3", "shangyi1", "shangyi3"}) {
         s << "tap-node " << top << "\nwait 0.6\n";
     }
-    s << "expect data ShangYi == 3\nexpect data LianYiQun == 0\n"
+    // The last top was the fifteenth use: the new card's pop-up holds every touch until it has flown.
+    s << "expect data ShangYi == 3\nexpect data LianYiQun == 0\nwait 4.5\n"
       << "tap-node tool/tool2/shouchi\nwait 0.8\ndrag-node shouchi3 -200 -60 0.5\nwait 1\nexpect data ShouChi == 3\n";
     s.shot("dress-top");
     nextPage(s, 70);
     s << "tap-node tool/tool3/xie\nwait 1\ntap-node xie3\nwait 1\nexpect data Shoe == 3\n";
     s.shot("dress-shoes");
-    // The shoes were the fifteenth use: the new card's pop-up holds every touch until it has flown.
-    s << "wait 4.5\ntap-node up\nwait 0.8\n";
+    s << "tap-node up\nwait 0.8\n";
     finishStep(s, "dress", 3);
     shelfToMap(s);
 }
@@ -265,12 +272,13 @@ std::string wholeGameScript(const fs::path& dir) {
     Session s(dir);
     launchToMap(s, "logo", "home");
     s.shot("map");
+    // The game first: what the moles do then rests on the launch alone, not on every tool played.
+    playWhackAMole(s);
     playSpa(s);
     playMakeUp(s);
     playDressUp(s);
     playGiftStory(s);
     playShow(s);
-    playWhackAMole(s);
     buyLipstick(s);
     return s.text();
 }

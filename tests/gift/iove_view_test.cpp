@@ -6,6 +6,9 @@
 
 #include "engine/core/ref.h"
 #include "engine/media/sprite.h"
+#include "state/map_manager.h"
+#include "state/station_goals.h"
+#include "state/trophy_manager.h"
 #include "tests/gift/gift_fixture.h"
 
 namespace gift::testing {
@@ -397,6 +400,19 @@ TEST_F(IoveViewTest, LeavingMidStoryStopsEveryLoopAndTimer) {
         EXPECT_EQ(effect("move_head"), nullptr);
         EXPECT_TRUE(MivoSoundManager::getInstance()->getLoopEffects().empty());
     }
+}
+
+TEST_F(IoveViewTest, OnlyTheStorysEndEarnsTheGiftScenesTrophyAndOpensTheShowsFlag) {
+    playThrough(8);
+    advance(1.0);
+    EXPECT_FALSE(TrophyManager::getInstance()->getTrophy(STATION_GIFT).open) << "the heart card given is not the end";
+    tap(centreOf(part("x_")));
+    advance(1.05);
+    ASSERT_TRUE(part("qinwen")->isVisible());
+    EXPECT_TRUE(TrophyManager::getInstance()->getTrophy(STATION_GIFT).open) << "the kiss ends the story";
+    EXPECT_TRUE(director().getStore().getBoolForKey("trophy4_open", false));
+    EXPECT_TRUE(MapManager::getInstance()->getMap(STATION_SHOW).open);
+    EXPECT_EQ(MapManager::getInstance()->getNewOpenMap(), STATION_SHOW);
 }
 
 }  // namespace

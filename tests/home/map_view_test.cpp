@@ -1,5 +1,5 @@
 // The map: each station opens its step 0.7 s after a tap, behind the loading cover; the map
-// takes one tap only; a newly opened map's station sparkles once.
+// takes one tap only; a newly opened map's station sparkles once; a won station wears its mark.
 #include <gtest/gtest.h>
 
 #include "tests/home/home_fixture.h"
@@ -109,6 +109,22 @@ TEST_F(MapViewTest, ANewlyOpenedMapSparklesOnItsStationOnce) {
 
     openMap();
     EXPECT_TRUE(bursts("daxing.plist").empty());
+}
+
+TEST_F(MapViewTest, EveryStationWhoseTrophyIsWonWearsItsMarkAndStillOpensItsStep) {
+    EXPECT_EQ(map()->getStation(1)->getChildByName("wancheng"), nullptr) << "nothing won yet";
+    for (int won : {1, 3, 5}) TrophyManager::getInstance()->getTrophies()[size_t(won - 1)].open = true;
+    openMap();
+    for (int tag = 1; tag <= 5; ++tag) {
+        const eng::Node* mark = map()->getStation(tag)->getChildByName("wancheng");
+        EXPECT_EQ(mark != nullptr, tag % 2 == 1) << "station " << tag;
+        if (mark) {
+            EXPECT_TRUE(mark->isVisible());
+        }
+    }
+    tap(target(3));
+    advance(0.75);
+    EXPECT_EQ(scene(), SCENE_DRESS) << "a won station opens as before";
 }
 
 TEST_F(MapViewTest, TheMiniGameButtonOpensTheChooserAndTheMapStaysPut) {

@@ -318,6 +318,24 @@ Canvas butterflyPicture() {
     return c;
 }
 
+/// The mark of a station whose trophy is won: a gold star badge with a tick across it.
+Canvas stationDonePicture() {
+    Canvas c(76, 76);
+    cairo_t* cr = c.cr();
+    icons::star(cr, 38, 38, 72, butter);
+    auto tick = [cr] {
+        cairo_new_path(cr);
+        cairo_move_to(cr, 22, 38);
+        cairo_line_to(cr, 34, 50);
+        cairo_line_to(cr, 56, 26);
+    };
+    tick();
+    d::line(cr, plum, 11);  // the outline, then the tick inside it
+    tick();
+    d::line(cr, mint.darker(0.2), 6);
+    return c;
+}
+
 void writeStations(Package& pkg) {
     writeRoad(pkg);
     writeRoadTail(pkg);
@@ -328,6 +346,7 @@ void writeStations(Package& pkg) {
         pkg.writePng(picture, stationPicture(tag, s));
         stations.add(SceneNode::sprite("step", picture).tag(tag).at(s.x, s.y));
     }
+    pkg.writePng("ditu/wancheng.png", stationDonePicture());
     pkg.writePng("ditu/jiangbei.png", cupPicture());
     pkg.writePng("ditu/hudie.png", butterflyPicture());
 
