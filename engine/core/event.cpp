@@ -154,7 +154,7 @@ std::vector<EventListener*>& EventDispatcher::dispatchOrder() {
 }
 
 void EventDispatcher::dispatchTouch(TouchPhase phase, Touch* touch, Node* sceneRoot) {
-    if (!touch) return;
+    ENG_FAIL_IF(!touch, "dispatchTouch needs a touch");
     sortListeners(sceneRoot);
     std::vector<EventListener*>& order = dispatchOrder();
     for (EventListener* l : order) l->retain();

@@ -1,0 +1,72 @@
+// One run of the game: every manager and the five root layers are members, built on the current
+// engine when the Game is built and wired together (the view builders, the model's hooks into
+// its views). They are torn down in reverse declaration order, so the root layers and their node
+// trees go first, while every manager their nodes call on the way out is still there, and the
+// game record goes last. The managers' getInstance() calls answer these members.
+//
+// A host builds one Game on its Engine per launch (the desktop program, the JNI init, each
+// test) and a fresh start is a fresh Game. A new manager joins by deriving from
+// eng::CurrentInstance (its getInstance() returns instance()), getting a public constructor and
+// becoming a member here, below everything it calls and above everything that calls it.
+#pragma once
+
+#include "app/mivo_bg_layer.h"
+#include "app/mivo_button_layer.h"
+#include "app/mivo_main_layer.h"
+#include "app/mivo_screen_manager.h"
+#include "app/mivo_ui_layer.h"
+#include "bridge/mivo_print_screen_manager.h"
+#include "bridge/mivo_sound_manager.h"
+#include "engine/core/current_instance.h"
+#include "engine/core/ref.h"
+#include "minigames/rong_ping_zi_data.h"
+#include "painting/mivo_draw_manager.h"
+#include "state/collection_manager.h"
+#include "state/map_manager.h"
+#include "state/mivo_coin_manager.h"
+#include "state/mivo_data.h"
+#include "state/mivo_local_manager.h"
+#include "state/mivo_lock_manager.h"
+#include "state/trophy_manager.h"
+#include "toolkit/mivo_effect_layer.h"
+#include "toolkit/mivo_effect_manager.h"
+
+class TessalunaApp;
+
+class Game : public eng::CurrentInstance<Game> {
+public:
+    /// Builds the managers and root layers on the current engine and wires them; the host then
+    /// installs its bridge and calls launch(). Needs an engine (a programmer error otherwise).
+    Game();
+    /// Drops the application object and the node tree, then every member in reverse order.
+    ~Game();
+
+    /// The host's native init and launch: a new application object, then its launch.
+    TessalunaApp* launch();
+
+private:
+    // The model: everything below calls into it.
+    MivoData data_;
+    MapManager maps_;
+    CollectionManager collection_;
+    TrophyManager trophies_;
+    MivoLockManager locks_;
+    MivoCoinManager coins_;
+    MivoLocalManager local_;
+    // The bridge to the host.
+    MivoSoundManager sound_;
+    MivoPrintScreenManager printScreen_;
+    // The painter of the spa and the salon.
+    MivoDrawManager painter_;
+    // The toolkit and the app.
+    MivoEffectManager effects_;
+    MivoScreenManager screens_;
+    // The mini-games' shared record.
+    RongPingZiData bottleGame_;
+    // The root layers, bottom to top.
+    eng::RefPtr<MivoBgLayer> bgLayer_;
+    eng::RefPtr<MivoMainLayer> mainLayer_;
+    eng::RefPtr<MivoButtonLayer> buttonLayer_;
+    eng::RefPtr<MivoUiLayer> uiLayer_;
+    eng::RefPtr<MivoEffectLayer> effectLayer_;
+};
