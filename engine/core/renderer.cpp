@@ -1,8 +1,9 @@
 // The default frame of a renderer backend: the visit's draw calls go straight to the backend,
-// between one beginFrame and one endFrame; and the extent of a draw call's vertices.
+// between one beginFrame and one endFrame; and checks on a draw call's vertices.
 #include "engine/core/renderer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/node.h"
 
@@ -17,6 +18,16 @@ void Renderer::drawFrame(Node* root, Size targetSize, Color4B clearColor) {
     }
     setSource(nullptr);
     endFrame();
+}
+
+bool verticesFinite(const Vertex* vertices, size_t count) {
+    for (size_t i = 0; i < count; ++i) {
+        const Vertex& v = vertices[i];
+        if (!(std::isfinite(v.position.x) && std::isfinite(v.position.y) && std::isfinite(v.uv.x) &&
+              std::isfinite(v.uv.y)))
+            return false;
+    }
+    return true;
 }
 
 VertexExtent extentOfVertices(const Vertex* vertices, size_t count) {

@@ -43,6 +43,10 @@ struct Vertex {
     Vec2 uv;
 };
 
+/// True when every position and texture coordinate is a finite number: a NaN or infinity that
+/// slipped through (a hostile file, an overflowing animation) is dropped before any drawing.
+bool verticesFinite(const Vertex* vertices, size_t count);
+
 /// The smallest and largest coordinates among vertex positions.
 struct VertexExtent {
     float minX, minY, maxX, maxY;

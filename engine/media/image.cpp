@@ -15,17 +15,13 @@
 
 #include "engine/core/director.h"
 #include "engine/core/engine.h"
+#include "engine/media/picture_limits.h"
 #include "engine/platform/file_utils.h"
 #include "engine/platform/log.h"
 
 namespace eng {
 namespace {
 
-/// Larger pictures are refused: no asset is this big, and a corrupt header must not make us
-/// allocate gigabytes. A picture may be at most this long on a side and hold at most
-/// kMaxPixels (64 MiB decoded).
-constexpr int kMaxSide = 8192;
-constexpr size_t kMaxPixels = size_t(4096) * 4096;
 /// Deflate shrinks data at most about 1032 times; a PNG whose rows would need more is lying
 /// about its size, and is refused before its pixels are allocated.
 constexpr size_t kMaxDeflateRatio = 1100;
@@ -33,13 +29,6 @@ constexpr size_t kMaxDeflateRatio = 1100;
 constexpr std::streamoff kMaxFileBytes = std::streamoff(256) << 20;
 
 Status malformed(const std::string& what) { return {StatusCode::Malformed, what}; }
-
-/// The message for a picture past the side or pixel limits.
-Status tooLarge(size_t width, size_t height) {
-    return {StatusCode::LimitExceeded, std::to_string(width) + " x " + std::to_string(height) + " is larger than " +
-                                           std::to_string(kMaxSide) + " pixels on a side or more than " +
-                                           std::to_string(kMaxPixels) + " pixels; scale the picture down"};
-}
 
 uint32_t bigEndian32(const uint8_t* p) {
     return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | uint32_t(p[3]);
@@ -108,8 +97,7 @@ void requestRgba8(png_structp png, png_infop info) {
 /// Checks the header's size against the limits and against the data there is to fill it.
 bool plausibleSize(png_structp png, png_infop info, PngState& state) {
     const size_t width = png_get_image_width(png, info), height = png_get_image_height(png, info);
-    if (width * height > kMaxPixels) {
-        const Status limit = tooLarge(width, height);
+    if (const Status limit = checkPictureSize(width, height, state.size); !limit) {
         state.code = limit.code();
         state.error = limit.message();
         return false;
@@ -126,7 +114,7 @@ bool plausibleSize(png_structp png, png_infop info, PngState& state) {
 bool readPng(png_structp png, png_infop info, PngState& state, Image& out) {
     if (setjmp(png_jmpbuf(png))) return false;
     png_set_read_fn(png, &state, pngRead);
-    png_set_user_limits(png, kMaxSide, kMaxSide);
+    png_set_user_limits(png, kMaxPictureSide, kMaxPictureSide);
 #ifdef PNG_IGNORE_ADLER32
     // Every chunk's CRC already guards the compressed data; zlib's own checksum over the
     // inflated bytes only costs time (a seventh of a large picture's decoding).
@@ -156,7 +144,7 @@ Result<Image> decodePng(const std::vector<uint8_t>& bytes) {
     // its numbers before libpng (which refuses it too) is started.
     if (bytes.size() >= 24 && std::memcmp(bytes.data() + 12, "IHDR", 4) == 0) {
         const uint32_t width = bigEndian32(bytes.data() + 16), height = bigEndian32(bytes.data() + 20);
-        if (width > uint32_t(kMaxSide) || height > uint32_t(kMaxSide)) return tooLarge(width, height);
+        if (width > kMaxPictureSide || height > kMaxPictureSide) return checkPictureSize(width, height, bytes.size());
     }
     PngState state;
     state.data = bytes.data();
@@ -221,9 +209,7 @@ bool readJpeg(jpeg_decompress_struct& cinfo, JpegState& state, const std::vector
     jpeg_mem_src(&cinfo, const_cast<unsigned char*>(bytes.data()), static_cast<unsigned long>(bytes.size()));
     jpeg_read_header(&cinfo, TRUE);
     cinfo.out_color_space = JCS_RGB;
-    if (cinfo.image_width > unsigned(kMaxSide) || cinfo.image_height > unsigned(kMaxSide) ||
-        size_t(cinfo.image_width) * cinfo.image_height > kMaxPixels) {
-        const Status limit = tooLarge(cinfo.image_width, cinfo.image_height);
+    if (const Status limit = checkPictureSize(cinfo.image_width, cinfo.image_height, bytes.size()); !limit) {
         state.code = limit.code();
         state.error = limit.message();
         return false;

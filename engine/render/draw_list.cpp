@@ -60,6 +60,7 @@ void DrawList::drawTriangles(const Texture2D* texture, const Vertex* vertices, s
                              const uint16_t* indices, size_t indexCount, BlendFunc blend) {
     if (!vertices || !indices || vertexCount == 0 || indexCount < 3) return;
     if (vertexCount > std::numeric_limits<uint16_t>::max()) vertexCount = std::numeric_limits<uint16_t>::max();
+    if (!verticesFinite(vertices, vertexCount)) return;  // nothing of a call with a NaN is drawn
 
     const bool merges = !batches_.empty() && batches_.back().texture == texture && batches_.back().blend == blend &&
                         batches_.back().vertexCount + vertexCount <= std::numeric_limits<uint16_t>::max();

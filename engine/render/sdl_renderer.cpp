@@ -130,6 +130,7 @@ void SdlRenderer::drawTriangles(const Texture2D* texture, const Vertex* vertices
     const size_t usedIndices = indexCount - indexCount % 3;
     if (!renderer_ || !vertices || !indices || usedIndices == 0 || vertexCount == 0) return;
     if (vertexCount > size_t(INT_MAX) || usedIndices > size_t(INT_MAX)) return;
+    if (!verticesFinite(vertices, vertexCount)) return;  // nothing of a call with a NaN is drawn
 
     SDL_Texture* sdlTexture = nullptr;
     if (texture) {
