@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/engine.h"
 #include "engine/core/node.h"
 #include "engine/platform/assert.h"
 
@@ -118,7 +119,7 @@ bool EventDispatcher::isActive(const EventListener* l) const {
 
 void EventDispatcher::sortListeners(Node* sceneRoot) {
     // The order only changes with the tree's shape, z-orders or the listeners themselves.
-    const OrderKey key{sceneRoot, Node::treeRevision(), listenersRevision_};
+    const OrderKey key{sceneRoot, sceneRoot ? sceneRoot->engine().treeRevision() : 0, listenersRevision_};
     if (orderValid_ && key == orderKey_) return;
     orderKey_ = key;
     orderValid_ = true;
