@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "engine/core/engine.h"
 #include "engine/core/node.h"
 #include "engine/platform/assert.h"
 
@@ -119,7 +120,7 @@ bool EventDispatcher::isActive(const EventListener* l) const {
 
 void EventDispatcher::sortListeners(Node* sceneRoot) {
     // The order only changes with the tree's shape, z-orders or the listeners themselves.
-    const OrderKey key{sceneRoot, Node::treeRevision(), listenersRevision_};
+    const OrderKey key{sceneRoot, sceneRoot ? sceneRoot->engine().treeRevision() : 0, listenersRevision_};
     if (orderValid_ && key == orderKey_) return;
     orderKey_ = key;
     orderValid_ = true;
@@ -141,7 +142,7 @@ void EventDispatcher::sortListeners(Node* sceneRoot) {
 }
 
 void EventDispatcher::dispatchTouch(TouchPhase phase, Touch* touch, Node* sceneRoot) {
-    if (!touch) return;
+    ENG_FAIL_IF(!touch, "dispatchTouch needs a touch");
     sortListeners(sceneRoot);
     std::vector<EventListener*> order = ordered_;  // a handler may dispatch again
     for (EventListener* l : order) l->retain();

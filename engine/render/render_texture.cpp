@@ -3,6 +3,7 @@
 #include "engine/core/director.h"
 #include "engine/media/sprite.h"
 #include "engine/media/texture.h"
+#include "engine/platform/assert.h"
 #include "engine/platform/log.h"
 #include "engine/render/software_renderer.h"
 
@@ -37,11 +38,8 @@ void RenderTexture::beginWithClear(Color4B color) {
 }
 
 void RenderTexture::visit(Node* node) {
-    if (!node) return;
-    if (!capturing_) {
-        ENG_LOG_ERROR("render-texture", "visit() outside begin()/end() draws nothing; call begin() first");
-        return;
-    }
+    ENG_FAIL_IF(!node, "RenderTexture::visit needs the node to draw");
+    ENG_FAIL_IF(!capturing_, "RenderTexture::visit outside begin()/end() draws nothing; call begin() first");
     DrawState parent;
     if (Node* p = node->getParent()) parent.transform = p->getNodeToWorldTransform();
     node->visit(*renderer_, parent);
@@ -67,11 +65,11 @@ void RenderTexture::publish() {
 void RenderTexture::saveToFile(const std::string& path, SaveCallback done) {
     std::string full = path;
     if (!path.empty() && path[0] != '/') {
-        const std::string& dir = Director::getInstance()->getFileUtils().getWritablePath();
+        const std::string& dir = director().getFileUtils().getWritablePath();
         full = dir.empty() ? path : dir + "/" + path;
     }
     retain();  // keep the picture alive until the save has run
-    Director::getInstance()->runAfterNextFrame([this, full, done = std::move(done)] {
+    director().runAfterNextFrame([this, full, done = std::move(done)] {
         bool ok = savePng(image_, full);
         if (!ok) ENG_LOG_ERROR("render-texture", "could not save the capture to %s", full.c_str());
         if (done) done(ok, full);
