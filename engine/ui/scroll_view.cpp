@@ -33,8 +33,8 @@ public:
         // Cells straddling the view's edge are cut to it. A rotated view cannot be cut to an
         // upright rectangle; it keeps drawing its cells whole.
         const bool upright = parentState.transform.b == 0 && parentState.transform.c == 0;
-        ClipRenderer clipped(renderer, parentState.transform.applyRect(viewRect()));
-        Renderer& target = upright ? static_cast<Renderer&>(clipped) : renderer;
+        clipper_.retarget(renderer, parentState.transform.applyRect(viewRect()));
+        Renderer& target = upright ? static_cast<Renderer&>(clipper_) : renderer;
         const auto& children = getChildren();
         size_t i = 0;
         for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) visitIfInView(children[i], target, down, view);
@@ -65,6 +65,8 @@ private:
                              box.getMaxY() <= view.getMinY() || box.getMinY() >= view.getMaxY();
         if (!sized || !outside) child->visit(renderer, state);
     }
+
+    ClipRenderer clipper_;  // kept from frame to frame with its cutting buffers
 };
 
 bool isOutside(Vec2 offset, Vec2 lo, Vec2 hi) {
