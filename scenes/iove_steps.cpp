@@ -396,7 +396,7 @@ void IoveView::onTapBeatingHeart() {
             hide(self->getPart("nan_zuo"));
             show(self->getPart("qinwen"));
             show(self->getPart("Particle"));
-            onStationGoalMet(STATION_GIFT);  // the story's end is the gift scene's goal
+            if (self->rewards_) self->rewards_->onGoalMet(STATION_GIFT);  // the story's end is its goal
         }),
     }));
 }

@@ -40,8 +40,12 @@ bool isShrunkAway(const eng::Node* node) {
 }
 }  // namespace
 
-void IoveView::registerView(MivoViewFactory& factory) {
-    factory.setBuilder("IoveView", [] { return static_cast<MivoBaseView*>(IoveView::create()); });
+void IoveView::registerView(MivoViewFactory& factory, StationRewards& rewards) {
+    factory.setBuilder("IoveView", [&rewards] {
+        IoveView* view = IoveView::create();
+        if (view) view->setRewards(&rewards);
+        return static_cast<MivoBaseView*>(view);
+    });
 }
 
 void IoveView::onRun() {

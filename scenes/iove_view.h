@@ -17,6 +17,7 @@
 #include "engine/core/math.h"
 
 class MivoViewFactory;
+class StationRewards;
 
 class IoveView : public MivoBaseView {
 public:
@@ -24,8 +25,11 @@ public:
     static IoveView* create() { return eng::make<IoveView>(); }
     /// Named after its class, so the launch flow and scripts find it.
     IoveView() { setName("IoveView"); }
-    /// Registers the gift scene with the scene switcher's view builders.
-    static void registerView(MivoViewFactory& factory);
+    /// Registers the gift scene with the scene switcher's view builders; the story's end earns
+    /// the gift station's reward.
+    static void registerView(MivoViewFactory& factory, StationRewards& rewards);
+    /// What the story's end earns (not owned; none: nothing).
+    void setRewards(StationRewards* rewards) { rewards_ = rewards; }
 
     /// Loads the garden and the story, then starts the entrance and the boy's blinking.
     void onRun() override;
@@ -108,4 +112,5 @@ private:
     bool knifeOnSeal = false;
     bool envelopeStarted = false;
     std::vector<std::string> loops_;
+    StationRewards* rewards_ = nullptr;
 };

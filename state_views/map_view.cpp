@@ -10,7 +10,7 @@
 #include "engine/core/actions_interval.h"
 #include "engine/media/sprite.h"
 #include "state/map_manager.h"
-#include "state/trophy_manager.h"
+#include "state/station_goals.h"
 #include "toolkit/mivo_effect_layer.h"
 
 namespace {
@@ -34,8 +34,8 @@ int sceneOfStation(int tag) {
 }
 }  // namespace
 
-void MapView::registerView(MivoViewFactory& factory) {
-    factory.setBuilder("MapView", [] { return static_cast<MivoBaseView*>(MapView::create()); });
+void MapView::registerView(MivoViewFactory& factory, StationRewards& rewards) {
+    factory.setBuilder("MapView", [&rewards] { return static_cast<MivoBaseView*>(MapView::create(&rewards)); });
 }
 
 void MapView::onRun() {
@@ -56,10 +56,9 @@ void MapView::onRun() {
 }
 
 void MapView::addTrophyMarks() {
-    TrophyManager* trophies = TrophyManager::getInstance();
-    for (int tag = 1; tag <= kStationCount; ++tag) {
+    for (int tag = 1; tag <= kStationCount && rewards_; ++tag) {
         eng::Node* station = getStation(tag);
-        if (!station || !trophies->getTrophy(tag).open) continue;
+        if (!station || !rewards_->isWon(tag)) continue;
         eng::Sprite* mark = eng::Sprite::create(kDoneMark);
         if (!mark) continue;  // the sprite has said which picture it missed
         const eng::Size size = station->getContentSize();

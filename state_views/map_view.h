@@ -7,15 +7,16 @@
 #include "toolkit/mivo_button_view.h"
 
 class MivoViewFactory;
+class StationRewards;
 
 class MapView : public MivoButtonView {
 public:
-    /// A new map screen; null when it cannot be built.
-    static MapView* create() { return eng::make<MapView>(); }
+    /// A new map screen marking the stations won (none without rewards); null when it cannot be built.
+    static MapView* create(const StationRewards* rewards = nullptr) { return eng::make<MapView>(rewards); }
     /// Named after its class, as the placeholders it replaces were, so scripts and tests find it.
-    MapView() { setName("MapView"); }
-    /// Registers the map with the scene switcher's view builders.
-    static void registerView(MivoViewFactory& factory);
+    explicit MapView(const StationRewards* rewards = nullptr) : rewards_(rewards) { setName("MapView"); }
+    /// Registers the map with the scene switcher's view builders, marking what the rewards won.
+    static void registerView(MivoViewFactory& factory, StationRewards& rewards);
 
     /// Loads the map, adds the mini-game entry, marks the won stations and highlights a newly
     /// opened one.
@@ -42,4 +43,6 @@ private:
     eng::Node* stations() const;
     /// Opens the scene of the picked node: a station's step or the trophy shelf.
     void switchToPicked();
+
+    const StationRewards* rewards_;  // not owned
 };

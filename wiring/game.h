@@ -31,6 +31,7 @@
 #include "state/mivo_data.h"
 #include "state/mivo_local_manager.h"
 #include "state/mivo_lock_manager.h"
+#include "state/station_goals.h"
 #include "state/trophy_manager.h"
 #include "steps/portrait/saved_faces.h"
 #include "toolkit/mivo_effect_layer.h"
@@ -57,6 +58,8 @@ public:
     /// The made-up face captured when the salon was last left.
     SavedFaces& savedFaces() { return faces_; }
     const SavedFaces& savedFaces() const { return faces_; }
+    /// What the stations' goals earn.
+    StationRewards& rewards() { return rewards_; }
     /// The engine the game was built on.
     eng::Engine& engine() const { return *engine_; }
 
@@ -67,6 +70,7 @@ private:
     MapManager maps_;
     CollectionManager collection_;
     TrophyManager trophies_;
+    StationRewards rewards_{trophies_, maps_};
     MivoLockManager locks_;
     MivoCoinManager coins_;
     MivoLocalManager local_;

@@ -40,18 +40,18 @@ const struct {
 };
 }  // namespace
 
-void installSceneViews(MivoViewFactory& views, SavedFaces& faces) {
+void installSceneViews(MivoViewFactory& views, SavedFaces& faces, StationRewards& rewards) {
     for (const auto& entry : kPrefetchFiles) views.setPrefetchFiles(entry.view, entry.files);
     views.setBuilder("LogoView", []() -> MivoBaseView* { return LogoView::create(); });
     HomeView::registerView(views);
-    IoveView::registerView(views);
-    MapView::registerView(views);
-    MaskView::registerView(views);
-    MakeUpView::registerView(views, faces);
+    IoveView::registerView(views, rewards);
+    MapView::registerView(views, rewards);
+    MaskView::registerView(views, rewards);
+    MakeUpView::registerView(views, faces, rewards);
     SaveFaceView::registerFaceCapture(views);
     StepEndView::registerView(views);
-    DressView::registerView(views, faces);
-    ShowView::registerView(views, faces);
+    DressView::registerView(views, faces, rewards);
+    ShowView::registerView(views, faces, rewards);
     PrintScreenView::registerView(views);
     registerMiniGameViews(views);
     installCollection(views);

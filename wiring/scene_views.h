@@ -4,7 +4,8 @@
 
 class MivoViewFactory;
 class SavedFaces;
+class StationRewards;
 
 /// Registers every view the game opens by name, the portrait composers on the game's saved
-/// faces. The Game runs it once, when it is built.
-void installSceneViews(MivoViewFactory& views, SavedFaces& faces);
+/// faces and the stations' views on their rewards. The Game runs it once, when it is built.
+void installSceneViews(MivoViewFactory& views, SavedFaces& faces, StationRewards& rewards);

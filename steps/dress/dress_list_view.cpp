@@ -59,7 +59,7 @@ void DressListIconView::onClick() {
     if (k < 1) {
         (data->*list->set)(list->iconZeroWrites);
         girl->addDressUp(list->slot, false, nullptr, {0, 0});
-        if (auto* wardrobe = dynamic_cast<DressView*>(girl)) wardrobe->onItemPicked(getIconStyle());
+        if (auto* wardrobe = dynamic_cast<DressView*>(girl)) wardrobe->onItemPicked(getIconStyle(), *data);
         return;
     }
     // The flight starts where the player let go of the dragged copy, or at the icon.
@@ -70,5 +70,5 @@ void DressListIconView::onClick() {
     }
     (data->*list->set)(k);
     girl->addDressUp(list->slot, true, this, from);
-    if (auto* wardrobe = dynamic_cast<DressView*>(girl)) wardrobe->onItemPicked(getIconStyle());
+    if (auto* wardrobe = dynamic_cast<DressView*>(girl)) wardrobe->onItemPicked(getIconStyle(), *data);
 }

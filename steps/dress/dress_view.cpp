@@ -10,8 +10,12 @@
 
 eng::NodeRef<DressView> DressView::DressViewInstance;
 
-void DressView::registerView(MivoViewFactory& factory, SavedFaces& faces) {
-    factory.setBuilder("DressView", [&faces] { return static_cast<MivoBaseView*>(DressView::create(faces)); });
+void DressView::registerView(MivoViewFactory& factory, SavedFaces& faces, StationRewards& rewards) {
+    factory.setBuilder("DressView", [&faces, &rewards] {
+        DressView* view = DressView::create(faces);
+        if (view) view->setRewards(&rewards);
+        return static_cast<MivoBaseView*>(view);
+    });
     // Next ends the step: the list slides away under the step-end overlay.
     factory.addHook("stepEnd", [](eng::Node*) {
         if (DressView* view = getInstance(); view && view->getDressList()) view->getDressList()->onListVisible(false);
@@ -65,17 +69,16 @@ void DressView::onAddList(int kind) {
 
 // --- the goal -------------------------------------------------------------------------------
 
-void DressView::onItemPicked(int kind) {
+void DressView::onItemPicked(int kind, const MivoData& record) {
     if (kind > 0 && kind < 32) picked |= 1u << kind;
-    if (isOutfitWhole()) onStationGoalMet(STATION_DRESS);
+    if (rewards_ && isOutfitWhole(record)) rewards_->onGoalMet(STATION_DRESS);
 }
 
-bool DressView::isOutfitWhole() const {
+bool DressView::isOutfitWhole(const MivoData& record) const {
     auto pickedFrom = [this](int kind) { return (picked & (1u << kind)) != 0; };
     const bool clothesPicked =
         pickedFrom(DRESS_LIST_LIANYIQUN) || pickedFrom(DRESS_LIST_SHANGYI) || pickedFrom(DRESS_LIST_XIAYI);
     // A top comes with a bottom and a dress takes both off: what she wears is whole either way.
-    const MivoData& record = *MivoData::getInstance();
     const bool clothed = record.getLianYiQun() >= 1 || (record.getShangYi() >= 1 && record.getXiaYi() >= 1);
     return clothesPicked && pickedFrom(DRESS_LIST_XIE) && clothed && record.getShoe() >= 1;
 }

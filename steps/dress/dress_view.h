@@ -11,7 +11,9 @@
 #include "steps/portrait/save_face_view.h"
 
 class DressToolView;
+class MivoData;
 class MivoViewFactory;
+class StationRewards;
 
 class DressView : public SaveFaceView {
 public:
@@ -31,9 +33,9 @@ public:
 
     /// The wardrobe's goal: a whole outfit - a dress, or a top and a bottom, and shoes - worn,
     /// its clothes and its shoes picked this visit. Met, it earns the wardrobe's reward (once).
-    bool isOutfitWhole() const;
+    bool isOutfitWhole(const MivoData& record) const;
     /// Counts a pick from a list of a DRESS_LIST kind, then looks whether the goal is met.
-    void onItemPicked(int kind);
+    void onItemPicked(int kind, const MivoData& record);
 
     /// The item list (a child of the view), or null.
     DressListView* getDressList() const { return dressList.get(); }
@@ -41,7 +43,9 @@ public:
     DressToolView* getToolView() const { return toolView.get(); }
 
     /// Registers the wardrobe with the view builders, and hides its list when next ends the step.
-    static void registerView(MivoViewFactory& factory, SavedFaces& faces);
+    static void registerView(MivoViewFactory& factory, SavedFaces& faces, StationRewards& rewards);
+    /// What a whole outfit earns (not owned; none: nothing).
+    void setRewards(StationRewards* rewards) { rewards_ = rewards; }
 
 private:
     /// Draws the stored clothes, shoes, socks and hair; the other accessories wait for a pick.
@@ -51,4 +55,5 @@ private:
     eng::NodeRef<DressListView> dressList;
     eng::NodeRef<DressToolView> toolView;
     uint32_t picked = 0;  // one bit per DRESS_LIST kind picked from this visit
+    StationRewards* rewards_ = nullptr;
 };

@@ -12,7 +12,6 @@
 #include "engine/core/director.h"
 #include "engine/media/sprite.h"
 #include "engine/render/render_texture.h"
-#include "steps/dress/show_view.h"
 #include "toolkit/mivo_effect_layer.h"
 
 namespace {
@@ -20,7 +19,12 @@ const char* const kButtons[] = {"close", "email", "photo"};  // hit-test order
 }  // namespace
 
 void PrintScreenView::registerView(MivoViewFactory& factory) {
-    factory.setBuilder("PrintScreenView", [] { return static_cast<MivoBaseView*>(PrintScreenView::create()); });
+    factory.setBuilder("PrintScreenView", [&factory] {
+        PrintScreenView* view = PrintScreenView::create();
+        // A kept picture may be a station's goal (the show's).
+        if (view) view->onKept = [&factory] { factory.runHooks("pictureKept", nullptr); };
+        return static_cast<MivoBaseView*>(view);
+    });
 }
 
 void PrintScreenView::onRun() {
@@ -121,7 +125,7 @@ void PrintScreenView::onTouchEnded(eng::Touch*, eng::Event*) {
         MivoPrintScreenManager* pictures = MivoPrintScreenManager::getInstance();
         if (name == "email") pictures->sendEmailPrintScreen();
         else pictures->savePrintScreen();
-        if (pictures->getCaptureWritten()) ShowView::onPictureKept();
+        if (pictures->getCaptureWritten() && onKept) onKept();
     } else if (name == "close") {
         setClickNode(nullptr);
         // Alive until the frame ends: this touch is still being delivered to the dialog.

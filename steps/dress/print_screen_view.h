@@ -5,6 +5,8 @@
 // covers the screen, so nothing below answers, and the effect layer is hidden.
 #pragma once
 
+#include <functional>
+
 #include "toolkit/mivo_button_view.h"
 #include "engine/core/ref.h"
 
@@ -43,4 +45,5 @@ private:
 
     eng::NodeRef<eng::Node> captureView;
     eng::RefPtr<eng::EventListenerTouchOneByOne> dialogListener;  // registered while on stage
+    std::function<void()> onKept;  // after "photo" or "email" has the picture written
 };

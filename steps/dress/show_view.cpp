@@ -1,9 +1,9 @@
 #include "steps/dress/show_view.h"
 
 #include <cstdlib>
+#include <memory>
 
 #include "app/mivo_layout.h"
-#include "app/mivo_main_layer.h"
 #include "app/mivo_reader_manager.h"
 #include "app/mivo_view_factory.h"
 #include "state/station_goals.h"
@@ -12,8 +12,18 @@ namespace {
 constexpr int kTapTolerance = 10;  // whole units between the start and the end of a tap
 }  // namespace
 
-void ShowView::registerView(MivoViewFactory& factory, SavedFaces& faces) {
-    factory.setBuilder("ShowView", [&faces] { return static_cast<MivoBaseView*>(ShowView::create(faces)); });
+void ShowView::registerView(MivoViewFactory& factory, SavedFaces& faces, StationRewards& rewards) {
+    // The show built last, while it lives: a picture kept of it meets its goal.
+    auto shown = std::make_shared<eng::NodeRef<ShowView>>();
+    factory.setBuilder("ShowView", [&faces, &rewards, shown] {
+        ShowView* view = ShowView::create(faces);
+        if (view) view->setRewards(&rewards);
+        *shown = view;
+        return static_cast<MivoBaseView*>(view);
+    });
+    factory.addHook("pictureKept", [&rewards, shown](eng::Node*) {
+        if (*shown && (*shown)->isRunning()) rewards.onGoalMet(STATION_SHOW);
+    });
 }
 
 void ShowView::onRun() {
@@ -76,11 +86,6 @@ void ShowView::onTouchEnded(eng::Touch* touch, eng::Event*) {
     if (std::abs(int(moved.x)) <= kTapTolerance && std::abs(int(moved.y)) <= kTapTolerance) {
         figure->setScaleX(-figure->getScaleX());
         (figure == getGirl() ? girlTurned : boyTurned) = true;
-        if (girlTurned && boyTurned) onStationGoalMet(STATION_SHOW);
+        if (girlTurned && boyTurned && rewards_) rewards_->onGoalMet(STATION_SHOW);
     }
-}
-
-void ShowView::onPictureKept() {
-    auto* show = dynamic_cast<ShowView*>(MivoMainLayer::getInstance()->getUINode());
-    if (show && show->isRunning()) onStationGoalMet(STATION_SHOW);
 }

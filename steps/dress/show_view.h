@@ -9,6 +9,7 @@
 #include "steps/portrait/save_face_view.h"
 
 class MivoViewFactory;
+class StationRewards;
 
 class ShowView : public SaveFaceView {
 public:
@@ -28,15 +29,14 @@ public:
     /// facing the way it faced.
     void onTouchCancelled(eng::Touch*, eng::Event*) override {}
 
-    /// A picture was kept: on the show, that meets its goal.
-    static void onPictureKept();
-
     /// The girl ("role") and the boy ("nan2"), or null.
     eng::Node* getGirl() const;
     eng::Node* getBoy() const;
 
     /// Registers the show with the view builders.
-    static void registerView(MivoViewFactory& factory, SavedFaces& faces);
+    static void registerView(MivoViewFactory& factory, SavedFaces& faces, StationRewards& rewards);
+    /// What the show's goal earns (not owned; none: nothing).
+    void setRewards(StationRewards* rewards) { rewards_ = rewards; }
 
 private:
     /// Whether the click node is one of the two figures.
@@ -46,4 +46,5 @@ private:
     eng::Vec2 touchLastPoint;   // screen space, at the previous move
     bool girlTurned = false;
     bool boyTurned = false;
+    StationRewards* rewards_ = nullptr;
 };

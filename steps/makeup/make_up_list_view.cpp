@@ -48,6 +48,10 @@ void MakeUpListIconView::onClick() {
     if (!feature || !salon) return;
     (MivoData::getInstance()->*feature->set)(iconNum);
     salon->applyFeature(*feature);
+    // Lenses are made up as soon as they are chosen, the painted features by their tool; "none"
+    // takes a feature off again.
+    if (iconNum < 1) salon->setMadeUp(feature->list, false);
+    else if (feature->list == MAKEUP_LIST_LENS) salon->setMadeUp(feature->list, true);
     if (!feature->tool) return;
     if (MakeUpToolView* bar = MakeUpToolView::getInstance()) bar->onForeverJumpTool(feature->tool);
 }

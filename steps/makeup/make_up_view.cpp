@@ -32,8 +32,12 @@ constexpr uint8_t kNearlyGone = 1;  // invisible, still touchable
 
 MakeUpView* MakeUpView::create(SavedFaces& faces) { return eng::make<MakeUpView>(faces); }
 
-void MakeUpView::registerView(MivoViewFactory& factory, SavedFaces& faces) {
-    factory.setBuilder("MakeUpView", [&faces] { return static_cast<MivoBaseView*>(MakeUpView::create(faces)); });
+void MakeUpView::registerView(MivoViewFactory& factory, SavedFaces& faces, StationRewards& rewards) {
+    factory.setBuilder("MakeUpView", [&faces, &rewards] {
+        MakeUpView* view = MakeUpView::create(faces);
+        if (view) view->setRewards(&rewards);
+        return static_cast<MivoBaseView*>(view);
+    });
     // Next ends the step: the colour list slides away under the step-end overlay.
     factory.addHook("stepEnd", [](eng::Node*) {
         if (MakeUpView* salon = getInstance()) salon->hideList();
@@ -126,18 +130,13 @@ void MakeUpView::restoreBareFeature(const MakeUpFeature& feature) {
 void MakeUpView::applyFeature(const MakeUpFeature& feature) {
     if (feature.list == MAKEUP_LIST_LENS) addEye();
     else restoreBareFeature(feature);
-    // Lenses are made up as soon as they are chosen, the painted features by their tool; "none"
-    // takes a feature off again.
-    const int value = (MivoData::getInstance()->*feature.get)();
-    if (value < 1) setMadeUp(feature.list, false);
-    else if (feature.list == MAKEUP_LIST_LENS) setMadeUp(feature.list, true);
 }
 
 void MakeUpView::setMadeUp(int list, bool made) {
     if (list < 0 || list >= 32) return;
     const uint32_t bit = 1u << list;
     madeUp = made ? madeUp | bit : madeUp & ~bit;
-    if (getMadeUpCount() >= kFeaturesForTheGoal) onStationGoalMet(STATION_MAKEUP);
+    if (rewards_ && getMadeUpCount() >= kFeaturesForTheGoal) rewards_->onGoalMet(STATION_MAKEUP);
 }
 
 int MakeUpView::getMadeUpCount() const { return std::popcount(madeUp); }

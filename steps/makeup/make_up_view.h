@@ -16,6 +16,7 @@
 class MakeUpListView;
 class MakeUpToolView;
 class MivoViewFactory;
+class StationRewards;
 
 class MakeUpView : public SaveFaceView {
 public:
@@ -25,7 +26,9 @@ public:
     /// The salon on stage, or null.
     static MakeUpView* getInstance() { return MakeUpViewInstance.get(); }
     /// Registers the salon with the scene switcher's view builders.
-    static void registerView(MivoViewFactory& factory, SavedFaces& faces);
+    static void registerView(MivoViewFactory& factory, SavedFaces& faces, StationRewards& rewards);
+    /// What four features made up earn (not owned; none: nothing).
+    void setRewards(StationRewards* rewards) { rewards_ = rewards; }
 
     /// Loads the room and the girl, shows her hair and adds the bar and the list.
     void onRun() override;
@@ -88,4 +91,5 @@ private:
     eng::NodeRef<MakeUpListView> listView;  // child
     int currentList = -1;
     uint32_t madeUp = 0;  // one bit per MAKE_UP_LIST value made up this visit
+    StationRewards* rewards_ = nullptr;
 };

@@ -41,8 +41,12 @@ void setAllChildrenOpacity(eng::Node* group, const std::string& onlyName, uint8_
 
 MaskView* MaskView::create() { return eng::make<MaskView>(); }
 
-void MaskView::registerView(MivoViewFactory& factory) {
-    factory.setBuilder("MaskView", [] { return static_cast<MivoBaseView*>(MaskView::create()); });
+void MaskView::registerView(MivoViewFactory& factory, StationRewards& rewards) {
+    factory.setBuilder("MaskView", [&rewards] {
+        MaskView* view = MaskView::create();
+        if (view) view->setRewards(&rewards);
+        return static_cast<MivoBaseView*>(view);
+    });
 }
 
 void MaskView::onRun() {
@@ -192,5 +196,5 @@ bool MaskView::isFaceClean() const {
 }
 
 void MaskView::checkFaceClean() {
-    if (isFaceClean()) onStationGoalMet(STATION_SPA);
+    if (rewards_ && isFaceClean()) rewards_->onGoalMet(STATION_SPA);
 }

@@ -13,6 +13,7 @@
 
 class MaskToolView;
 class MivoViewFactory;
+class StationRewards;
 
 class MaskView : public MivoBaseView {
 public:
@@ -62,8 +63,11 @@ public:
     /// The spa tool bar, or null when it could not be built.
     MaskToolView* getToolView() const { return toolView_.get(); }
 
-    /// Registers the spa view with the scene switcher's view builders.
-    static void registerView(MivoViewFactory& factory);
+    /// Registers the spa view with the scene switcher's view builders; a clean face earns the
+    /// spa station's reward.
+    static void registerView(MivoViewFactory& factory, StationRewards& rewards);
+    /// What the clean face earns (not owned; none: nothing).
+    void setRewards(StationRewards* rewards) { rewards_ = rewards; }
 
 private:
     /// Lifts one slice when it qualifies; true when it did.
@@ -74,6 +78,7 @@ private:
     bool eyesClosed = false;
     bool slicesRemovable = false;
     bool maskOn = false;
+    StationRewards* rewards_ = nullptr;
     eng::Vec2 leftSliceHome;
     eng::Vec2 rightSliceHome;
 

@@ -280,20 +280,20 @@ TEST_F(CollectionTest, TheNewCardPopUpFliesToTheCollectButtonAndLeavesWithItsSou
 }
 
 TEST_F(CollectionTest, NextOnAnUntouchedStepEarnsNothingAndAGoalMetIsAnnouncedWhenTheStepEnds) {
+    MivoButtonLayer& bar = *MivoButtonLayer::getInstance();
     open(SCENE_MASK);
-    MivoButtonLayer::getInstance()->onNext(nullptr);
+    bar.onNext(nullptr);
     advance(3.1 + 1.5);
     EXPECT_EQ(scene(), SCENE_MAP) << "an untouched spa earns no trophy";
     EXPECT_FALSE(trophies()->getTrophy(1).open);
 
     open(SCENE_MASK);
-    onStationGoalMet(STATION_SPA);
+    game().rewards().onGoalMet(STATION_SPA);
     EXPECT_TRUE(trophies()->getTrophy(1).open);
     EXPECT_TRUE(storedBool("trophy1_open"));
     EXPECT_TRUE(storedBool("map2_open")) << "the next station's flag opens with it";
-    EXPECT_EQ(MapManager::getInstance()->getNewOpenMap(), 2);
     EXPECT_EQ(effect("TrophyOpenView"), nullptr) << "announced when the step ends, not before";
-    MivoButtonLayer::getInstance()->onNext(nullptr);
+    bar.onNext(nullptr);
     advance(3.1);
     EXPECT_EQ(scene(), SCENE_MASK) << "the map switch goes ahead of the announcement";
     EXPECT_NE(effect("TrophyOpenView"), nullptr);
@@ -301,9 +301,9 @@ TEST_F(CollectionTest, NextOnAnUntouchedStepEarnsNothingAndAGoalMetIsAnnouncedWh
     EXPECT_EQ(scene(), SCENE_TROPHY);
 
     open(SCENE_MASK);
-    onStationGoalMet(STATION_SPA);
+    game().rewards().onGoalMet(STATION_SPA);
     EXPECT_EQ(trophies()->getNewOpenTrophy(), 0) << "an open trophy is announced again";
-    MivoButtonLayer::getInstance()->onNext(nullptr);
+    bar.onNext(nullptr);
     advance(3.1 + 1.5);
     EXPECT_EQ(scene(), SCENE_MAP);
 }

@@ -23,7 +23,7 @@ inline std::string sweepFinger(int x0, int x1, int y0, int y1, int step) {
 /// Pulls a tool of the shown page up out of its bar (to `liftY`) and sweeps it over the face.
 inline std::string sweepTool(const std::string& path, int liftY, int step) {
     return "press-node " + path + "\nmove 300 " + std::to_string(liftY) + "\nmove 300 " +
-           std::to_string(liftY + 40) + "\nwait 0.5\n" + sweepFinger(40, 540, 150, 820, step) +
+           std::to_string(liftY + 40) + "\nwait 0.5\n" + sweepFinger(40, 540, 90, 820, step) +
            "release 300 400\nwait 1\n";
 }
 

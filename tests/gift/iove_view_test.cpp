@@ -6,9 +6,7 @@
 
 #include "engine/core/ref.h"
 #include "engine/media/sprite.h"
-#include "state/map_manager.h"
 #include "state/station_goals.h"
-#include "state/trophy_manager.h"
 #include "tests/gift/gift_fixture.h"
 
 namespace gift::testing {
@@ -403,16 +401,16 @@ TEST_F(IoveViewTest, LeavingMidStoryStopsEveryLoopAndTimer) {
 }
 
 TEST_F(IoveViewTest, OnlyTheStorysEndEarnsTheGiftScenesTrophyAndOpensTheShowsFlag) {
+    const StationRewards& rewards = game().rewards();
     playThrough(8);
     advance(1.0);
-    EXPECT_FALSE(TrophyManager::getInstance()->getTrophy(STATION_GIFT).open) << "the heart card given is not the end";
+    EXPECT_FALSE(rewards.isWon(STATION_GIFT)) << "the heart card given is not the end";
     tap(centreOf(part("x_")));
     advance(1.05);
     ASSERT_TRUE(part("qinwen")->isVisible());
-    EXPECT_TRUE(TrophyManager::getInstance()->getTrophy(STATION_GIFT).open) << "the kiss ends the story";
+    EXPECT_TRUE(rewards.isWon(STATION_GIFT)) << "the kiss ends the story";
     EXPECT_TRUE(director().getStore().getBoolForKey("trophy4_open", false));
-    EXPECT_TRUE(MapManager::getInstance()->getMap(STATION_SHOW).open);
-    EXPECT_EQ(MapManager::getInstance()->getNewOpenMap(), STATION_SHOW);
+    EXPECT_TRUE(director().getStore().getBoolForKey("map5_open", false));
 }
 
 }  // namespace

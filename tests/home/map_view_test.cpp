@@ -113,7 +113,8 @@ TEST_F(MapViewTest, ANewlyOpenedMapSparklesOnItsStationOnce) {
 
 TEST_F(MapViewTest, EveryStationWhoseTrophyIsWonWearsItsMarkAndStillOpensItsStep) {
     EXPECT_EQ(map()->getStation(1)->getChildByName("wancheng"), nullptr) << "nothing won yet";
-    for (int won : {1, 3, 5}) TrophyManager::getInstance()->getTrophies()[size_t(won - 1)].open = true;
+    for (int won : {1, 3, 5}) game().rewards().onGoalMet(won);
+    TrophyManager::getInstance()->setNewOpenTrophy(0);  // announced already: the map opens at once
     openMap();
     for (int tag = 1; tag <= 5; ++tag) {
         const eng::Node* mark = map()->getStation(tag)->getChildByName("wancheng");

@@ -9,14 +9,17 @@
 #include <vector>
 
 #include "app/mivo_button_layer.h"
+#include "engine/core/engine.h"
 #include "app/mivo_main_layer.h"
-#include "state/map_manager.h"
 #include "state/station_goals.h"
 #include "state/trophy_manager.h"
 #include "steps/dress/dress_lists.h"
 #include "steps/dress/dress_view.h"
 #include "steps/dress/show_view.h"
+#include "steps/makeup/make_up_list_view.h"
 #include "steps/makeup/make_up_view.h"
+#include "toolkit/mivo_effect_layer.h"
+#include "toolkit/mivo_list_icon_view.h"
 #include "steps/spa/mask_view.h"
 #include "tests/minigames/minigame_fixture.h"
 
@@ -25,6 +28,7 @@ namespace {
 
 using minigames::testing::MiniGameTest;
 
+MivoData& record() { return *MivoData::getInstance(); }
 template <class View>
 View* shown() {
     return dynamic_cast<View*>(MivoMainLayer::getInstance()->getUINode());
@@ -50,27 +54,29 @@ void clearSpots(bool leaveAMark) {
 void makeUp(std::initializer_list<int> lists) {
     for (int list : lists) shown<MakeUpView>()->setMadeUp(list, true);
 }
-/// The "none" icon of a feature's list: the feature bare again.
+/// The "none" icon of a feature's list, as a tap on it picks it: the feature bare again.
 void chooseNone(int list) {
-    MivoData* record = MivoData::getInstance();
-    (record->*findMakeUpFeature(list)->set)(0);
-    shown<MakeUpView>()->applyFeature(*findMakeUpFeature(list));
+    MakeUpView* salon = shown<MakeUpView>();
+    salon->onAddList(MAKE_UP_LIST(list));
+    for (MivoListIconView* icon : salon->getListView()->getIcons()) {
+        if (icon->getIconNum() == 0) icon->onClick();
+    }
 }
 
 // --- the wardrobe: picks as the lists make them -----------------------------------------------
 void pick(int kind, int item) {
-    MivoData* record = MivoData::getInstance();
-    (record->*dressListOf(kind)->set)(item);
+    MivoData& r = record();
+    (r.*dressListOf(kind)->set)(item);
     // A top or a bottom takes the dress off, a dress takes both off (the composer's rule).
     if (kind == DRESS_LIST_SHANGYI || kind == DRESS_LIST_XIAYI) {
-        record->setLianYiQun(0);
-        if (record->getXiaYi() < 1) record->setXiaYi(1);
+        r.setLianYiQun(0);
+        if (r.getXiaYi() < 1) r.setXiaYi(1);
     }
     if (kind == DRESS_LIST_LIANYIQUN) {
-        record->setShangYi(0);
-        record->setXiaYi(0);
+        r.setShangYi(0);
+        r.setXiaYi(0);
     }
-    shown<DressView>()->onItemPicked(kind);
+    shown<DressView>()->onItemPicked(kind, r);
 }
 
 // --- the show ---------------------------------------------------------------------------------
@@ -78,8 +84,9 @@ void turn(eng::Node* figure) {
     const eng::Vec2 at = figure->getWorldBoundingBox().center();
     eng::Touch finger;
     finger.begin(3, at);
-    eng::Director::getInstance()->dispatchTouch(eng::TouchPhase::Began, &finger);
-    eng::Director::getInstance()->dispatchTouch(eng::TouchPhase::Ended, &finger);
+    eng::Director& director = figure->engine().director();
+    director.dispatchTouch(eng::TouchPhase::Began, &finger);
+    director.dispatchTouch(eng::TouchPhase::Ended, &finger);
 }
 
 struct Goal {
@@ -152,9 +159,10 @@ protected:
     static void visit(int scene) {
         MivoScreenManager::getInstance()->changeScene(scene, false);
         advance(1.1);
-        ASSERT_NE(MivoMainLayer::getInstance()->getUINode(), nullptr);
+        ASSERT_NE(shown<MivoBaseView>(), nullptr);
     }
-    static bool trophyOpen(int station) { return TrophyManager::getInstance()->getTrophy(station).open; }
+    bool trophyOpen(int station) { return game().rewards().isWon(station); }
+    static MivoButtonLayer& bar() { return *MivoButtonLayer::getInstance(); }
     static bool stored(const std::string& key) { return director().getStore().getBoolForKey(key, false); }
 };
 
@@ -162,9 +170,10 @@ TEST_P(StationGoalTest, TheNearestMissesEarnNothingAndTheGoalEarnsTrophyAndNextF
     const Goal& goal = GetParam();
     const std::string next = "map" + std::to_string(goal.station + 1) + "_open";
     visit(goal.scene);
-    MivoButtonLayer::getInstance()->onNext(nullptr);
+    bar().onNext(nullptr);
     frames(1);
     EXPECT_FALSE(trophyOpen(goal.station)) << "next on an untouched station";
+    advance(3.5);
     for (const auto& [what, miss] : goal.misses) {
         visit(goal.scene);
         miss();
@@ -175,10 +184,11 @@ TEST_P(StationGoalTest, TheNearestMissesEarnNothingAndTheGoalEarnsTrophyAndNextF
     frames(1);
     EXPECT_TRUE(trophyOpen(goal.station));
     EXPECT_TRUE(stored("trophy" + std::to_string(goal.station) + "_open"));
-    EXPECT_EQ(TrophyManager::getInstance()->getNewOpenTrophy(), goal.station) << "announced when the step ends";
+    bar().onNext(nullptr);
+    advance(3.2);
+    EXPECT_NE(MivoEffectLayer::getInstance()->getChildByName("TrophyOpenView"), nullptr) << "announced as the step ends";
     if (goal.station < STATION_SHOW) {
-        EXPECT_TRUE(stored(next));
-        EXPECT_EQ(MapManager::getInstance()->getNewOpenMap(), goal.station + 1) << "its sparkle is due";
+        EXPECT_TRUE(stored(next)) << "the next station's flag, whose sparkle is due";
     }
 }
 
@@ -188,16 +198,15 @@ INSTANTIATE_TEST_SUITE_P(EveryStation, StationGoalTest, ::testing::ValuesIn(kGoa
 using PictureKeptTest = StationGoalTest;
 
 TEST_F(PictureKeptTest, APictureKeptOnTheShowMeetsItsGoalAndOneKeptElsewhereDoesNot) {
-    visit(SCENE_DRESS);
-    ShowView::onPictureKept();
-    EXPECT_FALSE(trophyOpen(STATION_SHOW));
-    visit(SCENE_SHOW);
-    MivoButtonLayer::getInstance()->onSave(nullptr);
-    frames(1);
-    MivoBaseView* dialog = onUi("PrintScreenView");
-    ASSERT_NE(dialog, nullptr);
-    tap(part(dialog, "photo"));
-    EXPECT_TRUE(trophyOpen(STATION_SHOW));
+    for (int scene : {SCENE_DRESS, SCENE_SHOW}) {
+        visit(scene);
+        bar().onSave(nullptr);
+        frames(1);
+        MivoBaseView* dialog = onUi("PrintScreenView");
+        ASSERT_NE(dialog, nullptr);
+        tap(part(dialog, "photo"));
+        EXPECT_EQ(trophyOpen(STATION_SHOW), scene == SCENE_SHOW) << "kept on scene " << scene;
+    }
 }
 
 }  // namespace

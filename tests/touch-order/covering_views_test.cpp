@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "app/mivo_button_layer.h"
+#include "engine/core/engine.h"
 #include "collection/collect_open_view.h"
 #include "minigames/da_di_shu_view.h"
 #include "minigames/jie_shui_guo_view.h"
@@ -22,15 +23,19 @@
 namespace touch_order::testing {
 namespace {
 
+MivoButtonLayer& bar() { return *MivoButtonLayer::getInstance(); }
+MivoUiLayer& uiLayer() { return *MivoUiLayer::getInstance(); }
+MivoEffectLayer& effectLayer() { return *MivoEffectLayer::getInstance(); }
+
 template <class Game>
 void openGame() {
-    MivoUiLayer::getInstance()->addHideBannerUI(Game::create());
+    uiLayer().addHideBannerUI(Game::create());
 }
 
 /// The whack-a-mole game with one of its dialogs open.
 void openMoleDialog(bool over) {
     DaDiShuView* game = DaDiShuView::create();
-    MivoUiLayer::getInstance()->addHideBannerUI(game);
+    uiLayer().addHideBannerUI(game);
     if (over) {
         game->onGameOver();
         return;
@@ -44,19 +49,21 @@ void openMoleDialog(bool over) {
     const eng::Vec2 at = pause->getParent()->convertToWorldSpace(pause->getPosition());
     eng::Touch finger;
     finger.begin(7, at);
-    eng::Director::getInstance()->dispatchTouch(eng::TouchPhase::Began, &finger);
-    eng::Director::getInstance()->dispatchTouch(eng::TouchPhase::Ended, &finger);
+    eng::Director& director = game->engine().director();
+    director.dispatchTouch(eng::TouchPhase::Began, &finger);
+    director.dispatchTouch(eng::TouchPhase::Ended, &finger);
 }
 
-void openOnUi(MivoBaseView* view) { MivoUiLayer::getInstance()->addChild(view); }
+void openOnUi(MivoBaseView* view) { uiLayer().addChild(view); }
 
 const Cover kCovers[] = {
-    {"album", [] { MivoButtonLayer::getInstance()->onCollect(nullptr); }},
-    {"cardPopUp", [] { MivoEffectLayer::getInstance()->addChild(CollectOpenView::create(1)); }},
+    {"album", [] { bar().onCollect(nullptr); }},
+    {"cardPopUp", [] { effectLayer().addChild(CollectOpenView::create(1)); }},
     {"trophyPopUp",
      [] {
-         TrophyManager::getInstance()->setNewOpenTrophy(2);
-         TrophyManager::getInstance()->getIsNewOpenTrophy();
+         TrophyManager& trophies = *TrophyManager::getInstance();
+         trophies.setNewOpenTrophy(2);
+         trophies.getIsNewOpenTrophy();
      }},
     {"miniGameChooser", [] { openOnUi(SelectGameView::create()); }},
     {"whackAMole", [] { openGame<DaDiShuView>(); }},
@@ -73,7 +80,7 @@ const Cover kCovers[] = {
     {"buyConfirmation", [] { openOnUi(BuyConfimView::create()); }},
     {"notEnoughCoins", [] { openOnUi(BuyFailView::create()); }},
     {"videoSpinner", [] { openOnUi(VideoLoadingView::create()); }},
-    {"pictureDialog", [] { MivoButtonLayer::getInstance()->onSave(nullptr); }},
+    {"pictureDialog", [] { bar().onSave(nullptr); }},
 };
 
 class CoveringViewTest : public StepTouchTest, public ::testing::WithParamInterface<std::tuple<Cover, Step>> {};
@@ -130,7 +137,7 @@ TEST_F(UncoveredStepTest, TheSameTouchesPickTheItemOfferTheUnlockAndLiftTheTool)
         EXPECT_NE(beneath().record, before.record) << "the item is picked";
         tapAt(centreOf(locked));
         EXPECT_EQ(beneath().buyDialogs, 1) << "the unlock is offered";
-        MivoUiLayer::getInstance()->removeAllChildren();
+        uiLayer().removeAllChildren();
     }
     openStep(Step::Spa);
     const eng::Node* first = toolsOnShow().front();

@@ -22,7 +22,7 @@ TEST_P(StepEndTest, NextPutsTheListAwayAndNothingUnderTheBalloonsAnswers) {
     for (eng::Node* t : toolsOnShow()) spots.push_back(centreOf(t));
     ASSERT_FALSE(spots.empty());
 
-    MivoButtonLayer::getInstance()->onNext(nullptr);
+    topBar().onNext(nullptr);
     frames(1);
     // The list is on its way out; a touch that answered would bring it back (checked below).
     auto choices = [this] {
@@ -42,11 +42,11 @@ TEST_P(StepEndTest, NextPutsTheListAwayAndNothingUnderTheBalloonsAnswers) {
     if (MivoListView* items = list()) {
         EXPECT_FALSE(items->isVisible()) << "the list has slid away";
     }
-    if (MakeUpView* salon = MakeUpView::getInstance()) {
-        EXPECT_EQ(salon->getCurrentList(), -1);
+    if (MakeUpView* shown = salon()) {
+        EXPECT_EQ(shown->getCurrentList(), -1);
     }
     advance(2.5);
-    EXPECT_EQ(MivoScreenManager::getInstance()->getCurrentScene(), SCENE_MAP);
+    EXPECT_EQ(currentScene(), SCENE_MAP);
 }
 
 std::string stepName(const ::testing::TestParamInfo<Step>& info) {
@@ -62,21 +62,22 @@ using TrophyUnderBalloonsTest = StepTouchTest;
 TEST_F(TrophyUnderBalloonsTest, HomeUnderTheBalloonsAnnouncesTheTrophyWhichPlaysItsWholeTimeAndLeadsToTheShelf) {
     for (auto press : {&MivoButtonLayer::onHome, &MivoButtonLayer::onMap}) {
         winEveryTrophy();
-        for (TROPHY_TYPE& trophy : TrophyManager::getInstance()->getTrophies()) trophy.open = trophy.type != 1;
+        TrophyManager& trophies = *TrophyManager::getInstance();
+        for (TROPHY_TYPE& trophy : trophies.getTrophies()) trophy.open = trophy.type != 1;
         openStep(Step::Spa);
-        TrophyManager::getInstance()->onOpenTrophy(1);
-        MivoButtonLayer::getInstance()->onNext(nullptr);
+        trophies.onOpenTrophy(1);
+        topBar().onNext(nullptr);
         advance(1.0);
-        (MivoButtonLayer::getInstance()->*press)(nullptr);
+        (topBar().*press)(nullptr);
         frames(1);
-        ASSERT_NE(MivoEffectLayer::getInstance()->getChildByName("TrophyOpenView"), nullptr) << "the pop-up is shown";
+        ASSERT_NE(effects().getChildByName("TrophyOpenView"), nullptr) << "the pop-up is shown";
         advance(3.8);  // the balloons' switch to the map came and went meanwhile
-        EXPECT_NE(MivoEffectLayer::getInstance()->getChildByName("TrophyOpenView"), nullptr) << "it plays its 4 s";
-        EXPECT_EQ(MivoScreenManager::getInstance()->getCurrentScene(), SCENE_MASK);
+        EXPECT_NE(effects().getChildByName("TrophyOpenView"), nullptr) << "it plays its 4 s";
+        EXPECT_EQ(currentScene(), SCENE_MASK);
         advance(0.3);
-        EXPECT_EQ(MivoScreenManager::getInstance()->getCurrentScene(), SCENE_TROPHY) << "and leads to the shelf";
+        EXPECT_EQ(currentScene(), SCENE_TROPHY) << "and leads to the shelf";
         advance(1.5);
-        EXPECT_EQ(MivoScreenManager::getInstance()->getCurrentScene(), SCENE_TROPHY) << "and the shelf stays";
+        EXPECT_EQ(currentScene(), SCENE_TROPHY) << "and the shelf stays";
         EXPECT_NE(MivoMainLayer::getInstance()->getChildByName("TrophyView"), nullptr);
     }
 }

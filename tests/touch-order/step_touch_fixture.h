@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/mivo_button_layer.h"
 #include "tests/minigames/minigame_fixture.h"
 #include "steps/dress/dress_list_view.h"
 #include "steps/dress/dress_tool_view.h"
@@ -72,21 +73,29 @@ protected:
         }
     }
 
+    static MakeUpView* salon() { return MakeUpView::getInstance(); }
+    static DressView* wardrobe() { return DressView::getInstance(); }
+    static MivoUiLayer& ui() { return *MivoUiLayer::getInstance(); }
+    static MivoEffectLayer& effects() { return *MivoEffectLayer::getInstance(); }
+    static MivoButtonLayer& topBar() { return *MivoButtonLayer::getInstance(); }
+    static MivoScreenManager& screens() { return *MivoScreenManager::getInstance(); }
+    static int currentScene() { return screens().getCurrentScene(); }
+
     static void openScene(int scene) {
-        MivoScreenManager::getInstance()->changeScene(scene, false);
+        screens().changeScene(scene, false);
         advance(1.1);
     }
     static MoveToolView* bar() {
-        if (MakeUpView* salon = MakeUpView::getInstance()) return salon->getToolView();
-        if (DressView* wardrobe = DressView::getInstance()) return wardrobe->getToolView();
+        if (MakeUpView* shown = salon()) return shown->getToolView();
+        if (DressView* shown = wardrobe()) return shown->getToolView();
         for (eng::Node* child : MivoMainLayer::getInstance()->getChildren()) {
             if (auto* spa = dynamic_cast<MaskView*>(child)) return spa->getToolView();
         }
         return nullptr;
     }
     static MivoListView* list() {
-        if (MakeUpView::getInstance()) return MakeUpListView::getInstance();
-        if (DressView* wardrobe = DressView::getInstance()) return wardrobe->getDressList();
+        if (salon()) return MakeUpListView::getInstance();
+        if (DressView* shown = wardrobe()) return shown->getDressList();
         return nullptr;
     }
     static void showPage(MoveToolView* tools, int page) {
@@ -140,22 +149,22 @@ protected:
         if (MivoListView* items = list(); items && items->isVisible() && !items->getIcons().empty()) {
             b.shownList = items->getIcons().front()->getIconStyle();
         }
-        for (eng::Node* child : MivoUiLayer::getInstance()->getChildren()) {
+        for (eng::Node* child : ui().getChildren()) {
             const bool theCovers = std::find(coverParts_.begin(), coverParts_.end(), child) != coverParts_.end();
             b.buyDialogs += child->getName() == "BuyView" && !theCovers;
         }
-        b.copyLifted = MivoEffectLayer::getInstance()->getChildByName("drop_view") != nullptr;
+        b.copyLifted = effects().getChildByName("drop_view") != nullptr;
         return b;
     }
     static eng::Vec2 centreOf(const eng::Node* node) { return node->getWorldBoundingBox().center(); }
 
     /// Opens the cover, or opens it again when a touch pressed its own way out.
     void cover(const Cover& view) {
-        if (showsScreenCover(MivoUiLayer::getInstance()) || showsScreenCover(MivoEffectLayer::getInstance())) return;
+        if (showsScreenCover(&ui()) || showsScreenCover(&effects())) return;
         view.open();
         frames(2);
         coverParts_.clear();
-        for (eng::Node* child : MivoUiLayer::getInstance()->getChildren()) coverParts_.push_back(child);
+        for (eng::Node* child : ui().getChildren()) coverParts_.push_back(child);
     }
     void tapAt(eng::Vec2 at) {
         tap(at);
