@@ -38,7 +38,7 @@ void SelectGameView::onRun() {
 void SelectGameView::onEnter() {
     if (!touchListener_) {
         touchListener_ = eng::makeTouchForwarder(this);
-        if (touchListener_) dispatcher().addEventListenerWithFixedPriority(touchListener_.get(), kTouchPriority);
+        if (touchListener_) dispatcher().addEventListenerWithSceneGraphPriority(touchListener_.get(), this);
     }
     eng::Node::onEnter();  // no base-view listener and no sound throttle here
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "toolkit/mivo_screen_scale.h"
+#include "toolkit/touch_cover.h"
 #include "engine/core/actions_instant.h"
 #include "engine/core/actions_interval.h"
 #include "engine/core/director.h"
@@ -15,7 +16,6 @@
 
 namespace {
 constexpr int kHintZOrder = 101;
-constexpr int kTouchPriority = -2;  // before every view's listener
 constexpr float kUpdateInterval = 0.1f;
 const char* const kUpdateKey = "effectUpdate";
 constexpr int kStarsPerUpdate = 5;
@@ -36,7 +36,8 @@ void MivoEffectLayer::onEnter() {
     schedule([this](float dt) { update(dt); }, kUpdateKey, kUpdateInterval);
     touchListener_ = eng::makeTouchForwarder(this);
     if (!touchListener_) return;
-    engine().getEventDispatcher().addEventListenerWithFixedPriority(touchListener_, kTouchPriority);
+    // The top-most layer: asked after its own pop-ups, before every other view.
+    engine().getEventDispatcher().addEventListenerWithSceneGraphPriority(touchListener_, this);
 }
 
 void MivoEffectLayer::onExit() {
@@ -46,7 +47,9 @@ void MivoEffectLayer::onExit() {
     eng::Layer::onExit();
 }
 
-bool MivoEffectLayer::onTouchBegan(eng::Touch*, eng::Event*) { return getChildByName("drop_view") != nullptr; }
+bool MivoEffectLayer::onTouchBegan(eng::Touch*, eng::Event*) {
+    return getChildByName("drop_view") != nullptr || showsScreenCover(this);
+}
 
 void MivoEffectLayer::update(float) {
     if (isScreenStar) addScreenStar();

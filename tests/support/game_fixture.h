@@ -79,6 +79,10 @@ protected:
     static void winEveryTrophy() {
         for (TROPHY_TYPE& trophy : TrophyManager::getInstance()->getTrophies()) trophy.open = true;
     }
+    /// Marks every card open, so no new-card pop-up comes to cover a long run of taps.
+    static void openEveryCard() {
+        for (COLLECT_TYPE& card : CollectionManager::getInstance()->getCollects()) card.open = true;
+    }
 
     /// Runs n frames of 1/60 s.
     static void frames(int n) {
