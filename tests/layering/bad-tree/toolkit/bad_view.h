@@ -1,6 +1,7 @@
-// Breaks both source rules on purpose: a relative include, one that resolves only beside this
-// file, and raw node pointers kept in fields. The layering tests run the rules on this tree and
-// expect each offence to be named, and nothing that is fine.
+// Breaks the source rules on purpose: a relative include, one that resolves only beside this
+// file, raw node pointers kept in fields, and a getInstance() call beyond the folder's budget.
+// The layering tests run the rules on this tree and expect each offence to be named, and
+// nothing that is fine.
 #pragma once
 
 #include <map>
@@ -24,6 +25,10 @@ public:
         auto call = [this, local] { (void)local; (void)this; };
         call();
     }
+    /// A facade declared is no call.
+    static BadView* getInstance();
+    /// A call: the budget of this tree allows none.
+    void reachOut() { getInstance()->helper(nullptr); }
 
     struct Slot {
         eng::Node* inNested = nullptr;
