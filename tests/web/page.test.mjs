@@ -202,7 +202,7 @@ test('a phone plays from the title to the spa, foams the face as the native game
   await page.close();
 });
 
-test('Escape and the back gesture are the back key: the host sheet, then the exit question, and no plays on', async () => {
+test('Escape and the back gesture are the back key: the host sheet, then the exit question, no plays on; a hidden tab stops the game', async () => {
   const page = await phonePage(session.browser);
   await page.goto(session.base);
   await waitForGame(page);
@@ -223,6 +223,18 @@ test('Escape and the back gesture are the back key: the host sheet, then the exi
   const box = await (await page.$('#host .exit .no')).boundingBox();
   await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
   await page.waitForSelector('#host .exit', { hidden: true, timeout: 5000 });
+
+  // A hidden tab is the app in the background: not one frame runs until it shows again.
+  const setHidden = (hidden) => page.evaluate((hidden) => {
+    Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => (hidden ? 'hidden' : 'visible') });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+  await setHidden(true);
+  const hiddenAt = (await stateOf(page)).frame;
+  await sleep(500);
+  assert.equal((await stateOf(page)).frame, hiddenAt, 'frames ran in a hidden tab');
+  await setHidden(false);
+  await waitForState(page, (s) => s.frame > hiddenAt + 10, 'the game to run again');
   assert.deepEqual(page.problems, []);
   await page.close();
 });
