@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/platform/durable_files.h"
 #include "engine/platform/log.h"
 
 namespace eng {
@@ -132,7 +133,7 @@ Status replaceFileAtomically(const std::string& path, const void* data, size_t s
         return failed;
     }
     syncDirectoryOf(path);
-    return Status::ok();
+    return keepReplacedFile(path, keepPreviousAs);
 }
 
 bool writeFileAtomically(const std::string& path, const void* data, size_t size) {

@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <zlib.h>
 
 #include <cerrno>
 #include <charconv>
@@ -12,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/platform/checksum.h"
 #include "engine/platform/file_utils.h"
 #include "engine/platform/log.h"
 #include "engine/platform/status.h"
@@ -25,10 +25,7 @@ constexpr std::string_view kHeaderPrefix = "tessaluna-store ";
 
 using Values = std::map<std::string, KeyValueStore::Value>;
 
-uint32_t checksum(std::string_view bytes) {
-    uLong crc = crc32(0L, Z_NULL, 0);
-    return static_cast<uint32_t>(crc32(crc, reinterpret_cast<const Bytef*>(bytes.data()), static_cast<uInt>(bytes.size())));
-}
+uint32_t checksum(std::string_view bytes) { return crc32Of(bytes); }
 
 std::string serialize(const Values& values) {
     std::string out;
