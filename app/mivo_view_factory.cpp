@@ -10,7 +10,7 @@ void MivoViewFactory::setBuilder(const std::string& viewName, Builder builder) {
 MivoBaseView* MivoViewFactory::create(const std::string& viewName) const {
     auto it = builders_.find(viewName);
     if (it == builders_.end() || !it->second) {
-        ENG_LOG_ERROR("views", "no view is registered as \"%s\"; register its builder in game/scene_views.cpp",
+        ENG_LOG_ERROR("views", "no view is registered as \"%s\"; register its builder in wiring/scene_views.cpp",
                       viewName.c_str());
         return nullptr;
     }

@@ -1,7 +1,7 @@
 // Builds the game's views by class name, so the scene switcher, the button bar and the trophy
 // manager can open views whose code lives in other folders (the steps, the scenes, the
 // collection). Each of those folders registers its builder once, at start-up, from the wiring
-// list in game/scene_views.cpp; a name nobody registered builds nothing (one log line).
+// list in wiring/scene_views.cpp; a name nobody registered builds nothing (one log line).
 //
 // Names are the views' class names: "LogoView", "HomeView", "MapView", "MaskView",
 // "MakeUpView", "DressView", "IoveView", "ShowView", "TrophyView" (the scenes), and

@@ -1,10 +1,10 @@
-#include "bench_game.h"
+#include "bench/bench_game.h"
 
 #include <filesystem>
 
 #include "engine/core/director.h"
 #include "engine/core/engine.h"
-#include "game/game.h"
+#include "wiring/game.h"
 
 Game& benchGame() {
     static Game* game = [] {

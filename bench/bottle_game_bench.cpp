@@ -6,10 +6,10 @@
 
 #include "app/mivo_screen_manager.h"
 #include "app/mivo_ui_layer.h"
-#include "bench_game.h"
+#include "bench/bench_game.h"
 #include "engine/core/director.h"
 #include "engine/render/software_renderer.h"
-#include "game/game.h"
+#include "wiring/game.h"
 #include "minigames/rong_ping_zi_data.h"
 #include "minigames/rong_ping_zi_pieces.h"
 #include "minigames/rong_ping_zi_view.h"

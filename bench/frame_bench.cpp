@@ -13,8 +13,8 @@
 #include <memory>
 #include <string>
 
-#include "allocation_counter.h"
-#include "bench_game.h"
+#include "bench/allocation_counter.h"
+#include "bench/bench_game.h"
 #include "app/mivo_screen_manager.h"
 #include "app/mivo_ui_layer.h"
 #include "engine/core/director.h"
@@ -22,11 +22,11 @@
 #include "engine/core/node.h"
 #include "engine/render/software_renderer.h"
 #include "engine/render/tile_pool.h"
-#include "game/game.h"
+#include "wiring/game.h"
 #include "minigames/da_di_shu_view.h"
 #include "minigames/jie_shui_guo_view.h"
 #include "minigames/rong_ping_zi_view.h"
-#include "sdl_replay.h"
+#include "bench/sdl_replay.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "bench_game.h"
+#include "bench/bench_game.h"
 #include "engine/core/director.h"
 #include "state/mivo_data.h"
 #include "state/mivo_local_manager.h"

@@ -15,7 +15,7 @@
 #include "app/mivo_main_layer.h"
 #include "app/mivo_screen_manager.h"
 #include "app/mivo_ui_layer.h"
-#include "bench_game.h"
+#include "bench/bench_game.h"
 #include "engine/core/director.h"
 #include "minigames/da_di_shu_view.h"
 #include "minigames/jie_shui_guo_view.h"

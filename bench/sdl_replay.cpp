@@ -1,7 +1,7 @@
 // Replaying a draw list through SDL's software renderer: quads become SDL_RenderCopyEx calls
 // (source rectangle from the texture coordinates, angle and flips from the corners), flat
 // quads filled rectangles, anything else SDL_RenderGeometry.
-#include "sdl_replay.h"
+#include "bench/sdl_replay.h"
 
 #include <SDL.h>
 

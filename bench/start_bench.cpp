@@ -13,7 +13,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "program_run.h"
+#include "bench/program_run.h"
 
 namespace {
 

@@ -4,13 +4,13 @@
 
 #include <string>
 
-#include "hosts/desktop/game_link.h"
+#include "hosts/common/game_link.h"
 
 namespace desktop {
 
 /// The built-in demo: "board" holds "square#1" and "square#2" (drag them), "button" (a tap
 /// toggles "lamp"'s visibility) and a "counter" whose tag counts the taps.
-class DemoLink final : public GameLink {
+class DemoLink final : public hosts::GameLink {
 public:
     void launch() override;
     std::vector<std::pair<std::string, eng::Node*>> roots() const override;
@@ -20,7 +20,7 @@ private:
 };
 
 /// Shows one scene file, fitted inside the window.
-class SceneViewerLink final : public GameLink {
+class SceneViewerLink final : public hosts::GameLink {
 public:
     explicit SceneViewerLink(std::string file) : file_(std::move(file)) {}
     void launch() override;

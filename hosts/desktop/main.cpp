@@ -20,13 +20,13 @@
 #include "engine/platform/status.h"
 #include "engine/render/software_renderer.h"
 #include "hosts/desktop/demo_link.h"
-#include "hosts/desktop/game_app_link.h"
+#include "hosts/common/game_app_link.h"
 #include "hosts/desktop/host_overlay.h"
-#include "hosts/desktop/monkey.h"
-#include "hosts/desktop/options.h"
-#include "hosts/desktop/recording_audio.h"
-#include "hosts/desktop/script.h"
-#include "hosts/desktop/script_runner.h"
+#include "hosts/common/monkey.h"
+#include "hosts/common/options.h"
+#include "hosts/common/recording_audio.h"
+#include "hosts/common/script.h"
+#include "hosts/common/script_runner.h"
 #include "hosts/desktop/visible_host_bridge.h"
 #include "hosts/desktop/window_host.h"
 
@@ -36,7 +36,7 @@
 
 namespace {
 namespace fs = std::filesystem;
-using desktop::Options;
+using hosts::Options;
 
 constexpr int kBadUsage = 2;
 
@@ -100,15 +100,15 @@ eng::Status prepareEngine(const Options& o) {
 }
 
 /// With an overlay (a windowed game) the host calls are shown in the window.
-std::unique_ptr<desktop::GameLink> makeLink(const Options& o, desktop::HostOverlay* overlay) {
+std::unique_ptr<hosts::GameLink> makeLink(const Options& o, desktop::HostOverlay* overlay) {
     if (o.demo) return std::make_unique<desktop::DemoLink>();
     if (!o.showScene.empty()) return std::make_unique<desktop::SceneViewerLink>(o.showScene);
-    if (overlay) return desktop::makeGameLink(std::make_unique<desktop::VisibleHostBridge>(*overlay));
-    return desktop::makeGameLink(o.headless);
+    if (overlay) return hosts::makeGameLink(std::make_unique<desktop::VisibleHostBridge>(*overlay));
+    return hosts::makeGameLink(std::make_unique<desktop::PictureHostBridge>(!o.headless));
 }
 
 /// The window's stand-in for the phone's host, reporting rewarded videos to the game's link.
-std::unique_ptr<desktop::HostOverlay> makeOverlay(const Options& o, desktop::GameLink*& game) {
+std::unique_ptr<desktop::HostOverlay> makeOverlay(const Options& o, hosts::GameLink*& game) {
     desktop::HostOverlay::Settings settings;
     settings.moreGamesPage = o.moreGamesPage;
     settings.privacyPage = o.privacyPage;
@@ -119,7 +119,7 @@ std::unique_ptr<desktop::HostOverlay> makeOverlay(const Options& o, desktop::Gam
 
 // One frame of the launched game, drawn: in the window as always, headless into a picture of
 // the render size as a screenshot would be. Start-up is timed up to here.
-void drawFirstFrame(desktop::WindowHost* window, desktop::GameLink& link) {
+void drawFirstFrame(desktop::WindowHost* window, hosts::GameLink& link) {
     eng::Director& d = *eng::Director::getInstance();
     if (window) {
         window->stepScripted(link);
@@ -146,18 +146,18 @@ int main(int argc, char** argv) {
     // session would grow with every scene visited.
     mallopt(M_ARENA_MAX, 1);
 #endif
-    auto parsed = desktop::parseOptions(argc, argv);
+    auto parsed = hosts::parseOptions(argc, argv);
     if (!parsed) return usageError(parsed.status().message());
     const Options& o = *parsed;
     if (o.monkeyEvents > 0 && (!o.headless || !o.scriptFile.empty() || o.demo || !o.showScene.empty()))
         return usageError("--monkey plays the game headless: use it with --headless and without --script, --demo or --show");
     if (o.help) {
-        std::fputs(desktop::usageText(), stdout);
+        std::fputs(hosts::usageText(), stdout);
         return 0;
     }
     eng::setLogLevel(o.verbose ? eng::LogLevel::Debug : eng::LogLevel::Error);
 
-    std::vector<desktop::Command> script;
+    std::vector<hosts::Command> script;
     if (!o.scriptFile.empty()) {
         std::error_code ec;
         if (fs::is_directory(o.scriptFile, ec)) return usageError("script '" + o.scriptFile + "' is a directory, not a file");
@@ -165,7 +165,7 @@ int main(int argc, char** argv) {
         if (!in) return usageError("cannot read script '" + o.scriptFile + "'");
         std::stringstream text;
         text << in.rdbuf();
-        auto commands = desktop::parseScript(text.str());
+        auto commands = hosts::parseScript(text.str());
         if (!commands) return usageError(o.scriptFile + ":" + commands.status().message());
         script = std::move(commands.value());
     }
@@ -182,11 +182,11 @@ int main(int argc, char** argv) {
         eng::Director::getInstance()->setDrawEveryFrame(false);
     }
 
-    auto audio = std::make_unique<desktop::RecordingAudio>(openAudio(o.headless));
+    auto audio = std::make_unique<hosts::RecordingAudio>(openAudio(o.headless));
     const eng::HeadlessAudio* sounds = &audio->record();
     eng::Director::getInstance()->setAudio(std::move(audio));
 
-    desktop::GameLink* game = nullptr;  // what the overlay reports the videos to
+    hosts::GameLink* game = nullptr;  // what the overlay reports the videos to
     std::unique_ptr<desktop::HostOverlay> overlay;
     if (window && runsGame(o)) overlay = makeOverlay(o, game);
     auto link = makeLink(o, overlay.get());
@@ -200,14 +200,14 @@ int main(int argc, char** argv) {
         std::fflush(nullptr);
         std::_Exit(0);
     } else if (o.monkeyEvents > 0) {
-        desktop::Monkey monkey(*link, [] { eng::Director::getInstance()->tick(); }, o.seed);
+        hosts::Monkey monkey(*link, [] { eng::Director::getInstance()->tick(); }, o.seed);
         status = monkey.run(o.monkeyEvents);
     } else if (!o.scriptFile.empty()) {
         auto step = [&] {
             if (window) window->stepScripted(*link);
             else eng::Director::getInstance()->tick();
         };
-        desktop::ScriptRunner runner(*link, step, sounds, o.scriptFile);
+        hosts::ScriptRunner runner(*link, step, sounds, o.scriptFile);
         if (window) {
             runner.setWindowShot([&](const std::string& file) { return window->shot(file); });
             runner.setPressFilter([&](eng::Vec2 at) { return window->overlayTakes(at); });

@@ -142,7 +142,7 @@ void WindowHost::updateOverlay(float dt) {
     if (impl_->overlay) impl_->overlay->update(dt);
 }
 
-bool WindowHost::pumpEvents(GameLink& link) {
+bool WindowHost::pumpEvents(hosts::GameLink& link) {
     eng::Director& d = *eng::Director::getInstance();
     const eng::Size win = d.getWinSize();
     auto toWorld = [&](float windowX, float windowY) {
@@ -211,7 +211,7 @@ bool WindowHost::pumpEvents(GameLink& link) {
     return !impl_->closed;
 }
 
-void WindowHost::play(GameLink& link) {
+void WindowHost::play(hosts::GameLink& link) {
     eng::Director& d = *eng::Director::getInstance();
     d.setClock(eng::ClockKind::Real);
     const Uint64 frequency = SDL_GetPerformanceFrequency();
@@ -228,7 +228,7 @@ void WindowHost::play(GameLink& link) {
     }
 }
 
-bool WindowHost::stepScripted(GameLink& link) {
+bool WindowHost::stepScripted(hosts::GameLink& link) {
     eng::Director::getInstance()->setClock(eng::ClockKind::Virtual);
     if (!pumpEvents(link)) return false;
     eng::Director::getInstance()->tick();

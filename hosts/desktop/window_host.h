@@ -10,7 +10,7 @@
 
 #include "engine/core/math.h"
 #include "engine/platform/status.h"
-#include "hosts/desktop/game_link.h"
+#include "hosts/common/game_link.h"
 
 namespace desktop {
 
@@ -34,12 +34,12 @@ public:
     /// Writes the window as shown now, overlay included, to a PNG file; false when it cannot.
     bool shot(const std::string& file);
     /// Plays until the window is closed: real clock, one frame per display refresh.
-    void play(GameLink& link);
+    void play(hosts::GameLink& link);
     /// Runs one scripted frame (virtual clock) and presents it; false once the window closed.
-    bool stepScripted(GameLink& link);
+    bool stepScripted(hosts::GameLink& link);
 
 private:
-    bool pumpEvents(GameLink& link);  // false when the user closed the window
+    bool pumpEvents(hosts::GameLink& link);  // false when the user closed the window
     void updateOverlay(float dt);     // the overlay's timers after a frame
 
     struct Impl;

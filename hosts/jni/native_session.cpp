@@ -11,8 +11,8 @@
 #include "engine/core/director.h"
 #include "engine/core/engine.h"
 #include "engine/platform/log.h"
-#include "hosts/desktop/game_app_link.h"
-#include "hosts/desktop/state_dump.h"
+#include "hosts/common/game_app_link.h"
+#include "hosts/common/state_dump.h"
 #include "hosts/jni/jni_host_bridge.h"
 
 namespace jnihost {
@@ -75,7 +75,7 @@ void NativeSession::start(const std::string& assetDir, const std::string& dataDi
     d.getStore().open((fs::path(dataDir) / kStoreFile).string());
     renderer_ = std::make_unique<eng::SoftwareRenderer>(width, height);
     renderer_->setIncremental(true);  // its picture is only ever copied out: redraw what changed
-    link_ = desktop::makeGameLink(std::make_unique<JniHostBridge>());
+    link_ = hosts::makeGameLink(std::make_unique<JniHostBridge>());
     engineThread_ = std::this_thread::get_id();
     running_ = true;
     link_->launch();
@@ -158,7 +158,7 @@ bool NativeSession::render(uint8_t* rgba, size_t bytes) {
 std::string NativeSession::state() {
     const auto* sounds = dynamic_cast<const eng::HeadlessAudio*>(&director().getAudio());
     // Names come from asset files: bytes that are not UTF-8 are replaced rather than thrown on.
-    return desktop::dumpState(*link_, sounds).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    return hosts::dumpState(*link_, sounds).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 }  // namespace jnihost

@@ -14,7 +14,7 @@
 #include "engine/core/event.h"
 #include "engine/render/software_renderer.h"
 
-namespace desktop {
+namespace hosts {
 class GameLink;
 }
 namespace eng {
@@ -61,7 +61,7 @@ private:
     void start(const std::string& assetDir, const std::string& dataDir, int width, int height);
 
     std::unique_ptr<eng::Engine> engine_;
-    std::unique_ptr<desktop::GameLink> link_;
+    std::unique_ptr<hosts::GameLink> link_;
     std::unique_ptr<eng::SoftwareRenderer> renderer_;
     std::thread::id engineThread_;
     int width_ = 0, height_ = 0;

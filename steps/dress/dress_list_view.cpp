@@ -8,7 +8,7 @@
 #include "engine/media/sprite.h"
 #include "state/mivo_data.h"
 #include "steps/dress/dress_lists.h"
-#include "steps/dress/save_face_view.h"
+#include "steps/portrait/save_face_view.h"
 #include "toolkit/mivo_screen_scale.h"
 
 void DressListView::onRun() {

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "steps/dress/save_face_view.h"
+#include "steps/portrait/save_face_view.h"
 
 class MivoData;
 

@@ -6,7 +6,7 @@
 
 #include "engine/core/ref.h"
 #include "steps/dress/dress_list_view.h"
-#include "steps/dress/save_face_view.h"
+#include "steps/portrait/save_face_view.h"
 
 class DressToolView;
 class MivoViewFactory;

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "engine/core/math.h"
-#include "steps/dress/save_face_view.h"
+#include "steps/portrait/save_face_view.h"
 
 class MivoViewFactory;
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "engine/core/ref.h"
-#include "steps/dress/save_face_view.h"
+#include "steps/portrait/save_face_view.h"
 #include "steps/makeup/make_up_features.h"
 
 class MakeUpListView;

@@ -14,7 +14,7 @@
 #include "engine/media/label.h"
 #include "engine/media/sprite.h"
 #include "engine/media/texture.h"
-#include "home/home_fixture.h"
+#include "tests/home/home_fixture.h"
 #include "state/collection_manager.h"
 #include "state/trophy_manager.h"
 

@@ -12,7 +12,7 @@
 #include "app/mivo_screen_manager.h"
 #include "engine/core/director.h"
 #include "engine/core/event.h"
-#include "support/game_fixture.h"
+#include "tests/support/game_fixture.h"
 
 namespace dress::testing {
 

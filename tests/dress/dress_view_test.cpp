@@ -6,7 +6,7 @@
 #include "app/dragon_bones_view.h"
 #include "app/mivo_button_layer.h"
 #include "app/mivo_ui_layer.h"
-#include "dress_fixture.h"
+#include "tests/dress/dress_fixture.h"
 #include "engine/media/sprite.h"
 #include "engine/render/render_texture.h"
 #include "state/mivo_data.h"

@@ -10,7 +10,7 @@
 #include "app/mivo_ui_layer.h"
 #include "bridge/mivo_print_screen_manager.h"
 #include "bridge/mivo_sdk_manager.h"
-#include "dress_fixture.h"
+#include "tests/dress/dress_fixture.h"
 #include "engine/media/image.h"
 #include "engine/media/sprite.h"
 #include "engine/media/texture.h"

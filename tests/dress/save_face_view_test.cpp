@@ -14,8 +14,8 @@
 #include "engine/render/render_texture.h"
 #include "engine/skeleton/armature_display.h"
 #include "state/mivo_data.h"
-#include "steps/dress/save_face_view.h"
-#include "support/game_fixture.h"
+#include "steps/portrait/save_face_view.h"
+#include "tests/support/game_fixture.h"
 #include "toolkit/mivo_effect_layer.h"
 #include "toolkit/mivo_list_icon_view.h"
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/dragon_bones_view.h"
-#include "dress_fixture.h"
+#include "tests/dress/dress_fixture.h"
 #include "engine/media/sprite.h"
 #include "state/mivo_data.h"
 #include "steps/dress/show_view.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/mivo_button_layer.h"
-#include "dress_fixture.h"
+#include "tests/dress/dress_fixture.h"
 #include "engine/media/sprite.h"
 #include "engine/platform/random.h"
 #include "steps/dress/step_end_view.h"

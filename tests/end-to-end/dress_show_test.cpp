@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "engine/media/image.h"
-#include "program_runner.h"
+#include "tests/end-to-end/program_runner.h"
 
 namespace e2e {
 namespace {

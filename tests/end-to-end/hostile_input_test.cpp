@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "program_runner.h"
+#include "tests/end-to-end/program_runner.h"
 
 namespace e2e {
 namespace {

@@ -1,4 +1,4 @@
-#include "program_runner.h"
+#include "tests/end-to-end/program_runner.h"
 
 #include <sys/wait.h>
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/media/image.h"
-#include "program_runner.h"
+#include "tests/end-to-end/program_runner.h"
 
 namespace e2e {
 namespace {

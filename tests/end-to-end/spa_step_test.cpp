@@ -6,8 +6,8 @@
 #include <sstream>
 
 #include "engine/media/image.h"
-#include "pictures.h"
-#include "program_runner.h"
+#include "tests/end-to-end/pictures.h"
+#include "tests/end-to-end/program_runner.h"
 
 namespace e2e {
 namespace {

@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "program_runner.h"
+#include "tests/end-to-end/program_runner.h"
 
 namespace e2e {
 namespace {

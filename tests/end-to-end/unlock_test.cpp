@@ -5,7 +5,7 @@
 
 #include <sstream>
 
-#include "program_runner.h"
+#include "tests/end-to-end/program_runner.h"
 
 namespace e2e {
 namespace {

@@ -6,8 +6,8 @@
 #include "engine/core/director.h"
 #include "engine/core/engine.h"
 #include "engine/core/node.h"
-#include "support/engine_fixture.h"
-#include "support/test_engine.h"
+#include "tests/support/engine_fixture.h"
+#include "tests/support/test_engine.h"
 
 namespace eng {
 namespace {

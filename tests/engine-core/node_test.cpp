@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "support/engine_fixture.h"
+#include "tests/support/engine_fixture.h"
 
 namespace eng {
 namespace {

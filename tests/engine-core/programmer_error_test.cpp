@@ -8,7 +8,7 @@
 #include "engine/core/event.h"
 #include "engine/core/node.h"
 #include "engine/platform/assert.h"
-#include "support/engine_fixture.h"
+#include "tests/support/engine_fixture.h"
 
 namespace eng {
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "fixture_encoding.h"
+#include "tests/engine-media/fixture_encoding.h"
 #include "engine/media/particle_config.h"
 #include "engine/platform/file_utils.h"
 

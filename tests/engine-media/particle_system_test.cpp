@@ -12,11 +12,11 @@
 #include <unistd.h>
 #include <vector>
 
-#include "fixture_encoding.h"
+#include "tests/engine-media/fixture_encoding.h"
 #include "engine/media/image.h"
 #include "engine/media/particle_system.h"
 #include "engine/media/texture.h"
-#include "support/engine_fixture.h"
+#include "tests/support/engine_fixture.h"
 
 namespace eng {
 namespace {

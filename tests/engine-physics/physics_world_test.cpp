@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/physics/physics_world.h"
-#include "support/engine_fixture.h"
+#include "tests/support/engine_fixture.h"
 
 namespace eng::testing {
 namespace {

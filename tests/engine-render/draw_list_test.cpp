@@ -9,8 +9,8 @@
 #include "engine/media/sprite.h"
 #include "engine/render/sdl_renderer.h"
 #include "engine/render/software_renderer.h"
-#include "render_test_util.h"
-#include "support/engine_fixture.h"
+#include "tests/engine-render/render_test_util.h"
+#include "tests/support/engine_fixture.h"
 
 namespace eng {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "engine/render/draw_list.h"
 #include "engine/render/software_renderer.h"
-#include "render_test_util.h"
+#include "tests/engine-render/render_test_util.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "engine/media/sprite.h"
 #include "engine/media/texture.h"
 #include "engine/render/render_texture.h"
-#include "support/engine_fixture.h"
+#include "tests/support/engine_fixture.h"
 
 namespace eng {
 namespace {

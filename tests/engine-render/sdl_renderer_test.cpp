@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "engine/core/ref.h"
-#include "render_test_util.h"
+#include "tests/engine-render/render_test_util.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/media/sprite.h"
-#include "render_test_util.h"
-#include "support/engine_fixture.h"
+#include "tests/engine-render/render_test_util.h"
+#include "tests/support/engine_fixture.h"
 
 namespace eng {
 namespace {

@@ -6,7 +6,7 @@
 #include <limits>
 #include <vector>
 
-#include "render_test_util.h"
+#include "tests/engine-render/render_test_util.h"
 
 namespace {
 

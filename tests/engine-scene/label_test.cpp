@@ -5,7 +5,7 @@
 #include "engine/core/renderer.h"
 #include "engine/media/label.h"
 #include "engine/media/texture.h"
-#include "scene_fixture.h"
+#include "tests/engine-scene/scene_fixture.h"
 
 namespace eng {
 namespace {

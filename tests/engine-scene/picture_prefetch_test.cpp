@@ -8,7 +8,7 @@
 #include "engine/media/texture.h"
 #include "engine/media/texture_cache.h"
 #include "engine/scene/scene_reader.h"
-#include "scene_fixture.h"
+#include "tests/engine-scene/scene_fixture.h"
 
 namespace eng {
 namespace {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/media/image.h"
-#include "support/engine_fixture.h"
+#include "tests/support/engine_fixture.h"
 
 namespace eng::testing {
 

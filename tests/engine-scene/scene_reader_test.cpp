@@ -5,7 +5,7 @@
 #include "engine/scene/scene_file.h"
 #include "engine/scene/scene_reader.h"
 #include "engine/ui/loading_bar.h"
-#include "scene_fixture.h"
+#include "tests/engine-scene/scene_fixture.h"
 
 namespace eng {
 namespace {

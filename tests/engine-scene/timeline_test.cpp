@@ -4,7 +4,7 @@
 #include "engine/core/actions_interval.h"
 #include "engine/media/sprite.h"
 #include "engine/scene/scene_reader.h"
-#include "scene_fixture.h"
+#include "tests/engine-scene/scene_fixture.h"
 
 namespace eng {
 namespace {

@@ -6,8 +6,8 @@
 #include "engine/render/software_renderer.h"
 #include "engine/skeleton/armature_display.h"
 #include "engine/skeleton/skeleton_factory.h"
-#include "skeleton_fixture.h"
-#include "support/engine_fixture.h"
+#include "tests/engine-skeleton/skeleton_fixture.h"
+#include "tests/support/engine_fixture.h"
 
 namespace eng {
 namespace {

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "engine/skeleton/pose.h"
-#include "skeleton_fixture.h"
+#include "tests/engine-skeleton/skeleton_fixture.h"
 
 namespace eng {
 namespace {

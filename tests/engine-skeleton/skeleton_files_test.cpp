@@ -7,7 +7,7 @@
 #include "engine/platform/file_utils.h"
 #include "engine/skeleton/atlas_json.h"
 #include "engine/skeleton/skeleton_json.h"
-#include "skeleton_fixture.h"
+#include "tests/engine-skeleton/skeleton_fixture.h"
 
 namespace eng {
 namespace {

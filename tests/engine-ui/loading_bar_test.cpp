@@ -5,7 +5,7 @@
 
 #include "engine/render/software_renderer.h"
 #include "engine/ui/loading_bar.h"
-#include "ui_fixture.h"
+#include "tests/engine-ui/ui_fixture.h"
 
 namespace eng {
 namespace {

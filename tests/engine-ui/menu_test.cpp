@@ -5,7 +5,7 @@
 
 #include "engine/media/sprite.h"
 #include "engine/ui/menu.h"
-#include "ui_fixture.h"
+#include "tests/engine-ui/ui_fixture.h"
 
 namespace eng {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "engine/core/renderer.h"
 #include "engine/ui/table_view.h"
-#include "ui_fixture.h"
+#include "tests/engine-ui/ui_fixture.h"
 
 namespace eng {
 namespace {

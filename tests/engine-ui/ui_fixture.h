@@ -10,7 +10,7 @@
 
 #include "engine/core/event.h"
 #include "engine/media/image.h"
-#include "support/engine_fixture.h"
+#include "tests/support/engine_fixture.h"
 
 namespace eng::testing {
 

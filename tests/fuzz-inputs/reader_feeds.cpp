@@ -1,7 +1,7 @@
 // The readers' fuzzing entry points: each turns bytes into the reader's input and runs it as
 // far as the game would (parse, then build, pose, lay out or run what parsed), leaving nothing
 // behind for the next input.
-#include "reader_feeds.h"
+#include "tests/fuzz-inputs/reader_feeds.h"
 
 #include <string_view>
 
@@ -17,7 +17,7 @@
 #include "engine/skeleton/atlas_json.h"
 #include "engine/skeleton/pose.h"
 #include "engine/skeleton/skeleton_json.h"
-#include "hosts/desktop/script.h"
+#include "hosts/common/script.h"
 
 namespace fuzzing {
 namespace {
@@ -74,7 +74,7 @@ void feedStoreFile(const uint8_t* data, size_t size) {
 }
 
 void feedScript(const uint8_t* data, size_t size) {
-    (void)desktop::parseScript(text(data, size));
+    (void)hosts::parseScript(text(data, size));
 }
 
 const std::vector<Reader>& readers() {

@@ -8,7 +8,7 @@
 #include <iterator>
 
 #include "engine/platform/log.h"
-#include "reader_feeds.h"
+#include "tests/fuzz-inputs/reader_feeds.h"
 
 namespace fuzzing {
 namespace {

@@ -16,7 +16,7 @@
 #include "engine/core/director.h"
 #include "engine/core/event.h"
 #include "scenes/iove_view.h"
-#include "support/game_fixture.h"
+#include "tests/support/game_fixture.h"
 #include "toolkit/mivo_effect_layer.h"
 
 namespace gift::testing {

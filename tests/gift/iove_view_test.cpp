@@ -6,7 +6,7 @@
 
 #include "engine/core/ref.h"
 #include "engine/media/sprite.h"
-#include "gift_fixture.h"
+#include "tests/gift/gift_fixture.h"
 
 namespace gift::testing {
 namespace {

@@ -14,8 +14,8 @@
 #include "engine/core/event.h"
 #include "engine/media/particle_system.h"
 #include "scenes/home_view.h"
-#include "state/views/map_view.h"
-#include "support/game_fixture.h"
+#include "state_views/map_view.h"
+#include "tests/support/game_fixture.h"
 #include "toolkit/mivo_effect_layer.h"
 
 namespace home::testing {

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "home_fixture.h"
+#include "tests/home/home_fixture.h"
 
 namespace home::testing {
 namespace {

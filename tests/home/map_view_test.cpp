@@ -2,7 +2,7 @@
 // takes one tap only; a newly opened map's station sparkles once.
 #include <gtest/gtest.h>
 
-#include "home_fixture.h"
+#include "tests/home/home_fixture.h"
 #include "app/mivo_ui_layer.h"
 #include "minigames/mini_game_view.h"
 #include "state/map_manager.h"

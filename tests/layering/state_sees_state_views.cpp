@@ -1,2 +1,2 @@
 // Must not compile: the model includes the views that show it.
-#include "state/views/lock_view.h"
+#include "state_views/lock_view.h"

@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "engine/platform/log.h"
-#include "makeup_fixture.h"
+#include "tests/makeup/makeup_fixture.h"
 #include "toolkit/mivo_effect_layer.h"
 
 namespace makeup::testing {

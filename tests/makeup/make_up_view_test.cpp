@@ -5,7 +5,7 @@
 #include "app/dragon_bones_view.h"
 #include "app/mivo_ui_layer.h"
 #include "engine/render/render_texture.h"
-#include "makeup_fixture.h"
+#include "tests/makeup/makeup_fixture.h"
 #include "toolkit/mivo_effect_layer.h"
 
 namespace makeup::testing {

@@ -19,7 +19,7 @@
 #include "steps/makeup/make_up_list_view.h"
 #include "steps/makeup/make_up_tool_view.h"
 #include "steps/makeup/make_up_view.h"
-#include "support/game_fixture.h"
+#include "tests/support/game_fixture.h"
 #include "toolkit/mivo_list_icon_view.h"
 
 namespace makeup::testing {

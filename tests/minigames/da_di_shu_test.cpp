@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "minigame_fixture.h"
+#include "tests/minigames/minigame_fixture.h"
 #include "minigames/da_di_shu_view.h"
 #include "minigames/di_shu_view.h"
 

@@ -4,7 +4,7 @@
 // the falling items.
 #include <gtest/gtest.h>
 
-#include "minigame_fixture.h"
+#include "tests/minigames/minigame_fixture.h"
 #include "minigames/jie_shui_guo_view.h"
 #include "minigames/shui_guo_view.h"
 

@@ -7,12 +7,12 @@
 
 #include "app/mivo_button_layer.h"
 #include "bridge/mivo_sdk_manager.h"
-#include "minigame_fixture.h"
+#include "tests/minigames/minigame_fixture.h"
 #include "minigames/da_di_shu_view.h"
 #include "minigames/jie_shui_guo_view.h"
 #include "minigames/rong_ping_zi_view.h"
 #include "minigames/select_game_view.h"
-#include "state/views/lock_dialogs.h"
+#include "state_views/lock_dialogs.h"
 
 namespace minigames::testing {
 namespace {

@@ -14,9 +14,9 @@
 #include "engine/core/event.h"
 #include "engine/media/label.h"
 #include "minigames/mini_game_view.h"
-#include "state/views/map_view.h"
+#include "state_views/map_view.h"
 #include "state/mivo_data.h"
-#include "support/game_fixture.h"
+#include "tests/support/game_fixture.h"
 
 namespace minigames::testing {
 

@@ -7,7 +7,7 @@
 
 #include <numbers>
 
-#include "minigame_fixture.h"
+#include "tests/minigames/minigame_fixture.h"
 #include "minigames/rong_ping_zi_data.h"
 #include "minigames/rong_ping_zi_pieces.h"
 #include "minigames/rong_ping_zi_view.h"

@@ -6,7 +6,7 @@
 #include <random>
 
 #include "bench/plain_painter.h"
-#include "painting_fixture.h"
+#include "tests/painting/painting_fixture.h"
 
 namespace painting_test {
 namespace {

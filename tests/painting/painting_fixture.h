@@ -15,7 +15,7 @@
 #include "engine/media/sprite.h"
 #include "engine/media/texture.h"
 #include "painting/mivo_draw_manager.h"
-#include "support/engine_fixture.h"
+#include "tests/support/engine_fixture.h"
 
 namespace painting_test {
 

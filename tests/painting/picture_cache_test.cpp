@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "painting_fixture.h"
+#include "tests/painting/painting_fixture.h"
 
 namespace painting_test {
 namespace {

@@ -2,7 +2,7 @@
 // strokes update only where they wrote.
 #include <gtest/gtest.h>
 
-#include "painting_fixture.h"
+#include "tests/painting/painting_fixture.h"
 
 namespace painting_test {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "painting_fixture.h"
+#include "tests/painting/painting_fixture.h"
 
 namespace painting_test {
 namespace {

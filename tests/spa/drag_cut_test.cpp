@@ -4,7 +4,7 @@
 // moves and its release reach nobody.
 #include <gtest/gtest.h>
 
-#include "spa_fixture.h"
+#include "tests/spa/spa_fixture.h"
 #include "toolkit/mivo_effect_layer.h"
 
 namespace spa::testing {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "bridge/mivo_sound_manager.h"
-#include "spa_fixture.h"
+#include "tests/spa/spa_fixture.h"
 #include "toolkit/mivo_effect_layer.h"
 
 namespace spa::testing {

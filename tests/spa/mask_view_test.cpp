@@ -3,7 +3,7 @@
 
 #include "app/dragon_bones_view.h"
 #include "engine/skeleton/armature_display.h"
-#include "spa_fixture.h"
+#include "tests/spa/spa_fixture.h"
 #include "state/mivo_data.h"
 #include "toolkit/mivo_effect_layer.h"
 

@@ -16,7 +16,7 @@
 #include "painting/mivo_draw_manager.h"
 #include "steps/spa/mask_tool_view.h"
 #include "steps/spa/mask_view.h"
-#include "support/game_fixture.h"
+#include "tests/support/game_fixture.h"
 
 namespace spa::testing {
 

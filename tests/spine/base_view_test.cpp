@@ -4,7 +4,7 @@
 #include "toolkit/mivo_base_view.h"
 #include "engine/core/event.h"
 #include "engine/media/sprite.h"
-#include "spine_helpers.h"
+#include "tests/spine/spine_helpers.h"
 
 namespace tessaluna::testing {
 namespace {

@@ -8,7 +8,7 @@
 #include "engine/media/sprite.h"
 #include "engine/ui/menu.h"
 #include "state/mivo_data.h"
-#include "spine_helpers.h"
+#include "tests/spine/spine_helpers.h"
 
 namespace tessaluna::testing {
 namespace {

@@ -9,7 +9,7 @@
 #include "engine/media/texture.h"
 #include "engine/media/sprite.h"
 #include "toolkit/mivo_effect_manager.h"
-#include "spine_helpers.h"
+#include "tests/spine/spine_helpers.h"
 
 namespace tessaluna::testing {
 namespace {

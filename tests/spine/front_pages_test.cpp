@@ -8,7 +8,7 @@
 #include "app/yin_si_zheng_ce_shu_ping_view.h"
 #include "engine/media/particle_system.h"
 #include "engine/media/texture.h"
-#include "spine_helpers.h"
+#include "tests/spine/spine_helpers.h"
 
 namespace tessaluna::testing {
 namespace {

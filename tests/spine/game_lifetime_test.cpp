@@ -3,8 +3,8 @@
 // and a fresh Game starts from nothing of the old one.
 #include <gtest/gtest.h>
 
-#include "state/views/lock_view.h"
-#include "spine_helpers.h"
+#include "state_views/lock_view.h"
+#include "tests/spine/spine_helpers.h"
 
 namespace tessaluna::testing {
 namespace {

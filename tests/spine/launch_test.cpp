@@ -5,7 +5,7 @@
 #include "app/logo_view.h"
 #include "app/mivo_screen_manager.h"
 #include "engine/core/event.h"
-#include "spine_helpers.h"
+#include "tests/spine/spine_helpers.h"
 
 namespace tessaluna::testing {
 namespace {

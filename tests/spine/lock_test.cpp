@@ -4,12 +4,12 @@
 
 #include "bridge/mivo_sdk_manager.h"
 #include "engine/media/sprite.h"
-#include "state/views/lock_view.h"
+#include "state_views/lock_view.h"
 #include "state/mivo_data.h"
 #include "state/mivo_lock_icon.h"
 #include "state/mivo_lock_manager.h"
-#include "spine_helpers.h"
-#include "support/lock_icon_fixture.h"
+#include "tests/spine/spine_helpers.h"
+#include "tests/support/lock_icon_fixture.h"
 
 namespace tessaluna::testing {
 namespace {

@@ -8,7 +8,7 @@
 #include "state/mivo_data.h"
 #include "state/mivo_local_manager.h"
 #include "state/trophy_manager.h"
-#include "spine_helpers.h"
+#include "tests/spine/spine_helpers.h"
 
 namespace tessaluna::testing {
 namespace {

@@ -8,7 +8,7 @@
 #include "engine/media/sprite.h"
 #include "engine/media/texture.h"
 #include "engine/media/texture_cache.h"
-#include "spine_helpers.h"
+#include "tests/spine/spine_helpers.h"
 
 namespace tessaluna::testing {
 namespace {

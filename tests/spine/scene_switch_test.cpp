@@ -9,7 +9,7 @@
 #include "engine/ui/menu.h"
 #include "state/mivo_data.h"
 #include "state/trophy_manager.h"
-#include "spine_helpers.h"
+#include "tests/spine/spine_helpers.h"
 
 namespace tessaluna::testing {
 namespace {

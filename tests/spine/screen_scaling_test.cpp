@@ -6,7 +6,7 @@
 #include "app/mivo_reader_manager.h"
 #include "app/mivo_screen_manager.h"
 #include "engine/core/node.h"
-#include "spine_helpers.h"
+#include "tests/spine/spine_helpers.h"
 
 namespace tessaluna::testing {
 namespace {

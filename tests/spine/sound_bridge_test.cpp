@@ -7,7 +7,7 @@
 #include "bridge/mivo_sound_manager.h"
 #include "state/mivo_data.h"
 #include "state/mivo_lock_manager.h"
-#include "spine_helpers.h"
+#include "tests/spine/spine_helpers.h"
 
 namespace tessaluna::testing {
 namespace {

@@ -10,7 +10,7 @@
 #include "app/mivo_main_layer.h"
 #include "app/mivo_screen_manager.h"
 #include "engine/core/director.h"
-#include "support/game_fixture.h"
+#include "tests/support/game_fixture.h"
 #include "toolkit/mivo_effect_layer.h"
 
 namespace tessaluna::testing {

@@ -7,7 +7,7 @@
 
 #include "engine/core/director.h"
 #include "engine/core/node.h"
-#include "support/test_engine.h"
+#include "tests/support/test_engine.h"
 
 namespace eng::testing {
 

@@ -25,8 +25,8 @@
 #include "engine/core/director.h"
 #include "engine/core/event.h"
 #include "engine/media/image.h"
-#include "game/game.h"
-#include "support/test_engine.h"
+#include "wiring/game.h"
+#include "tests/support/test_engine.h"
 
 namespace tessaluna::testing {
 

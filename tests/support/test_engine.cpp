@@ -1,4 +1,4 @@
-#include "support/test_engine.h"
+#include "tests/support/test_engine.h"
 
 #include <gtest/gtest.h>
 

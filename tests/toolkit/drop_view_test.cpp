@@ -4,7 +4,7 @@
 
 #include "engine/media/motion_streak.h"
 #include "engine/media/sprite.h"
-#include "tool_bar_fixture.h"
+#include "tests/toolkit/tool_bar_fixture.h"
 #include "toolkit/mivo_drop_view.h"
 
 namespace tessaluna::testing {

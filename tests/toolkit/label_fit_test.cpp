@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/node.h"
-#include "support/engine_fixture.h"
+#include "tests/support/engine_fixture.h"
 #include "toolkit/label_fit.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "state/mivo_data.h"
 #include "toolkit/mivo_list_icon_view.h"
 #include "toolkit/mivo_list_view.h"
-#include "toolkit_fixture.h"
+#include "tests/toolkit/toolkit_fixture.h"
 
 namespace tessaluna::testing {
 namespace {

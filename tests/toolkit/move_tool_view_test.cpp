@@ -7,7 +7,7 @@
 #include "app/mivo_reader_manager.h"
 #include "engine/media/sprite.h"
 #include "toolkit/move_tool_view.h"
-#include "toolkit_fixture.h"
+#include "tests/toolkit/toolkit_fixture.h"
 
 namespace tessaluna::testing {
 namespace {

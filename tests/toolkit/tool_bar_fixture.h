@@ -8,7 +8,7 @@
 #include "app/mivo_layout.h"
 #include "app/mivo_reader_manager.h"
 #include "toolkit/tool_view.h"
-#include "toolkit_fixture.h"
+#include "tests/toolkit/toolkit_fixture.h"
 
 namespace tessaluna::testing {
 

@@ -4,7 +4,7 @@
 
 #include "engine/media/sprite.h"
 #include "state/mivo_data.h"
-#include "tool_bar_fixture.h"
+#include "tests/toolkit/tool_bar_fixture.h"
 
 namespace tessaluna::testing {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "engine/core/event.h"
 #include "engine/core/node.h"
-#include "support/game_fixture.h"
+#include "tests/support/game_fixture.h"
 #include "toolkit/mivo_effect_layer.h"
 
 namespace tessaluna::testing {

@@ -8,7 +8,7 @@
 #include "app/mivo_button_layer.h"
 #include "app/more_games_view.h"
 #include "app/yin_si_zheng_ce_shu_ping_view.h"
-#include "cancel_fixture.h"
+#include "tests/touch-cancel/cancel_fixture.h"
 #include "minigames/da_di_shu_view.h"
 #include "scenes/home_view.h"
 #include "state/collection_manager.h"

@@ -13,7 +13,7 @@
 
 #include "app/mivo_main_layer.h"
 #include "app/mivo_ui_layer.h"
-#include "minigames/minigame_fixture.h"
+#include "tests/minigames/minigame_fixture.h"
 
 namespace touch_cancel::testing {
 

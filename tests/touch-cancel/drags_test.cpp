@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "cancel_fixture.h"
+#include "tests/touch-cancel/cancel_fixture.h"
 #include "minigames/rong_ping_zi_data.h"
 #include "minigames/rong_ping_zi_view.h"
 #include "state/mivo_data.h"

@@ -8,9 +8,9 @@
 #include "engine/scene/scene_reader.h"
 #include "engine/ui/loading_bar.h"
 #include "state/mivo_coin_manager.h"
-#include "state/views/buy_view.h"
-#include "state/views/video_loading_view.h"
-#include "unlock_fixture.h"
+#include "state_views/buy_view.h"
+#include "state_views/video_loading_view.h"
+#include "tests/unlock/unlock_fixture.h"
 
 namespace tessaluna::testing {
 namespace {

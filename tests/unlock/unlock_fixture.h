@@ -10,9 +10,9 @@
 #include "app/mivo_ui_layer.h"
 #include "state/mivo_data.h"
 #include "state/mivo_lock_manager.h"
-#include "state/views/modal_dialog_view.h"
-#include "support/game_fixture.h"
-#include "support/lock_icon_fixture.h"
+#include "state_views/modal_dialog_view.h"
+#include "tests/support/game_fixture.h"
+#include "tests/support/lock_icon_fixture.h"
 
 namespace tessaluna::testing {
 

@@ -5,7 +5,7 @@
 #include "bridge/mivo_sdk_manager.h"
 #include "state/mivo_coin_manager.h"
 #include "toolkit/mivo_effect_layer.h"
-#include "unlock_fixture.h"
+#include "tests/unlock/unlock_fixture.h"
 
 namespace tessaluna::testing {
 namespace {

@@ -1,8 +1,8 @@
-#include "bmfont.h"
+#include "tools/assetgen/bmfont.h"
 
-#include "canvas.h"
-#include "draw.h"
-#include "package.h"
+#include "tools/assetgen/canvas.h"
+#include "tools/assetgen/draw.h"
+#include "tools/assetgen/package.h"
 
 #include <cmath>
 #include <sstream>

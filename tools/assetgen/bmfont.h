@@ -1,7 +1,7 @@
 // Bitmap fonts in the AngelCode BMFont text form: glyphs rendered with Cairo into one page picture.
 #pragma once
 
-#include "palette.h"
+#include "tools/assetgen/palette.h"
 
 #include <string>
 

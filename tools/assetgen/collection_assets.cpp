@@ -2,13 +2,13 @@
 // common back, the new-card pop-up ("collect/collect.csb"), and the trophies: five cups each
 // crowned with its step's emblem, their grey twins, the shelf ("jiangbei_bj.csb" behind
 // "jiangbei.csb") and the new-trophy pop-up ("jiangbei_open.csb"). Sparkles and rays too.
-#include "canvas.h"
-#include "draw.h"
-#include "icons.h"
-#include "package.h"
-#include "particle.h"
-#include "parts.h"
-#include "scene.h"
+#include "tools/assetgen/canvas.h"
+#include "tools/assetgen/draw.h"
+#include "tools/assetgen/icons.h"
+#include "tools/assetgen/package.h"
+#include "tools/assetgen/particle.h"
+#include "tools/assetgen/parts.h"
+#include "tools/assetgen/scene.h"
 
 #include <cmath>
 #include <cstring>

@@ -1,11 +1,11 @@
 // Pictures every scene shares: splash, loading cover, top-bar buttons, hint hands, star, lock badges,
 // balloons, page dots, grey dim, streak, and the list frame of the makeup and dress-up steps.
-#include "canvas.h"
-#include "draw.h"
-#include "icons.h"
-#include "package.h"
-#include "parts.h"
-#include "scene.h"
+#include "tools/assetgen/canvas.h"
+#include "tools/assetgen/draw.h"
+#include "tools/assetgen/icons.h"
+#include "tools/assetgen/package.h"
+#include "tools/assetgen/parts.h"
+#include "tools/assetgen/scene.h"
 
 #include <cmath>
 #include <string>

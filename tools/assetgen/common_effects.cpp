@@ -1,10 +1,10 @@
 // Particle effects: celebration bursts, sparkles, the follow sparkle, water spray, steam and the
 // more-games glitter. Textures are white so each file tints them with palette colours.
-#include "canvas.h"
-#include "draw.h"
-#include "package.h"
-#include "parts.h"
-#include "particle.h"
+#include "tools/assetgen/canvas.h"
+#include "tools/assetgen/draw.h"
+#include "tools/assetgen/package.h"
+#include "tools/assetgen/parts.h"
+#include "tools/assetgen/particle.h"
 
 #include <string>
 

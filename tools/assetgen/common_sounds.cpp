@@ -1,8 +1,8 @@
 // Sound effects: short synthesised clicks, chimes, swishes and loops, encoded as MP3 under "sound/".
-#include "mp3.h"
-#include "package.h"
-#include "parts.h"
-#include "synth.h"
+#include "tools/assetgen/mp3.h"
+#include "tools/assetgen/package.h"
+#include "tools/assetgen/parts.h"
+#include "tools/assetgen/synth.h"
 
 #include <string>
 

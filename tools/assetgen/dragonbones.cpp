@@ -1,6 +1,6 @@
-#include "dragonbones.h"
+#include "tools/assetgen/dragonbones.h"
 
-#include "package.h"
+#include "tools/assetgen/package.h"
 
 #include <nlohmann/json.hpp>
 

@@ -2,7 +2,7 @@
 // picture packed from separately drawn parts.
 #pragma once
 
-#include "canvas.h"
+#include "tools/assetgen/canvas.h"
 
 #include <string>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "draw.h"
+#include "tools/assetgen/draw.h"
 
 #include <cmath>
 #include <string>

@@ -2,7 +2,7 @@
 // (gradient fill, warm shadow, rounded outline, gloss) and outlined text.
 #pragma once
 
-#include "palette.h"
+#include "tools/assetgen/palette.h"
 
 #include <cairo.h>
 

@@ -1,8 +1,8 @@
 // The wardrobe's accessories on the girl's figure (dress_design.h): necklaces at the base of the
 // neck, earrings under the ears, glasses on the eyes and a thing to hold in her right hand.
-#include "draw.h"
-#include "dress_clothes.h"
-#include "icons.h"
+#include "tools/assetgen/draw.h"
+#include "tools/assetgen/dress_clothes.h"
+#include "tools/assetgen/icons.h"
 
 #include <cmath>
 

@@ -1,10 +1,10 @@
 // The wardrobe's clothes, drawn on the girl's figure (dress_design.h): dresses, tops, bottoms,
 // shoes and socks. Each item number has its own colour and cut, so the list shows ten different
 // dresses, and a red dress looks like a red dress wherever it is drawn.
-#include "dress_clothes.h"
+#include "tools/assetgen/dress_clothes.h"
 
-#include "draw.h"
-#include "icons.h"
+#include "tools/assetgen/draw.h"
+#include "tools/assetgen/icons.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 // Painters of the wardrobe's items, in figure coordinates (dress_design.h); item numbers from 1.
 #pragma once
 
-#include "dress_design.h"
+#include "tools/assetgen/dress_design.h"
 
 namespace assetgen::dress {
 

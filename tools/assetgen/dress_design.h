@@ -4,8 +4,8 @@
 // and the face design (face_design.h) sits on her at kFaceScale.
 #pragma once
 
-#include "canvas.h"
-#include "palette.h"
+#include "tools/assetgen/canvas.h"
+#include "tools/assetgen/palette.h"
 
 #include <functional>
 #include <string>

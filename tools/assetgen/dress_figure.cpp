@@ -1,13 +1,13 @@
 // The wardrobe: the room "3_bj.csb" and the girl twice over in "3.csb" - the half body "banshen"
 // for head items and the full figure "role"/"quanshen" for everything else - with every holder
 // the clothes, accessories, hair and the made-up face go into.
-#include "dress_design.h"
-#include "draw.h"
-#include "face_design.h"
-#include "icons.h"
-#include "package.h"
-#include "parts.h"
-#include "scene.h"
+#include "tools/assetgen/dress_design.h"
+#include "tools/assetgen/draw.h"
+#include "tools/assetgen/face_design.h"
+#include "tools/assetgen/icons.h"
+#include "tools/assetgen/package.h"
+#include "tools/assetgen/parts.h"
+#include "tools/assetgen/scene.h"
 
 #include <cmath>
 #include <string>

@@ -2,13 +2,13 @@
 // body, the swaying skeletons under "dragonbones/dressup/" (dresses, skirts, the full figure's
 // front hair), and the list icons "3/2/…_uiK.png". Icon 0 of a category whose icon 0 takes the
 // item off shows a "none" sign; elsewhere it shows item 1 with a back-to-start arrow.
-#include "dragonbones.h"
-#include "draw.h"
-#include "dress_clothes.h"
-#include "face_design.h"
-#include "hair_design.h"
-#include "package.h"
-#include "parts.h"
+#include "tools/assetgen/dragonbones.h"
+#include "tools/assetgen/draw.h"
+#include "tools/assetgen/dress_clothes.h"
+#include "tools/assetgen/face_design.h"
+#include "tools/assetgen/hair_design.h"
+#include "tools/assetgen/package.h"
+#include "tools/assetgen/parts.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,14 +2,14 @@
 // category buttons, each showing its category's first item - head items on page 1, clothes and
 // the hand-held item on page 2, shoes and socks on page 3 ("tool3") - and the "up" arrow that
 // brings the lowered bar back.
-#include "dress_clothes.h"
-#include "draw.h"
-#include "face_design.h"
-#include "hair_design.h"
-#include "icons.h"
-#include "package.h"
-#include "parts.h"
-#include "scene.h"
+#include "tools/assetgen/dress_clothes.h"
+#include "tools/assetgen/draw.h"
+#include "tools/assetgen/face_design.h"
+#include "tools/assetgen/hair_design.h"
+#include "tools/assetgen/icons.h"
+#include "tools/assetgen/package.h"
+#include "tools/assetgen/parts.h"
+#include "tools/assetgen/scene.h"
 
 #include <algorithm>
 #include <string>

@@ -2,7 +2,7 @@
 // fits every face. Picture coordinates: pixels of the 440 × 560 face picture, y down.
 #pragma once
 
-#include "canvas.h"
+#include "tools/assetgen/canvas.h"
 
 namespace assetgen::face {
 

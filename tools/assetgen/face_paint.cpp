@@ -1,8 +1,8 @@
-#include "face_paint.h"
+#include "tools/assetgen/face_paint.h"
 
-#include "draw.h"
-#include "face_design.h"
-#include "palette.h"
+#include "tools/assetgen/draw.h"
+#include "tools/assetgen/face_design.h"
+#include "tools/assetgen/palette.h"
 
 namespace assetgen::face {
 

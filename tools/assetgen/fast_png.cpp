@@ -1,4 +1,4 @@
-#include "fast_png.h"
+#include "tools/assetgen/fast_png.h"
 
 #include <png.h>
 

@@ -1,6 +1,6 @@
 // Bitmap fonts: "fonts/label.fnt" for every text label, "fonts/digits.fnt" for big coin counts and scores.
-#include "bmfont.h"
-#include "parts.h"
+#include "tools/assetgen/bmfont.h"
+#include "tools/assetgen/parts.h"
 
 namespace assetgen {
 

@@ -1,11 +1,11 @@
 // The front-page badges: privacy-policy badges (three looks told apart by tag, tag 2 shown) and the
 // more-games badge of the home screen and of the top bar, all on the 680 × 1024 canvas.
-#include "canvas.h"
-#include "draw.h"
-#include "icons.h"
-#include "package.h"
-#include "parts.h"
-#include "scene.h"
+#include "tools/assetgen/canvas.h"
+#include "tools/assetgen/draw.h"
+#include "tools/assetgen/icons.h"
+#include "tools/assetgen/package.h"
+#include "tools/assetgen/parts.h"
+#include "tools/assetgen/scene.h"
 
 #include <string>
 

@@ -1,9 +1,9 @@
 // The gift story's boy and girl: heads, bodies and poses drawn from rounded strokes and soft
 // shapes, so each pose reads at a glance - standing, kneeling with an offer, holding a gift.
-#include "gift_figures.h"
+#include "tools/assetgen/gift_figures.h"
 
-#include "draw.h"
-#include "palette.h"
+#include "tools/assetgen/draw.h"
+#include "tools/assetgen/palette.h"
 
 #include <cmath>
 

@@ -2,11 +2,11 @@
 // swipe arrow, the big envelope sealed and slit open, the line to slit along and the seal the
 // knife starts from, the paper knife, the love letter, the folded paper heart, the heart card,
 // the girl's glowing heart, the big beating heart, and the kiss that ends the story.
-#include "canvas.h"
-#include "draw.h"
-#include "gift_figures.h"
-#include "gift_props.h"
-#include "package.h"
+#include "tools/assetgen/canvas.h"
+#include "tools/assetgen/draw.h"
+#include "tools/assetgen/gift_figures.h"
+#include "tools/assetgen/gift_props.h"
+#include "tools/assetgen/package.h"
 
 #include <cmath>
 

@@ -2,12 +2,12 @@
 // blinking, the girl in her two poses and her blush, the small gift box, the spinning hint, the
 // close-up frame with the box in parts (lid, body halves, knot, tag, bow, ribbon arms whole and
 // cut, the cut lines), the unpacked box, and the scissors open and closed.
-#include "gift_props.h"
+#include "tools/assetgen/gift_props.h"
 
-#include "canvas.h"
-#include "draw.h"
-#include "gift_figures.h"
-#include "package.h"
+#include "tools/assetgen/canvas.h"
+#include "tools/assetgen/draw.h"
+#include "tools/assetgen/gift_figures.h"
+#include "tools/assetgen/package.h"
 
 #include <cmath>
 #include <string>

@@ -3,7 +3,7 @@
 // and the kiss are drawn by gift_props.cpp; gift_scene.cpp places them.
 #pragma once
 
-#include "draw.h"
+#include "tools/assetgen/draw.h"
 
 namespace assetgen {
 

@@ -1,15 +1,15 @@
 // The gift story's scene files: the evening garden ("4_bj.csb"), the story itself with every part
 // the game addresses ("4.csb"), the envelope flying out of the box ("4_0.csb") and the knife
 // slitting the letter ("action.csb"); plus its two particle files and its sounds.
-#include "canvas.h"
-#include "draw.h"
-#include "gift_props.h"
-#include "mp3.h"
-#include "package.h"
-#include "particle.h"
-#include "parts.h"
-#include "scene.h"
-#include "synth.h"
+#include "tools/assetgen/canvas.h"
+#include "tools/assetgen/draw.h"
+#include "tools/assetgen/gift_props.h"
+#include "tools/assetgen/mp3.h"
+#include "tools/assetgen/package.h"
+#include "tools/assetgen/particle.h"
+#include "tools/assetgen/parts.h"
+#include "tools/assetgen/scene.h"
+#include "tools/assetgen/synth.h"
 
 #include <cmath>
 #include <string>

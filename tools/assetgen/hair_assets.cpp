@@ -2,13 +2,13 @@
 // colour and style of its own, drawn around the face design's middle (the skeleton origin), with side
 // locks, pigtails and buns that sway in a two-second loop. The wardrobe's figures wear the same
 // styles at their own scale, split into the back hair behind the body and the front over the face.
-#include "canvas.h"
-#include "dragonbones.h"
-#include "draw.h"
-#include "face_design.h"
-#include "hair_design.h"
-#include "package.h"
-#include "parts.h"
+#include "tools/assetgen/canvas.h"
+#include "tools/assetgen/dragonbones.h"
+#include "tools/assetgen/draw.h"
+#include "tools/assetgen/face_design.h"
+#include "tools/assetgen/hair_design.h"
+#include "tools/assetgen/package.h"
+#include "tools/assetgen/parts.h"
 
 #include <cmath>
 #include <functional>

@@ -3,7 +3,7 @@
 // (fringe, side locks, pigtails, buns, bows) over the face.
 #pragma once
 
-#include "canvas.h"
+#include "tools/assetgen/canvas.h"
 
 #include <string>
 

@@ -1,11 +1,11 @@
 // The title screen: a dreamy evening sky over flower hills ("kaichang_bj.csb") and the title,
 // the big PLAY button and the two round buttons ("kaichang.csb").
-#include "canvas.h"
-#include "draw.h"
-#include "icons.h"
-#include "package.h"
-#include "parts.h"
-#include "scene.h"
+#include "tools/assetgen/canvas.h"
+#include "tools/assetgen/draw.h"
+#include "tools/assetgen/icons.h"
+#include "tools/assetgen/package.h"
+#include "tools/assetgen/parts.h"
+#include "tools/assetgen/scene.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
-#include "icons.h"
+#include "tools/assetgen/icons.h"
 
-#include "draw.h"
+#include "tools/assetgen/draw.h"
 
 #include <cmath>
 

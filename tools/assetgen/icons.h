@@ -2,8 +2,8 @@
 // Every icon is drawn centred on (cx, cy) and fits a square of side s.
 #pragma once
 
-#include "canvas.h"
-#include "palette.h"
+#include "tools/assetgen/canvas.h"
+#include "tools/assetgen/palette.h"
 
 #include <functional>
 #include <string_view>

@@ -1,6 +1,6 @@
 // tessaluna-assetgen OUTPUT_DIR: writes the complete demo asset package, the same bytes on every run.
-#include "package.h"
-#include "parts.h"
+#include "tools/assetgen/package.h"
+#include "tools/assetgen/parts.h"
 
 #include <cstdio>
 #include <exception>

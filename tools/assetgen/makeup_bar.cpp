@@ -3,13 +3,13 @@
 // player drags ("2/3/gongjuN.png"). The game aims each copy at a fixed point: the pencils at their left
 // end (they are turned 45° clockwise, tip up-left), the mascara and lipstick at their top (turned 45°
 // the other way), the two brushes at their picture's upper-left corner, so the working end is drawn there.
-#include "canvas.h"
-#include "draw.h"
-#include "icons.h"
-#include "package.h"
-#include "parts.h"
-#include "scene.h"
-#include "tool_bar.h"
+#include "tools/assetgen/canvas.h"
+#include "tools/assetgen/draw.h"
+#include "tools/assetgen/icons.h"
+#include "tools/assetgen/package.h"
+#include "tools/assetgen/parts.h"
+#include "tools/assetgen/scene.h"
+#include "tools/assetgen/tool_bar.h"
 
 #include <cmath>
 #include <string>

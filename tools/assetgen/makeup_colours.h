@@ -2,7 +2,7 @@
 // colour lists' icons and the coloured face pictures, so a colour looks the same everywhere.
 #pragma once
 
-#include "palette.h"
+#include "tools/assetgen/palette.h"
 
 #include <array>
 

@@ -3,14 +3,14 @@
 // colour exactly where a person expects it: lipstick on the lips, shadow on the lids, blush on the
 // cheeks, liner and lashes along the upper lids, colour on the brows, lenses in the irises. Value 1 of
 // the brows, liner, lips and lenses is the bare look; shadow, lashes and blush start from nothing (0).
-#include "canvas.h"
-#include "draw.h"
-#include "face_design.h"
-#include "face_paint.h"
-#include "makeup_colours.h"
-#include "package.h"
-#include "parts.h"
-#include "scene.h"
+#include "tools/assetgen/canvas.h"
+#include "tools/assetgen/draw.h"
+#include "tools/assetgen/face_design.h"
+#include "tools/assetgen/face_paint.h"
+#include "tools/assetgen/makeup_colours.h"
+#include "tools/assetgen/package.h"
+#include "tools/assetgen/parts.h"
+#include "tools/assetgen/scene.h"
 
 #include <cmath>
 #include <functional>

@@ -3,11 +3,11 @@
 // rich, in the order of its colour list; a flag shows its colour as a swatch shaped after the tool's
 // mark (a pencil line, an ink drop, a lashed dot, a powder pan, a blush puff, a heart) with the item
 // number in the lower-right corner.
-#include "canvas.h"
-#include "draw.h"
-#include "makeup_colours.h"
-#include "package.h"
-#include "parts.h"
+#include "tools/assetgen/canvas.h"
+#include "tools/assetgen/draw.h"
+#include "tools/assetgen/makeup_colours.h"
+#include "tools/assetgen/package.h"
+#include "tools/assetgen/parts.h"
 
 #include <array>
 #include <string>

@@ -1,11 +1,11 @@
 // The makeup salon's colour lists: "2/2/<list>_ui0.png" to "_ui12.png" for the seven lists. Icon 0 of
 // every list takes the feature off (the feature's mark, faded, under a slash); icons 1–12 show the mark
 // in the colour they paint, the same colours as the face pictures and the tools' flags.
-#include "canvas.h"
-#include "draw.h"
-#include "makeup_colours.h"
-#include "package.h"
-#include "parts.h"
+#include "tools/assetgen/canvas.h"
+#include "tools/assetgen/draw.h"
+#include "tools/assetgen/makeup_colours.h"
+#include "tools/assetgen/package.h"
+#include "tools/assetgen/parts.h"
 
 #include <cmath>
 #include <functional>

@@ -1,11 +1,11 @@
 // The map: a garden town seen from above ("ditu_bj.csb") and, on top, the winding path with the
 // five step stations, the trophy cup and a butterfly ("ditu.csb"); plus the mini-game button.
-#include "canvas.h"
-#include "draw.h"
-#include "icons.h"
-#include "package.h"
-#include "parts.h"
-#include "scene.h"
+#include "tools/assetgen/canvas.h"
+#include "tools/assetgen/draw.h"
+#include "tools/assetgen/icons.h"
+#include "tools/assetgen/package.h"
+#include "tools/assetgen/parts.h"
+#include "tools/assetgen/scene.h"
 
 #include <cmath>
 #include <string>

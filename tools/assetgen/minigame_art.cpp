@@ -1,13 +1,13 @@
 // The shared mini-game drawing: buttons, badges, the bomb, "+1", and the two dialogs each game
 // shows (a pause panel with "back" and "goon", a game-over panel with the score and the coins
 // won, "back" and "again"). Every game writes its own copies in its own colour.
-#include "minigame_art.h"
+#include "tools/assetgen/minigame_art.h"
 
-#include "draw.h"
-#include "icons.h"
-#include "package.h"
-#include "parts.h"
-#include "scene.h"
+#include "tools/assetgen/draw.h"
+#include "tools/assetgen/icons.h"
+#include "tools/assetgen/package.h"
+#include "tools/assetgen/parts.h"
+#include "tools/assetgen/scene.h"
 
 #include <cmath>
 

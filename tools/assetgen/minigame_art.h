@@ -3,8 +3,8 @@
 // game, and the writers of each game's part of the package (minigame_*.cpp).
 #pragma once
 
-#include "canvas.h"
-#include "palette.h"
+#include "tools/assetgen/canvas.h"
+#include "tools/assetgen/palette.h"
 
 #include <string>
 

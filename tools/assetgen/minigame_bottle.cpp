@@ -2,11 +2,11 @@
 // 1-4) and planks in three lengths ("tiaoban<shape>_<set>.png": wood, mint stone, lavender
 // crystal, peach candy); eight bottles "pingzi1".."pingzi8" (milk, juice, soda, potion...); the
 // score banner ("rongpingzi.csb"), the pause button and the two dialogs.
-#include "minigame_art.h"
+#include "tools/assetgen/minigame_art.h"
 
-#include "draw.h"
-#include "package.h"
-#include "scene.h"
+#include "tools/assetgen/draw.h"
+#include "tools/assetgen/package.h"
+#include "tools/assetgen/scene.h"
 
 #include <string>
 

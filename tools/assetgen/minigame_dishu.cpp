@@ -2,11 +2,11 @@
 // score badges, ten dirt holes in rows of 3-4-3; each hole has its dark back, the empty node
 // "dishuN" the moles pop out of, and a front mound that hides a mole at rest), the mole, the
 // bomb, the hammer, "+1", the pause button and the two dialogs.
-#include "minigame_art.h"
+#include "tools/assetgen/minigame_art.h"
 
-#include "draw.h"
-#include "package.h"
-#include "scene.h"
+#include "tools/assetgen/draw.h"
+#include "tools/assetgen/package.h"
+#include "tools/assetgen/scene.h"
 
 #include <string>
 

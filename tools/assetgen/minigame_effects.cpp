@@ -1,12 +1,12 @@
 // The mini-games' sounds (a bonk for a struck mole, a boom for a bomb, a fanfare when time is
 // up, a pop for a caught fruit, a whoosh, a clunk and a chime for the bottle) and their particle
 // bursts (stars for a hit, fire and smoke for an explosion), all synthesised and repeatable.
-#include "minigame_art.h"
+#include "tools/assetgen/minigame_art.h"
 
-#include "mp3.h"
-#include "package.h"
-#include "particle.h"
-#include "synth.h"
+#include "tools/assetgen/mp3.h"
+#include "tools/assetgen/package.h"
+#include "tools/assetgen/particle.h"
+#include "tools/assetgen/synth.h"
 
 #include <string>
 

@@ -3,11 +3,11 @@
 // "lanzi", the woven front), eight fruits "node1".."node8" (apple, orange, pear, strawberry,
 // grapes, cherries, lemon, watermelon slice), the bomb "node9", "+1", the pause button and the
 // two dialogs.
-#include "minigame_art.h"
+#include "tools/assetgen/minigame_art.h"
 
-#include "draw.h"
-#include "package.h"
-#include "scene.h"
+#include "tools/assetgen/draw.h"
+#include "tools/assetgen/package.h"
+#include "tools/assetgen/scene.h"
 
 #include <functional>
 #include <string>

@@ -1,12 +1,12 @@
 // The map's mini-game entry ("minigame/minigame.csb": the pulsing button and the coin count
 // "num" on a coin pill) and the chooser ("minigame/selectgame.csb": a panel with one big button
 // per game, each showing its game at a glance, and a close button).
-#include "minigame_art.h"
+#include "tools/assetgen/minigame_art.h"
 
-#include "draw.h"
-#include "icons.h"
-#include "package.h"
-#include "scene.h"
+#include "tools/assetgen/draw.h"
+#include "tools/assetgen/icons.h"
+#include "tools/assetgen/package.h"
+#include "tools/assetgen/scene.h"
 
 namespace assetgen {
 

@@ -2,12 +2,12 @@
 // coins against the price, a coin bar, buy / earn coins / close), the confirmation
 // ("buyconfim.csb": yes / no), the not-enough-coins dialog ("buyfail.csb": earn coins / close)
 // and the spinner shown while a rewarded video plays ("video_loading.png").
-#include "canvas.h"
-#include "draw.h"
-#include "icons.h"
-#include "package.h"
-#include "parts.h"
-#include "scene.h"
+#include "tools/assetgen/canvas.h"
+#include "tools/assetgen/draw.h"
+#include "tools/assetgen/icons.h"
+#include "tools/assetgen/package.h"
+#include "tools/assetgen/parts.h"
+#include "tools/assetgen/scene.h"
 
 #include <cmath>
 #include <string>

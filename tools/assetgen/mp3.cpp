@@ -1,6 +1,6 @@
-#include "mp3.h"
+#include "tools/assetgen/mp3.h"
 
-#include "package.h"
+#include "tools/assetgen/package.h"
 
 #include <lame/lame.h>
 

@@ -1,7 +1,7 @@
 // MP3 encoding of synthesised sounds with libmp3lame.
 #pragma once
 
-#include "synth.h"
+#include "tools/assetgen/synth.h"
 
 #include <cstdint>
 #include <string>

@@ -1,8 +1,8 @@
 // "sound/bg.mp3": a gentle 24-second loop at 80 beats a minute — bell melody, warm pad, soft bass
 // and a light shaker over C – Am – F – G. Note tails wrap round, so the loop has no seam.
-#include "mp3.h"
-#include "parts.h"
-#include "synth.h"
+#include "tools/assetgen/mp3.h"
+#include "tools/assetgen/parts.h"
+#include "tools/assetgen/synth.h"
 
 namespace assetgen {
 

@@ -1,7 +1,7 @@
-#include "package.h"
+#include "tools/assetgen/package.h"
 
-#include "canvas.h"
-#include "fast_png.h"
+#include "tools/assetgen/canvas.h"
+#include "tools/assetgen/fast_png.h"
 
 #include <cstdio>
 #include <fstream>

@@ -1,6 +1,6 @@
-#include "particle.h"
+#include "tools/assetgen/particle.h"
 
-#include "package.h"
+#include "tools/assetgen/package.h"
 
 #include <zlib.h>
 

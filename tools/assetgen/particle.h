@@ -1,7 +1,7 @@
 // Particle systems in the Particle Designer property-list form (".plist").
 #pragma once
 
-#include "palette.h"
+#include "tools/assetgen/palette.h"
 
 #include <cstdint>
 #include <string>

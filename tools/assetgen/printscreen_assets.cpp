@@ -1,12 +1,12 @@
 // The "keep a picture" dialog: a dimming backdrop and, on the 680 × 1024 canvas, an instant-photo
 // frame whose paper area ("core") receives the capture ("png"), with big PHOTO and E-MAIL buttons
 // under it and a round close button on the frame's corner.
-#include "canvas.h"
-#include "draw.h"
-#include "icons.h"
-#include "package.h"
-#include "parts.h"
-#include "scene.h"
+#include "tools/assetgen/canvas.h"
+#include "tools/assetgen/draw.h"
+#include "tools/assetgen/icons.h"
+#include "tools/assetgen/package.h"
+#include "tools/assetgen/parts.h"
+#include "tools/assetgen/scene.h"
 
 namespace assetgen {
 

@@ -1,6 +1,6 @@
-#include "scene.h"
+#include "tools/assetgen/scene.h"
 
-#include "package.h"
+#include "tools/assetgen/package.h"
 
 namespace assetgen {
 

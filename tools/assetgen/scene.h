@@ -6,7 +6,7 @@
 //   writeScene(pkg, "stars.csb", root, {.duration = 30});
 #pragma once
 
-#include "palette.h"
+#include "tools/assetgen/palette.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,12 +1,12 @@
 // The final show "5.csb": a round stage under two spotlights, the girl's full figure "role" (the
 // wardrobe's, with every holder) and beside her the boy "nan2" in his best shirt and bow tie,
 // holding a rose for her.
-#include "dress_design.h"
-#include "draw.h"
-#include "icons.h"
-#include "package.h"
-#include "parts.h"
-#include "scene.h"
+#include "tools/assetgen/dress_design.h"
+#include "tools/assetgen/draw.h"
+#include "tools/assetgen/icons.h"
+#include "tools/assetgen/package.h"
+#include "tools/assetgen/parts.h"
+#include "tools/assetgen/scene.h"
 
 #include <cmath>
 

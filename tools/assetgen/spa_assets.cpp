@@ -1,11 +1,11 @@
 // The facial spa's room ("1_bj.csb") and its five-page tool bar ("1_ui.csb"), plus the face (spa_face.cpp).
-#include "canvas.h"
-#include "draw.h"
-#include "icons.h"
-#include "package.h"
-#include "parts.h"
-#include "scene.h"
-#include "tool_bar.h"
+#include "tools/assetgen/canvas.h"
+#include "tools/assetgen/draw.h"
+#include "tools/assetgen/icons.h"
+#include "tools/assetgen/package.h"
+#include "tools/assetgen/parts.h"
+#include "tools/assetgen/scene.h"
+#include "tools/assetgen/tool_bar.h"
 
 #include <cmath>
 #include <string>

@@ -1,12 +1,12 @@
 // The spa girl's face close up: the face canvas and its same-sized targets (foam, mask, cream), the
 // face layers the spa tools act on, and the scene "1.csb" that stacks them under "ren".
-#include "canvas.h"
-#include "draw.h"
-#include "face_design.h"
-#include "face_paint.h"
-#include "package.h"
-#include "parts.h"
-#include "scene.h"
+#include "tools/assetgen/canvas.h"
+#include "tools/assetgen/draw.h"
+#include "tools/assetgen/face_design.h"
+#include "tools/assetgen/face_paint.h"
+#include "tools/assetgen/package.h"
+#include "tools/assetgen/parts.h"
+#include "tools/assetgen/scene.h"
 
 #include <cmath>
 #include <string>

@@ -1,10 +1,10 @@
 // The spa tools as the player drags them ("1/1/dhN.png", "1/1/daoju18.png"). The game aims each tool
 // at its picture's upper-left corner (moved a few pixels inwards), so every tool is drawn with its
 // working end — nozzle, tip, bristles — in that corner and its body running to the lower right.
-#include "canvas.h"
-#include "draw.h"
-#include "package.h"
-#include "parts.h"
+#include "tools/assetgen/canvas.h"
+#include "tools/assetgen/draw.h"
+#include "tools/assetgen/package.h"
+#include "tools/assetgen/parts.h"
 
 #include <cmath>
 #include <string>

@@ -1,6 +1,6 @@
-#include "tool_bar.h"
+#include "tools/assetgen/tool_bar.h"
 
-#include "draw.h"
+#include "tools/assetgen/draw.h"
 
 namespace assetgen::toolbar {
 

@@ -3,9 +3,9 @@
 // standing over its "yingzi" shadow (same tag), tags counting up across the pages.
 #pragma once
 
-#include "canvas.h"
-#include "palette.h"
-#include "scene.h"
+#include "tools/assetgen/canvas.h"
+#include "tools/assetgen/palette.h"
+#include "tools/assetgen/scene.h"
 
 #include <string>
 #include <utility>

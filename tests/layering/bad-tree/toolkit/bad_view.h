@@ -1,10 +1,12 @@
-// Breaks both source rules on purpose: a relative include and raw node pointers kept in fields.
+// Breaks both source rules on purpose: a relative include, one that resolves only beside this
+// file, and raw node pointers kept in fields.
 // The layering tests run the rules on this tree and expect each offence to be named.
 #pragma once
 
 #include <vector>
 
 #include "../engine/core/node.h"
+#include "beside_view.h"
 
 class BadView : public eng::Node {
 public:

@@ -1,0 +1,33 @@
+#include "state_views/lock_view.h"
+
+#include "bridge/mivo_sdk_manager.h"
+#include "state/mivo_lock_manager.h"
+
+bool LockView::init() {
+    setName("lock_ad_buy");
+    return true;
+}
+
+void LockView::addLockPng() {
+    const char* picture = MivoSDKManager::isRewardVideoLoader() ? "lock_ad.png" : "lock_coin.png";
+    eng::Sprite* symbol = eng::Sprite::create(picture);
+    if (!symbol) return;
+    symbol->setName("lock");
+    symbol->setPosition(0, 0);
+    addChild(symbol);
+}
+
+void LockView::changeLockPng() {
+    removeChildByName("lock");
+    addLockPng();
+}
+
+void LockView::onEnter() {
+    eng::Sprite::onEnter();
+    MivoLockManager::getInstance()->addLiveBadge(this);
+}
+
+void LockView::onExit() {
+    MivoLockManager::getInstance()->removeLiveBadge(this);
+    eng::Sprite::onExit();
+}

@@ -1,0 +1,145 @@
+#include "steps/portrait/save_face_view.h"
+
+#include "app/mivo_screen_manager.h"
+#include "app/mivo_view_factory.h"
+#include "engine/core/actions_instant.h"
+#include "engine/core/actions_interval.h"
+#include "engine/core/director.h"
+#include "engine/media/sprite.h"
+#include "engine/platform/assert.h"
+#include "engine/platform/log.h"
+#include "engine/render/render_texture.h"
+#include "state/mivo_data.h"
+#include "steps/portrait/dress_up_rules.h"
+#include "toolkit/mivo_effect_layer.h"
+#include "toolkit/mivo_effect_manager.h"
+#include "toolkit/mivo_list_icon_view.h"
+
+namespace {
+constexpr float kHalfTurnSeconds = 0.15f;
+constexpr unsigned kTurns = 2;
+constexpr float kFlightSeconds = 0.6f;
+
+/// A window-sized picture of the face, framed so that scaling and placing it centres on the face.
+eng::RenderTexture* captureFace(eng::Node* face) {
+    const eng::Size win = eng::Director::getInstance()->getWinSize();
+    eng::RenderTexture* capture = eng::RenderTexture::create(int(win.width), int(win.height));
+    if (!capture) return nullptr;
+    capture->begin();
+    capture->visit(face);
+    capture->end();
+
+    const MivoScreenManager* screen = MivoScreenManager::getInstance();
+    const eng::Vec2 at = screen->getScreenNodeWorldPosition(face);
+    const eng::Size size = face->getContentSize();
+    const eng::Size onScreen(size.width * screen->getScreenNodeScaleX(face),
+                             size.height * screen->getScreenNodeScaleY(face));
+    capture->setContentSize(onScreen);
+    // The face's point of the picture sits on the capture's anchor point.
+    eng::Sprite* picture = capture->getSprite();
+    picture->setAnchorPoint({win.width > 0 ? at.x / win.width : 0, win.height > 0 ? at.y / win.height : 0});
+    picture->setPosition(onScreen.width * capture->getAnchorPoint().x, onScreen.height * capture->getAnchorPoint().y);
+    return capture;
+}
+}  // namespace
+
+void SaveFaceView::registerFaceCapture(MivoViewFactory& factory) {
+    factory.addHook("leaveMakeUp", [](eng::Node* view) {
+        if (auto* salon = dynamic_cast<SaveFaceView*>(view)) salon->onSaveFace();
+    });
+}
+
+// --- the face ---------------------------------------------------------------------------------
+
+void SaveFaceView::onSaveFace() {
+    eng::Node* ren = UINode ? UINode->getChildByName("ren") : nullptr;
+    eng::Node* face = ren ? ren->getChildByName("face") : nullptr;
+    if (!face) {
+        ENG_LOG_ERROR("save-face", "the view has no \"ren\"/\"face\" to capture; the stored face is kept");
+        return;
+    }
+    MivoData* data = MivoData::getInstance();
+    data->releaseSaveFaces();
+    for (auto set : {&MivoData::setSaveFace, &MivoData::setSaveFace2}) {
+        eng::RenderTexture* capture = captureFace(face);
+        if (!capture) continue;
+        (data->*set)(capture);  // the record keeps its own reference
+        // It leaves with this view; shown again when a figure wears it.
+        capture->setVisible(false);
+        addChild(capture);
+    }
+}
+
+void SaveFaceView::addSaveFace() {
+    MivoData* data = MivoData::getInstance();
+    if (!data->getSaveFace()) return;
+    if (MivoScreenManager::getInstance()->getCurrentScene() == SCENE_SHOW) {
+        placeFace(findHolder("role/quanshen/face"), data->getSaveFace());
+        return;
+    }
+    placeFace(findHolder("banshen/face"), data->getSaveFace());
+    placeFace(findHolder("role/quanshen/face"), data->getSaveFace2());
+}
+
+void SaveFaceView::placeFace(eng::Node* target, eng::Node* capture) {
+    if (!target || !capture) return;
+    eng::RefPtr<eng::Node> keep(capture);  // it may be a child of the target already
+    target->removeAllChildren();
+    capture->removeFromParent();
+    const eng::Size size = target->getContentSize();
+    const eng::Size face = capture->getContentSize();
+    capture->setPosition(size.width / 2, size.height / 2);
+    capture->setScale(face.width > 0 ? size.width / face.width : 1, face.height > 0 ? size.height / face.height : 1);
+    capture->setVisible(true);
+    target->addChild(capture);
+}
+
+// --- finding the figures ----------------------------------------------------------------------
+
+eng::Node* SaveFaceView::findFigure(const std::string& name) const {
+    std::vector<const eng::Node*> pending{this};
+    while (!pending.empty()) {
+        const eng::Node* node = pending.back();
+        pending.pop_back();
+        const auto& children = node->getChildren();
+        for (eng::Node* child : children) {
+            if (child->getName() == name) return child;
+        }
+        for (auto it = children.rbegin(); it != children.rend(); ++it) pending.push_back(*it);
+    }
+    return nullptr;
+}
+
+eng::Node* SaveFaceView::findHolder(const std::string& path) const {
+    const size_t slash = path.find('/');
+    eng::Node* figure = findFigure(path.substr(0, slash));
+    return slash == std::string::npos ? figure : findChildPath(figure, path.substr(slash + 1));
+}
+
+eng::Node* SaveFaceView::getDressUpHolder(DressUpSlot slot) const { return findHolder(dressUpRuleOf(slot).holder); }
+
+// --- the flight -------------------------------------------------------------------------------
+
+void SaveFaceView::addListIcon(eng::Node* target, MivoListIconView* icon, eng::Vec2 from, const std::string& kind) {
+    if (!target || !icon) return;
+    const std::optional<DressUpSlot> slot = dressUpSlotOfFlight(kind);
+    ENG_FAIL_IF(!slot, "unknown dress-up flight kind");
+    MivoEffectLayer* effects = MivoEffectLayer::getInstance();
+    eng::Sprite* copy = eng::Sprite::create(icon->getFileName());
+    if (!copy) return;
+    copy->setPosition(effects->convertToNodeSpace(from));
+    copy->setScale(MivoScreenManager::getInstance()->getScreenSmallScale());
+    effects->addChild(copy);
+
+    const eng::Vec2 landing = MivoScreenManager::getScreenNodeWorldPosition(target);
+    eng::NodeRef<SaveFaceView> self(this);
+    auto spin = eng::Repeat::create(makeFullTurn(copy, kHalfTurnSeconds), kTurns);
+    auto fly = eng::Sequence::create({
+        eng::MoveTo::create(kFlightSeconds, effects->convertToNodeSpace(landing)),
+        eng::CallFunc::create([self, slot] {
+            if (SaveFaceView* view = self.get()) view->addDressUp(*slot, true, nullptr, {0, 0});
+        }),
+        eng::RemoveSelf::create(),
+    });
+    copy->runAction(eng::Spawn::create({spin, fly}));
+}
