@@ -34,3 +34,4 @@ set(TESSALUNA_LIB_XML tessaluna_web_headers)
 set(TESSALUNA_LIB_STB tessaluna_web_headers)
 set(TESSALUNA_LIB_SDL)
 set(TESSALUNA_LIB_PHYSICS)
+set(CMAKE_POSITION_INDEPENDENT_CODE OFF)  # one static program, no shared library

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <iterator>
@@ -85,10 +86,21 @@ std::optional<double> numberOf(const XmlElement& value) {
     while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
     while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    if (text.empty()) return std::nullopt;
     double number = 0;
+#if __cpp_lib_to_chars >= 201611L
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (text.empty() || ec != std::errc() || end != text.data() + text.size() || !std::isfinite(number))
-        return std::nullopt;
+    const bool whole = ec == std::errc() && end == text.data() + text.size();
+#else
+    // A standard library without floating-point from_chars (the web build's): strtod on a
+    // copy, in the "C" locale the program never leaves; hexadecimal is not a plist number.
+    const std::string copy(text);
+    char* end = nullptr;
+    number = std::strtod(copy.c_str(), &end);
+    const bool whole = end == copy.c_str() + copy.size() && copy.find_first_of("xX") == std::string::npos &&
+                       !std::isspace(static_cast<unsigned char>(copy.front()));
+#endif
+    if (!whole || !std::isfinite(number)) return std::nullopt;
     return number;
 }
 

@@ -95,8 +95,8 @@ std::string withUnixLineEnds(std::string_view text) {
 // Checks and reads a whole store file into values, or says why it cannot be used.
 Status parseStore(std::string_view original, Values& values) {
     if (original.empty()) return malformed("empty file");
-    const std::string unix = original.find('\r') == std::string_view::npos ? std::string() : withUnixLineEnds(original);
-    const std::string_view text = unix.empty() ? original : std::string_view(unix);
+    const std::string unixText = original.find('\r') == std::string_view::npos ? std::string() : withUnixLineEnds(original);
+    const std::string_view text = unixText.empty() ? original : std::string_view(unixText);
     if (text.substr(0, text.find('\n')) != kHeader) {
         if (text.substr(0, kHeaderPrefix.size()) == kHeaderPrefix) {
             return Status(StatusCode::Unsupported, "unsupported format version");

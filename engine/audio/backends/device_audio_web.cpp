@@ -10,28 +10,28 @@
 namespace {
 
 EM_JS(void, tl_audio_music, (int what, const char* path, int loop), {
-    const audio = Module['tessalunaAudio'];
-    const name = ['playMusic', 'stopMusic', 'pauseMusic', 'resumeMusic'][what];
-    if (audio && audio[name]) audio[name](path ? UTF8ToString(path) : '', loop !== 0);
+    const audio = Module["tessalunaAudio"];
+    const name = ["playMusic", "stopMusic", "pauseMusic", "resumeMusic"][what];
+    if (audio && audio[name]) audio[name](path ? UTF8ToString(path) : "", loop !== 0);
 });
 
 EM_JS(void, tl_audio_play_effect, (unsigned id, const char* path, int loop, float pitch, float pan, float gain), {
-    const audio = Module['tessalunaAudio'];
-    if (audio && audio['playEffect']) audio['playEffect'](id, UTF8ToString(path), loop !== 0, pitch, pan, gain);
+    const audio = Module["tessalunaAudio"];
+    if (audio && audio["playEffect"]) audio["playEffect"](id, UTF8ToString(path), loop !== 0, pitch, pan, gain);
 });
 
 // what: 0 stopEffect(id), 1 stopAllEffects(), 2 isEffectPlaying(id) (returned).
 EM_JS(int, tl_audio_effect, (int what, unsigned id), {
-    const audio = Module['tessalunaAudio'];
-    const name = ['stopEffect', 'stopAllEffects', 'isEffectPlaying'][what];
+    const audio = Module["tessalunaAudio"];
+    const name = ["stopEffect", "stopAllEffects", "isEffectPlaying"][what];
     if (!audio || !audio[name]) return 0;
     return audio[name](id) ? 1 : 0;
 });
 
 // what: 0 preloadEffect(path), 1 unloadEffect(path).
 EM_JS(void, tl_audio_effect_file, (int what, const char* path), {
-    const audio = Module['tessalunaAudio'];
-    const name = ['preloadEffect', 'unloadEffect'][what];
+    const audio = Module["tessalunaAudio"];
+    const name = ["preloadEffect", "unloadEffect"][what];
     if (audio && audio[name]) audio[name](UTF8ToString(path));
 });
 

@@ -9,9 +9,9 @@
 namespace {
 
 EM_JS(int, tl_box2d_world_create, (float gx, float gy), {
-    const B = Module['Box2D'];
-    if (!B) throw new Error('the physics module is missing: pass the instantiated box2d-wasm module as Box2D when creating the game');
-    const physics = Module['tessalunaPhysics'] || (Module['tessalunaPhysics'] = { worlds: new Map(), nextWorld: 1, vec: new B.b2Vec2(0, 0) });
+    const B = Module["Box2D"];
+    if (!B) throw new Error("the physics module is missing: pass the instantiated box2d-wasm module as Box2D when creating the game");
+    const physics = Module["tessalunaPhysics"] || (Module["tessalunaPhysics"] = { worlds: new Map(), nextWorld: 1, vec: new B.b2Vec2(0, 0) });
     const gravity = new B.b2Vec2(gx, gy);
     const world = new B.b2World(gravity);
     B.destroy(gravity);
@@ -35,8 +35,8 @@ EM_JS(int, tl_box2d_world_create, (float gx, float gy), {
 });
 
 EM_JS(void, tl_box2d_world_destroy, (int id), {
-    const B = Module['Box2D'];
-    const physics = Module['tessalunaPhysics'];
+    const B = Module["Box2D"];
+    const physics = Module["tessalunaPhysics"];
     const entry = physics.worlds.get(id);
     B.destroy(entry.world);
     B.destroy(entry.listener);
@@ -45,8 +45,8 @@ EM_JS(void, tl_box2d_world_destroy, (int id), {
 
 EM_JS(int, tl_box2d_box_create, (int id, int dynamic, float x, float y, float angle, float hx, float hy,
                                  float density, float friction, float restitution, int userId), {
-    const B = Module['Box2D'];
-    const world = Module['tessalunaPhysics'].worlds.get(id).world;
+    const B = Module["Box2D"];
+    const world = Module["tessalunaPhysics"].worlds.get(id).world;
     const def = new B.b2BodyDef();
     def.set_type(dynamic ? B.b2_dynamicBody : B.b2_staticBody);
     const at = new B.b2Vec2(x, y);
@@ -67,13 +67,13 @@ EM_JS(int, tl_box2d_box_create, (int id, int dynamic, float x, float y, float an
 });
 
 EM_JS(void, tl_box2d_body_destroy, (int id, int body), {
-    const B = Module['Box2D'];
-    Module['tessalunaPhysics'].worlds.get(id).world.DestroyBody(B.wrapPointer(body, B.b2Body));
+    const B = Module["Box2D"];
+    Module["tessalunaPhysics"].worlds.get(id).world.DestroyBody(B.wrapPointer(body, B.b2Body));
 });
 
 // what: 0 position, 1 linear velocity (two floats), 2 angle (one float), into out.
 EM_JS(void, tl_box2d_body_read, (int body, int what, float* out), {
-    const B = Module['Box2D'];
+    const B = Module["Box2D"];
     const b = B.wrapPointer(body, B.b2Body);
     if (what === 2) {
         HEAPF32[out >> 2] = b.GetAngle();
@@ -86,9 +86,9 @@ EM_JS(void, tl_box2d_body_read, (int body, int what, float* out), {
 
 // what: 0 transform (x, y, angle), 1 linear velocity (x, y), 2 angular velocity (x), 3 awake (x != 0).
 EM_JS(void, tl_box2d_body_write, (int body, int what, float x, float y, float angle), {
-    const B = Module['Box2D'];
+    const B = Module["Box2D"];
     const b = B.wrapPointer(body, B.b2Body);
-    const v = Module['tessalunaPhysics'].vec;
+    const v = Module["tessalunaPhysics"].vec;
     if (what === 0) { v.Set(x, y); b.SetTransform(v, angle); }
     else if (what === 1) { v.Set(x, y); b.SetLinearVelocity(v); }
     else if (what === 2) b.SetAngularVelocity(x);
@@ -97,14 +97,14 @@ EM_JS(void, tl_box2d_body_write, (int body, int what, float x, float y, float an
 
 // Steps the world; returns how many user ids its begin contacts hold (two each).
 EM_JS(int, tl_box2d_world_step, (int id, float dt, int velocityIterations, int positionIterations), {
-    const entry = Module['tessalunaPhysics'].worlds.get(id);
+    const entry = Module["tessalunaPhysics"].worlds.get(id);
     entry.contacts.length = 0;
     entry.world.Step(dt, velocityIterations, positionIterations);
     return entry.contacts.length;
 });
 
 EM_JS(void, tl_box2d_world_contacts, (int id, uint32_t* out), {
-    const contacts = Module['tessalunaPhysics'].worlds.get(id).contacts;
+    const contacts = Module["tessalunaPhysics"].worlds.get(id).contacts;
     for (let i = 0; i < contacts.length; ++i) HEAPU32[(out >> 2) + i] = contacts[i];
 });
 
@@ -163,7 +163,7 @@ void BoxWorld::step(float dt, int velocityIterations, int positionIterations,
                     std::vector<std::pair<uint32_t, uint32_t>>& contacts) {
     const int ids = tl_box2d_world_step(impl_->world, dt, velocityIterations, positionIterations);
     if (ids == 0) return;
-    std::vector<uint32_t> pairs(size_t(ids));
+    std::vector<uint32_t> pairs(static_cast<size_t>(ids));
     tl_box2d_world_contacts(impl_->world, pairs.data());
     for (size_t i = 0; i + 1 < pairs.size(); i += 2) contacts.emplace_back(pairs[i], pairs[i + 1]);
 }

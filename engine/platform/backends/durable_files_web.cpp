@@ -9,7 +9,7 @@ namespace {
 
 // 1 when the host kept the files (or keeps nothing), 0 when its storage refused them.
 EM_JS(int, tessaluna_keep_replaced_file, (const char* path, const char* keptAs), {
-    const keep = Module['tessalunaKeepFile'];
+    const keep = Module["tessalunaKeepFile"];
     if (!keep) return 1;
     try {
         return keep(UTF8ToString(path), UTF8ToString(keptAs)) === false ? 0 : 1;
