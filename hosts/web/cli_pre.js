@@ -8,7 +8,7 @@ Module['tessalunaDefaults'] = {
   'assets': tessalunaPath.join(__dirname, 'assets'),
   'data': tessalunaPath.join(process.env['XDG_DATA_HOME'] || tessalunaPath.join(tessalunaHome, '.local', 'share'), 'tessaluna', 'tessaluna'),
 };
-Module['wasmBinary'] = tessalunaFs.readFileSync(tessalunaPath.join(__dirname, 'tessaluna-cli.wasm'));
+Module['wasmBinary'] = tessalunaFs.readFileSync(tessalunaPath.join(__dirname, tessalunaPath.basename(__filename, '.js') + '.wasm'));
 Module['preRun'] = [function () {
   addRunDependency('box2d');
   var box2dDir = tessalunaPath.join(__dirname, 'box2d');
