@@ -85,6 +85,7 @@ void MivoScreenManager::changeScene(int scene, bool withLoading) {
     clearEffectLayer();
     MivoSoundManager::getInstance()->onStopAllEffect();
     MivoButtonLayer::getInstance()->showMapButton();
+    if (filesGate_) filesGate_(scene);  // the host starts fetching what the scene reads
 
     if (!withLoading) {
         MivoMainLayer::getInstance()->removeAllChildren();
@@ -108,25 +109,52 @@ void MivoScreenManager::showLoadingCover() {
     LoadingView* cover = LoadingView::create();
     if (!cover) return;
     MivoEffectLayer::getInstance()->addChild(cover, kCoverZOrder);
+    auto clearOldScreen = eng::CallFunc::create([] {
+        // Open dialogs go with the old screen.
+        MivoMainLayer::getInstance()->removeAllChildren();
+        MivoBgLayer::getInstance()->removeAllChildren();
+        MivoUiLayer::getInstance()->removeAllChildren();
+    });
+    if (filesGate_) {
+        cover->runAction(eng::Sequence::create({
+            eng::DelayTime::create(0.3f),
+            clearOldScreen,
+            eng::DelayTime::create(0.3f),
+            eng::CallFunc::create([this, cover] { finishCoverWhenFilesAreIn(*cover); }),
+        }));
+        return;
+    }
     cover->runAction(eng::Sequence::create({
         eng::DelayTime::create(0.3f),
-        eng::CallFunc::create([] {
-            // Open dialogs go with the old screen.
-            MivoMainLayer::getInstance()->removeAllChildren();
-            MivoBgLayer::getInstance()->removeAllChildren();
-            MivoUiLayer::getInstance()->removeAllChildren();
-        }),
+        clearOldScreen,
         eng::DelayTime::create(0.3f),
-        eng::CallFunc::create([this] {
-            eng::Director::getInstance()->purgeCachedData();
-            // The next view's pictures decode on workers for the rest of the cover.
-            if (const char* viewName = viewNameOf(currentScene)) prefetch_.start(views_, viewName);
-        }),
+        eng::CallFunc::create([this] { prepareNextView(); }),
         eng::DelayTime::create(0.5f),
         eng::CallFunc::create([this] { loadingCallBack(); }),
         eng::DelayTime::create(0.1f),
         eng::RemoveSelf::create(),
     }));
+}
+
+void MivoScreenManager::prepareNextView() {
+    eng::Director::getInstance()->purgeCachedData();
+    // The next view's pictures decode on workers for the rest of the cover.
+    if (const char* viewName = viewNameOf(currentScene)) prefetch_.start(views_, viewName);
+}
+
+void MivoScreenManager::finishCoverWhenFilesAreIn(eng::Node& cover) {
+    // The schedule belongs to the cover, so it goes with it if another switch clears it first.
+    cover.schedule([this, &cover](float) {
+        if (!filesGate_ || !filesGate_(currentScene)) return;
+        cover.unschedule("files");
+        prepareNextView();
+        cover.runAction(eng::Sequence::create({
+            eng::DelayTime::create(0.5f),
+            eng::CallFunc::create([this] { loadingCallBack(); }),
+            eng::DelayTime::create(0.1f),
+            eng::RemoveSelf::create(),
+        }));
+    }, "files");
 }
 
 void MivoScreenManager::loadingCallBack() {

@@ -4,6 +4,8 @@
 // built view into the main layer, normally behind a 1.2-s loading cover.
 #pragma once
 
+#include <functional>
+
 #include "app/mivo_view_factory.h"
 #include "app/scene_prefetch.h"
 #include "engine/core/current_instance.h"
@@ -50,11 +52,20 @@ public:
     /// The builders of the views and the hooks of the views' folders.
     MivoViewFactory& getViewFactory() { return views_; }
 
+    /// Answers whether every file a scene reads is at hand. A host that fetches a scene's files
+    /// while its loading cover is up (the browser) installs one: it is asked as a switch begins,
+    /// and the cover then waits, frame by frame, for its yes before the next view is prepared.
+    /// Without one (every other host) the cover keeps its fixed timing.
+    using FilesGate = std::function<bool(int scene)>;
+    void setFilesGate(FilesGate gate) { filesGate_ = std::move(gate); }
+
     virtual ~MivoScreenManager() = default;
 
 private:
     void clearEffectLayer();
     void showLoadingCover();
+    void prepareNextView();
+    void finishCoverWhenFilesAreIn(eng::Node& cover);
 
     int currentScene = 0;
     int switchCount_ = 0;
@@ -63,4 +74,5 @@ private:
     int shownScene_ = 0;
     MivoViewFactory views_;
     ScenePrefetch prefetch_;
+    FilesGate filesGate_;
 };

@@ -14,7 +14,7 @@
 #include "engine/media/image.h"
 #include "engine/media/sprite.h"
 #include "engine/media/texture.h"
-#include "painting/mivo_draw_manager.h"
+#include "painting/painter.h"
 
 namespace {
 
@@ -68,15 +68,14 @@ eng::Vec2 strokeStart(int64_t i) {
 
 void PaintStroke(benchmark::State& state, DRAWTYPE type, int radius) {
     const Pictures& shared = pictures();
-    MivoDrawManager* engine = MivoDrawManager::getInstance();
-    engine->resetForTests();
+    painting::Painter painter;
     auto sprite = canvasSprite(shared.canvas);
     auto paint = [&](int64_t i) {
         const eng::Vec2 from = strokeStart(i);
-        engine->onDrawBegan(from);
-        engine->onDrawImage(sprite.get(), {from.x + kMove, from.y}, shared.canvasFile, shared.targetFile, type,
+        painter.onDrawBegan(from);
+        painter.onDrawImage(sprite.get(), {from.x + kMove, from.y}, shared.canvasFile, shared.targetFile, type,
                             radius, true);
-        engine->onDrawEnd();
+        painter.onDrawEnd();
     };
     paint(0);  // loads the pictures and gives the sprite its canvas texture, as a drag's first move does
     int64_t i = 1;
@@ -86,7 +85,6 @@ void PaintStroke(benchmark::State& state, DRAWTYPE type, int radius) {
     benchmark::DoNotOptimize(sprite->getTexture()->getImage().pixels.data());
     state.SetItemsProcessed(state.iterations());
     state.counters["allocations_per_stroke"] = double(allocations) / double(state.iterations());
-    engine->resetForTests();
 }
 
 void PaintStrokePlain(benchmark::State& state, DRAWTYPE type, int radius) {

@@ -35,3 +35,8 @@ set(TESSALUNA_LIB_STB tessaluna_web_headers)
 set(TESSALUNA_LIB_SDL)
 set(TESSALUNA_LIB_PHYSICS)
 set(CMAKE_POSITION_INDEPENDENT_CODE OFF)  # one static program, no shared library
+# No SDL: the window is the page's canvas, the sound device its Web Audio.
+set(TESSALUNA_SDL OFF CACHE BOOL "The web build has no SDL" FORCE)
+# No threads either (that would need shared memory and cross-origin isolation in the page): the
+# renderer's pool stays empty, pictures are decoded when they are taken.
+add_library(Threads::Threads INTERFACE IMPORTED)

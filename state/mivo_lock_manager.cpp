@@ -6,6 +6,7 @@
 #include "engine/core/actions_interval.h"
 #include "engine/core/node.h"
 #include "engine/core/ref.h"
+#include "engine/platform/assert.h"
 #include "engine/platform/log.h"
 #include "state/mivo_data.h"
 #include "state/mivo_local_manager.h"
@@ -119,6 +120,7 @@ void MivoLockManager::onClickLock(eng::Node* item) {
 }
 
 void MivoLockManager::unlockItem(eng::Node* item) {
+    ENG_FAIL_IF(!item, "unlockItem needs the item that was unlocked");
     if (auto* icon = dynamic_cast<MivoLockIcon*>(item)) {
         removeIconLock(icon);
     } else {

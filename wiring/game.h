@@ -20,6 +20,7 @@
 #include "engine/core/current_instance.h"
 #include "engine/core/ref.h"
 #include "minigames/rong_ping_zi_data.h"
+#include "painting/mivo_draw_manager.h"
 #include "state/collection_manager.h"
 #include "state/map_manager.h"
 #include "state/mivo_coin_manager.h"
@@ -55,6 +56,8 @@ private:
     // The bridge to the host.
     MivoSoundManager sound_;
     MivoPrintScreenManager printScreen_;
+    // The painter of the spa and the salon.
+    MivoDrawManager painter_;
     // The toolkit and the app.
     MivoEffectManager effects_;
     MivoScreenManager screens_;

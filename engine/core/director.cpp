@@ -116,7 +116,7 @@ void Director::dispatchTouch(TouchPhase phase, Touch* touch) { events_.dispatchT
 void Director::dispatchKey(KeyCode key, bool pressed) { events_.dispatchKey(key, pressed, runningScene_); }
 
 void Director::queueTouch(TouchPhase phase, Touch* touch) {
-    if (!touch) return;
+    ENG_FAIL_IF(!touch, "queueTouch needs the touch the host keeps for that finger");
     QueuedInput in;
     in.touch = touch;
     in.state = *touch;

@@ -141,7 +141,7 @@ void EventDispatcher::sortListeners(Node* sceneRoot) {
 }
 
 void EventDispatcher::dispatchTouch(TouchPhase phase, Touch* touch, Node* sceneRoot) {
-    if (!touch) return;
+    ENG_FAIL_IF(!touch, "dispatchTouch needs a touch");
     sortListeners(sceneRoot);
     std::vector<EventListener*> order = ordered_;  // a handler may dispatch again
     for (EventListener* l : order) l->retain();

@@ -136,4 +136,11 @@ struct Color4F {
 constexpr float kPi = 3.14159265358979323846f;
 inline float degreesToRadians(float deg) { return deg * kPi / 180.0f; }
 
+/// Angles read from files are held to +-kMaxAngleDegrees (some 2 800 turns): more than any
+/// picture or animation turns, and far from where a float in radians or a sum of turns overflows.
+inline constexpr double kMaxAngleDegrees = 1e6;
+inline float clampAngleDegrees(double degrees) {
+    return static_cast<float>(std::clamp(degrees, -kMaxAngleDegrees, kMaxAngleDegrees));
+}
+
 }  // namespace eng

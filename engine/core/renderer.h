@@ -43,6 +43,10 @@ struct Vertex {
     Vec2 uv;
 };
 
+/// True when every position and texture coordinate is a finite number: a NaN or infinity that
+/// slipped through (a hostile file, an overflowing animation) is dropped before any drawing.
+bool verticesFinite(const Vertex* vertices, size_t count);
+
 /// The smallest and largest coordinates among vertex positions.
 struct VertexExtent {
     float minX, minY, maxX, maxY;
@@ -72,6 +76,11 @@ public:
     /// even if nothing changed. Backends that never leave frames out ignore it.
     virtual void invalidate() {}
 
+    /// Where drawFrame puts the tree's origin in the target (0, 0 by default): a host that shows
+    /// the game in part of its window, above a strip of its own, moves it there.
+    void setFrameOrigin(Vec2 origin) { frameOrigin_ = origin; }
+    Vec2 getFrameOrigin() const { return frameOrigin_; }
+
     /// The node whose draw calls follow (the visit sets it before each node draws); backends
     /// that compare frames use it to pair a node's calls with its last frame's.
     void setSource(const Node* node) { source_ = node; }
@@ -85,6 +94,7 @@ public:
 
 private:
     const Node* source_ = nullptr;
+    Vec2 frameOrigin_;
 };
 
 /// A renderer that draws nothing: for runs that never look at the screen.

@@ -7,18 +7,13 @@
 
 #include "engine/core/director.h"
 #include "engine/media/picture_codec.h"
+#include "engine/media/picture_limits.h"
 #include "engine/platform/file_utils.h"
 #include "engine/platform/log.h"
 
 namespace eng {
 
 namespace codec {
-Status tooLarge(size_t width, size_t height) {
-    return {StatusCode::LimitExceeded, std::to_string(width) + " x " + std::to_string(height) + " is larger than " +
-                                           std::to_string(kMaxSide) + " pixels on a side or more than " +
-                                           std::to_string(kMaxPixels) + " pixels; scale the picture down"};
-}
-
 Status cannotFit(size_t width, size_t height, size_t bytes) {
     return {StatusCode::Malformed, "a " + std::to_string(width) + " x " + std::to_string(height) +
                                        " picture cannot fit in " + std::to_string(bytes) +
@@ -51,7 +46,7 @@ bool isJpeg(const std::vector<uint8_t>& bytes) {
 Result<Image> decodePng(const std::vector<uint8_t>& bytes) {
     if (bytes.size() >= 24 && std::memcmp(bytes.data() + 12, "IHDR", 4) == 0) {
         const uint32_t width = bigEndian32(bytes.data() + 16), height = bigEndian32(bytes.data() + 20);
-        if (width > uint32_t(codec::kMaxSide) || height > uint32_t(codec::kMaxSide)) return codec::tooLarge(width, height);
+        if (width > kMaxPictureSide || height > kMaxPictureSide) return checkPictureSize(width, height, bytes.size());
     }
     return codec::decodePng(bytes);
 }

@@ -76,6 +76,11 @@ const FloatKey kFloatKeys[] = {
     {"rotatePerSecondVariance", [](ParticleConfig& c) -> float& { return c.rotatePerSecondVariance; }},
 };
 
+/// Keys in degrees (or degrees a second), held to a sane range so no turn overflows.
+bool isAngleKey(std::string_view key) {
+    return key.starts_with("angle") || key.starts_with("rotation") || key.starts_with("rotatePerSecond");
+}
+
 /// The number held by a <real>, <integer>, <string>, <true/> or <false/> element.
 std::optional<double> numberOf(const XmlElement& value) {
     const std::string_view type = value.name;
@@ -125,7 +130,8 @@ bool applyKey(ParticleConfig& config, std::string_view key, const XmlElement& va
     if (!number) return false;
     if (floatKey) {
         constexpr double kFloatMax = std::numeric_limits<float>::max();
-        floatKey->field(config) = float(std::clamp(*number, -kFloatMax, kFloatMax));
+        floatKey->field(config) =
+            isAngleKey(key) ? clampAngleDegrees(*number) : float(std::clamp(*number, -kFloatMax, kFloatMax));
     } else {
         const int n = int(std::lround(std::clamp(*number, -1e9, 1e9)));
         if (key == "emitterType") config.emitterType = n == 1 ? ParticleEmitterType::Radial : ParticleEmitterType::Gravity;

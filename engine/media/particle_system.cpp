@@ -312,9 +312,12 @@ void ParticleSystem::draw(Renderer& renderer, const DrawState& state) {
         vertices_.push_back({centre + across - up, color, {1, 1}});
         vertices_.push_back({centre - across + up, color, {0, 0}});
         vertices_.push_back({centre + across + up, color, {1, 0}});
+        // A particle flung past the float range has no place on screen: leave it out.
+        if (!verticesFinite(vertices_.data() + vertices_.size() - 4, 4)) vertices_.resize(vertices_.size() - 4);
     }
+    if (vertices_.empty()) return;
     renderer.drawTriangles(texture_.get(), vertices_.data(), vertices_.size(), indices_.data(),
-                           particles_.size() * 6, blend_);
+                           vertices_.size() / 4 * 6, blend_);
 }
 
 }  // namespace eng

@@ -1,8 +1,8 @@
 // The picture codecs behind decodeImage, one backend file per platform library (backends/):
 // libpng and libjpeg in the native build, stb_image in the web build. The caller has already
 // recognised the format by its signature; each decoder yields 8-bit RGBA or says why not, within
-// the size limits below. PNG encoding is one encoder for every build (png_encoder.cpp), so a
-// picture is the same bytes wherever it was written.
+// the size budget every picture reader keeps (picture_limits.h). PNG encoding is one encoder for
+// every build (png_encoder.cpp), so a picture is the same bytes wherever it was written.
 #pragma once
 
 #include <cstddef>
@@ -14,19 +14,11 @@
 
 namespace eng::codec {
 
-/// No picture may be longer than this on a side...
-inline constexpr int kMaxSide = 8192;
-/// ...nor hold more pixels (64 MiB decoded): no asset is this big, and a corrupt header must
-/// not make us allocate gigabytes.
-inline constexpr size_t kMaxPixels = size_t(4096) * 4096;
 /// Deflate shrinks data at most about 1032 times; a PNG whose rows would need more is lying
 /// about its size, and is refused before its pixels are allocated.
 inline constexpr size_t kMaxDeflateRatio = 1100;
-
-/// LimitExceeded for a picture past the side or pixel limits, with its numbers.
-Status tooLarge(size_t width, size_t height);
-/// Malformed "a W x H picture cannot fit in N bytes" for a header the data cannot fill (the
-/// decoder adds what it failed at).
+/// Malformed "a W x H picture cannot fit in N bytes" for a PNG header its data cannot fill
+/// (the decoder adds what it failed at).
 Status cannotFit(size_t width, size_t height, size_t bytes);
 
 /// Decodes PNG bytes (signature already checked) to RGBA.

@@ -7,6 +7,8 @@
 #include <string>
 #include <utility>
 
+#include "engine/platform/assert.h"
+
 namespace eng {
 
 enum class StatusCode {
@@ -23,13 +25,18 @@ enum class StatusCode {
 /// Short lower-case name of a code ("not found", "malformed", ...).
 const char* statusCodeName(StatusCode code);
 
+/// What Status::ok() answers: success, as a type of its own, so that making a Result of it (which
+/// would hold neither a value nor an error) does not compile.
+struct OkStatus {};
+
 class [[nodiscard]] Status {
 public:
     /// Success.
     Status() = default;
+    Status(OkStatus) {}  // NOLINT(google-explicit-constructor): `return Status::ok();`
     /// A failure with its code and a message naming what failed and how to fix it.
     Status(StatusCode code, std::string message) : code_(code), message_(std::move(message)) {}
-    static Status ok() { return {}; }
+    static OkStatus ok() { return {}; }
 
     bool isOk() const { return code_ == StatusCode::Ok; }
     explicit operator bool() const { return isOk(); }
@@ -47,8 +54,12 @@ template <class T>
 class [[nodiscard]] Result {
 public:
     Result(T value) : value_(std::move(value)) {}  // NOLINT(google-explicit-constructor)
-    Result(Status failure) : status_(std::move(failure)) {}  // NOLINT(google-explicit-constructor)
-    Result(StatusCode code, std::string message) : status_(code, std::move(message)) {}
+    /// A failure. An ok status here is a programmer error (a Result with neither a value nor an
+    /// error): it is refused and the Result holds an InvalidArgument failure instead.
+    Result(Status failure) : status_(std::move(failure)) { refuseOk(); }  // NOLINT(google-explicit-constructor)
+    Result(StatusCode code, std::string message) : status_(code, std::move(message)) { refuseOk(); }
+    /// Status::ok() is no failure: return the value instead.
+    Result(OkStatus) = delete;
 
     bool isOk() const { return value_.has_value(); }
     explicit operator bool() const { return isOk(); }
@@ -64,6 +75,12 @@ public:
     T valueOr(T fallback) const { return value_ ? *value_ : std::move(fallback); }
 
 private:
+    void refuseOk() {
+        if (!status_.isOk()) return;
+        detail::assertFailed(__FILE__, __LINE__, "!failure.isOk()", "a Result was given an ok status and no value");
+        status_ = Status(StatusCode::InvalidArgument, "no value (the Result was made from an ok status)");
+    }
+
     std::optional<T> value_;
     Status status_;
 };

@@ -46,9 +46,13 @@ void DrawList::beginFrame(Size targetSize, Color4B clearColor, bool clear) {
     batches_.clear();
 }
 
-void DrawList::record(Node* root, Size targetSize, Color4B clearColor) {
+void DrawList::record(Node* root, Size targetSize, Color4B clearColor, Vec2 origin) {
     beginFrame(targetSize, clearColor, true);
-    if (root) root->visit(*this, DrawState{});
+    if (root) {
+        DrawState start;
+        start.transform = AffineTransform::translation(origin.x, origin.y);
+        root->visit(*this, start);
+    }
     setSource(nullptr);
 }
 
@@ -56,6 +60,7 @@ void DrawList::drawTriangles(const Texture2D* texture, const Vertex* vertices, s
                              const uint16_t* indices, size_t indexCount, BlendFunc blend) {
     if (!vertices || !indices || vertexCount == 0 || indexCount < 3) return;
     if (vertexCount > std::numeric_limits<uint16_t>::max()) vertexCount = std::numeric_limits<uint16_t>::max();
+    if (!verticesFinite(vertices, vertexCount)) return;  // nothing of a call with a NaN is drawn
 
     const bool merges = !batches_.empty() && batches_.back().texture == texture && batches_.back().blend == blend &&
                         batches_.back().vertexCount + vertexCount <= std::numeric_limits<uint16_t>::max();

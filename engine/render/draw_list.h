@@ -41,8 +41,8 @@ public:
                        const uint16_t* indices, size_t indexCount, BlendFunc blend) override;
     void endFrame() override {}
 
-    /// Records a whole frame of the tree under root.
-    void record(Node* root, Size targetSize, Color4B clearColor);
+    /// Records a whole frame of the tree under root, its origin put at `origin` of the target.
+    void record(Node* root, Size targetSize, Color4B clearColor, Vec2 origin = {});
     /// Draws the recorded frame through another backend, one call per batch.
     void submit(Renderer& backend) const;
 

@@ -160,12 +160,13 @@ PixelBox pixelsAround(const Rect& world, const Mapping& m, int surfaceWidth, int
     const float left = world.getMinX() * m.scaleX, right = world.getMaxX() * m.scaleX;
     const float top = (m.targetHeight - world.getMaxY()) * m.scaleY;
     const float bottom = (m.targetHeight - world.getMinY()) * m.scaleY;
+    // NaN survives the clamp below, and its conversion to int is undefined: refuse it first.
+    if (std::isnan(left) || std::isnan(right) || std::isnan(top) || std::isnan(bottom)) return {};
     auto clampTo = [](float v, int hi) { return int(std::clamp(v, -1.0f, float(hi) + 1.0f)); };
     PixelBox box{clampTo(std::floor(std::min(left, right)) - 1, surfaceWidth),
                  clampTo(std::floor(std::min(top, bottom)) - 1, surfaceHeight),
                  clampTo(std::ceil(std::max(left, right)) + 1, surfaceWidth),
                  clampTo(std::ceil(std::max(top, bottom)) + 1, surfaceHeight)};
-    if (!(left == left && right == right && top == top && bottom == bottom)) return {};  // NaN
     return box.intersect({0, 0, surfaceWidth, surfaceHeight});
 }
 

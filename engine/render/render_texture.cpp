@@ -3,6 +3,7 @@
 #include "engine/core/director.h"
 #include "engine/media/sprite.h"
 #include "engine/media/texture.h"
+#include "engine/platform/assert.h"
 #include "engine/platform/log.h"
 #include "engine/render/software_renderer.h"
 
@@ -37,11 +38,8 @@ void RenderTexture::beginWithClear(Color4B color) {
 }
 
 void RenderTexture::visit(Node* node) {
-    if (!node) return;
-    if (!capturing_) {
-        ENG_LOG_ERROR("render-texture", "visit() outside begin()/end() draws nothing; call begin() first");
-        return;
-    }
+    ENG_FAIL_IF(!node, "RenderTexture::visit needs the node to draw");
+    ENG_FAIL_IF(!capturing_, "RenderTexture::visit outside begin()/end() draws nothing; call begin() first");
     DrawState parent;
     if (Node* p = node->getParent()) parent.transform = p->getNodeToWorldTransform();
     node->visit(*renderer_, parent);

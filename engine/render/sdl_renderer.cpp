@@ -130,6 +130,7 @@ void SdlRenderer::drawTriangles(const Texture2D* texture, const Vertex* vertices
     const size_t usedIndices = indexCount - indexCount % 3;
     if (!renderer_ || !vertices || !indices || usedIndices == 0 || vertexCount == 0) return;
     if (vertexCount > size_t(INT_MAX) || usedIndices > size_t(INT_MAX)) return;
+    if (!verticesFinite(vertices, vertexCount)) return;  // nothing of a call with a NaN is drawn
 
     SDL_Texture* sdlTexture = nullptr;
     if (texture) {
@@ -152,7 +153,7 @@ void SdlRenderer::drawTriangles(const Texture2D* texture, const Vertex* vertices
 }
 
 void SdlRenderer::drawFrame(Node* root, Size targetSize, Color4B clearColor) {
-    list_.record(root, targetSize, clearColor);
+    list_.record(root, targetSize, clearColor, getFrameOrigin());
     int width = 0, height = 0;
     if (renderer_) SDL_GetRendererOutputSize(renderer_, &width, &height);
     const uint64_t hash = list_.frameHash();

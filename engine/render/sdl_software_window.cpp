@@ -93,6 +93,7 @@ void SdlSoftwareWindow::drawTriangles(const Texture2D* texture, const Vertex* ve
 void SdlSoftwareWindow::endFrame() { show({0, 0, picture_.width, picture_.height}); }
 
 void SdlSoftwareWindow::drawFrame(Node* root, Size targetSize, Color4B clearColor) {
+    software_.setFrameOrigin(getFrameOrigin());
     software_.drawFrame(root, targetSize, clearColor);
     int width = 0, height = 0;
     if (renderer_) SDL_GetRendererOutputSize(renderer_, &width, &height);

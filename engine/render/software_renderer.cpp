@@ -138,7 +138,7 @@ void SoftwareRenderer::drawTriangles(const Texture2D* texture, const Vertex* ver
 }
 
 void SoftwareRenderer::drawFrame(Node* root, Size targetSize, Color4B clearColor) {
-    list_.record(root, targetSize, clearColor);
+    list_.record(root, targetSize, clearColor, getFrameOrigin());
     drawList(list_);
 }
 

@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/math.h"
 #include "engine/platform/status.h"
 
 namespace eng::json_fields {
@@ -29,6 +30,12 @@ inline float number(const Json& obj, const char* key, float fallback) {
     if (!v || !v->is_number()) return fallback;
     constexpr double kMax = std::numeric_limits<float>::max();
     return static_cast<float>(std::clamp(v->get<double>(), -kMax, kMax));
+}
+
+/// An angle field in degrees, held to +-kMaxAngleDegrees.
+inline float angle(const Json& obj, const char* key, float fallback) {
+    const Json* v = member(obj, key);
+    return v && v->is_number() ? clampAngleDegrees(v->get<double>()) : fallback;
 }
 
 /// An int field; fractions are cut off and values beyond the int range are clamped to it.

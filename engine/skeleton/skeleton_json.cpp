@@ -19,8 +19,8 @@ BoneTransform readTransform(const Json* t) {
     if (!t) return out;
     out.x = number(*t, "x", 0);
     out.y = number(*t, "y", 0);
-    out.skX = number(*t, "skX", 0);
-    out.skY = number(*t, "skY", 0);
+    out.skX = angle(*t, "skX", 0);
+    out.skY = angle(*t, "skY", 0);
     out.scX = number(*t, "scX", 1);
     out.scY = number(*t, "scY", 1);
     return out;
@@ -181,7 +181,7 @@ private:
             timeline.translate = readTimeline<Vec2>(array(b, "translateFrame"), true,
                                                     [](const Json& f) { return readPair(f, 0); });
             timeline.rotate = readTimeline<float>(array(b, "rotateFrame"), true,
-                                                  [](const Json& f) { return number(f, "rotate", 0); });
+                                                  [](const Json& f) { return angle(f, "rotate", 0); });
             timeline.scale = readTimeline<Vec2>(array(b, "scaleFrame"), true,
                                                 [](const Json& f) { return readPair(f, 1); });
             animation.bones.push_back(std::move(timeline));

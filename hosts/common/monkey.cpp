@@ -7,6 +7,7 @@
 
 #include "engine/core/director.h"
 #include "engine/core/node.h"
+#include "engine/platform/assert.h"
 #include "engine/platform/store.h"
 
 // Sanitizer builds report a crash through this hook before they exit; elsewhere it is absent.
@@ -74,6 +75,7 @@ Monkey::Monkey(GameLink& link, std::function<void()> step, uint64_t seed)
 int Monkey::run(uint64_t count) {
     gPlaying = this;
     gSeed = seed_;
+    assertFailuresBefore_ = eng::getAssertFailureCount();
     installCrashReport();
     frames(60);
     for (event_ = 1; event_ <= count; ++event_) {
@@ -266,6 +268,9 @@ eng::Vec2 Monkey::anywhere() {
 
 std::string Monkey::brokenInvariant() {
     director().drainInput();
+    if (const unsigned failed = eng::getAssertFailureCount() - assertFailuresBefore_; failed > 0)
+        return std::to_string(failed) + " assertion failure" + (failed > 1 ? "s" : "") +
+               " (a programmer error; its file and line are logged above)";
     for (const auto& [name, root] : link_.roots())
         if (root && name == "ui")
             for (const eng::Node* view : root->getChildren())

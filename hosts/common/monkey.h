@@ -2,7 +2,8 @@
 // events (taps, long presses, drags and swipes aimed mostly at visible nodes, drags the system
 // cancels, a second finger dragging while a first rests, the back key, the host's two
 // callbacks, the app going to the background and back, scene requests) and checks the game's
-// invariants after each one. Everything is drawn from the seed, so a failure replays exactly
+// invariants after each one (a failed programmer-error check, lenient in release builds, is a
+// broken invariant too). Everything is drawn from the seed, so a failure replays exactly
 // from its seed and event number.
 #pragma once
 
@@ -54,6 +55,7 @@ private:
     eng::Touch touch_;
     eng::Touch secondTouch_;  // a second finger, id 1
     uint64_t event_ = 0;
+    unsigned assertFailuresBefore_ = 0;  // failed checks when the run began
     int framesWithoutView_ = 0;
     std::vector<uint64_t> framesPerScene_ = std::vector<uint64_t>(16, 0);
     std::set<std::string> dialogsSeen_;  // names of the views the UI layer has shown

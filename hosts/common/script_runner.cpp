@@ -8,6 +8,7 @@
 #include "engine/audio/headless_audio.h"
 #include "engine/core/director.h"
 #include "engine/core/node.h"
+#include "engine/platform/assert.h"
 #include "engine/render/software_renderer.h"
 #include "hosts/common/node_path.h"
 #include "hosts/common/process_memory.h"
@@ -67,15 +68,28 @@ ScriptRunner::ScriptRunner(GameLink& link, std::function<void()> step, const eng
     : link_(link), step_(std::move(step)), sounds_(sounds), scriptName_(std::move(scriptName)) {}
 
 int ScriptRunner::run(const std::vector<Command>& commands) {
+    const unsigned failedBefore = eng::getAssertFailureCount();
     for (const Command& c : commands) {
-        const eng::Status status = execute(c);
+        eng::Status status = execute(c);
+        if (status) status = noNewAssertFailures(failedBefore);
         if (status) continue;
         std::fprintf(stderr, "%s:%d: %s: %s\n", scriptName_.c_str(), c.line, c.source.c_str(),
                      status.message().c_str());
         return 1;
     }
     director().drainInput();
+    if (eng::Status status = noNewAssertFailures(failedBefore); !status) {
+        std::fprintf(stderr, "%s: at the end: %s\n", scriptName_.c_str(), status.message().c_str());
+        return 1;
+    }
     return 0;
+}
+
+eng::Status ScriptRunner::noNewAssertFailures(unsigned failedBefore) {
+    const unsigned failed = eng::getAssertFailureCount() - failedBefore;
+    if (failed == 0) return eng::Status::ok();
+    return eng::Status(eng::StatusCode::Mismatch, std::to_string(failed) + " assertion failure" + (failed > 1 ? "s" : "") +
+                                                      " (a programmer error; its file and line are logged above)");
 }
 
 void ScriptRunner::wait(double seconds) {

@@ -22,7 +22,8 @@ public:
     ScriptRunner(GameLink& link, std::function<void()> step, const eng::HeadlessAudio* sounds, std::string scriptName);
 
     /// Runs every command. Returns 0 when all ran and held, 1 on the first failed expect
-    /// (reported on stderr with the line, the expectation and the actual value).
+    /// (reported on stderr with the line, the expectation and the actual value) or the first
+    /// command during which a programmer-error check failed (lenient in release builds).
     int run(const std::vector<Command>& commands);
     /// What "shot-window" does: writes the window as shown (host overlay included) to a file.
     void setWindowShot(std::function<bool(const std::string&)> shot) { windowShot_ = std::move(shot); }
@@ -34,6 +35,8 @@ private:
     // Each command either runs or says why it cannot (run() reports the first such line).
     eng::Status execute(const Command& c);
     eng::Status expect(const Command& c);
+    // Mismatch when a programmer-error check failed since failedBefore (a broken invariant).
+    static eng::Status noNewAssertFailures(unsigned failedBefore);
     void wait(double seconds);
     void press(eng::Vec2 p);
     void move(eng::Vec2 p);

@@ -7,6 +7,7 @@
 #include "engine/core/node.h"
 #include "engine/media/label.h"
 #include "engine/media/sprite.h"
+#include "engine/platform/assert.h"
 
 namespace hosts {
 using nlohmann::json;
@@ -75,6 +76,7 @@ json dumpState(const GameLink& link, const eng::HeadlessAudio* sounds) {
     json j;
     j["frame"] = d.getTotalFrames();
     j["time"] = d.getTotalTime();
+    j["assertFailures"] = eng::getAssertFailureCount();  // programmer errors so far: 0 in a sound run
     if (auto scene = link.currentScene()) j["scene"] = *scene;
     json data = json::object();
     for (const auto& [field, value] : link.dataFields()) data[field] = value;

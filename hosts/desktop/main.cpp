@@ -153,7 +153,7 @@ int main(int argc, char** argv) {
         hosts::ScriptRunner runner(*link, step, sounds, o.scriptFile);
         if (window) {
             runner.setWindowShot([&](const std::string& file) { return window->shot(file); });
-            runner.setPressFilter([&](eng::Vec2 at) { return window->overlayTakes(at); });
+            runner.setPressFilter([&](eng::Vec2 at) { return window->overlayTakes(desktop::WindowHost::gameToWindow(at)); });
         }
         status = runner.run(script);
     } else if (o.headless) {

@@ -7,6 +7,12 @@
 
 namespace desktop {
 
+OverlayRenderer::OverlayRenderer(eng::Renderer& window, float strip, std::function<bool(eng::Image&)> readPixels)
+    : window_(window), strip_(strip), readPixels_(std::move(readPixels)) {
+    window_.setFrameOrigin({0, strip_});
+    setFrameOrigin({0, strip_});
+}
+
 void OverlayRenderer::beginFrame(eng::Size targetSize, eng::Color4B clearColor, bool clear) {
     window_.beginFrame(targetSize, clearColor, clear);
 }
@@ -32,13 +38,14 @@ void OverlayRenderer::endFrame() {
 
 void OverlayRenderer::drawFrame(eng::Node* root, eng::Size targetSize, eng::Color4B clearColor) {
     const bool overlay = overlay_ && overlay_->root();
+    const eng::Size window{targetSize.width, targetSize.height + strip_};
     // The backend may leave out a frame equal to its last; with an overlay, or the first frame
     // after one, or a picture to take, every frame is drawn whole.
     if (!overlay && !overlayShown_ && shotFile_.empty()) {
-        window_.drawFrame(root, targetSize, clearColor);
+        window_.drawFrame(root, window, clearColor);
         return;
     }
-    eng::Renderer::drawFrame(root, targetSize, clearColor);
+    eng::Renderer::drawFrame(root, window, clearColor);
 }
 
 }  // namespace desktop

@@ -1,6 +1,7 @@
-// The window's renderer: the game's frame through the SDL backend, then the host overlay drawn
-// over it before the frame is shown, and, when asked, a picture of the window as the player sees
-// it. Frames without an overlay keep the backend's skipping of unchanged frames.
+// The window's renderer: the game's frame through the SDL backend, laid out above the banner's
+// strip, then the host overlay drawn over the whole window before the frame is shown, and, when
+// asked, a picture of the window as the player sees it. Frames without an overlay keep the
+// backend's skipping of unchanged frames.
 #pragma once
 
 #include <functional>
@@ -15,9 +16,9 @@ class HostOverlay;
 
 class OverlayRenderer final : public eng::Renderer {
 public:
-    /// Draws through the window backend; readPixels reads the window as drawn so far.
-    OverlayRenderer(eng::Renderer& window, std::function<bool(eng::Image&)> readPixels)
-        : window_(window), readPixels_(std::move(readPixels)) {}
+    /// Draws through the window backend, the game's frame `strip` points above the window's
+    /// bottom edge; readPixels reads the window as drawn so far.
+    OverlayRenderer(eng::Renderer& window, float strip, std::function<bool(eng::Image&)> readPixels);
 
     /// The overlay to draw over every frame (not owned; null for none).
     void setOverlay(HostOverlay* overlay) { overlay_ = overlay; }
@@ -33,11 +34,13 @@ public:
                        const uint16_t* indices, size_t indexCount, eng::BlendFunc blend) override;
     /// Draws the overlay, takes a requested picture, shows the frame.
     void endFrame() override;
-    /// Draws the game's frame, through the backend's skipping when no overlay is involved.
+    /// Draws the game's frame (targetSize, the game's size) above the strip, through the
+    /// backend's skipping when no overlay is involved.
     void drawFrame(eng::Node* root, eng::Size targetSize, eng::Color4B clearColor) override;
 
 private:
     eng::Renderer& window_;
+    float strip_;
     std::function<bool(eng::Image&)> readPixels_;
     HostOverlay* overlay_ = nullptr;
     bool overlayShown_ = false;  // the last frame shown had the overlay on it

@@ -36,14 +36,19 @@ std::string PictureHostBridge::getSDPictures() {
 
 void PictureHostBridge::savePrintScreen() {
     RecordingHostBridge::savePrintScreen();
+    lastKept_.clear();
     const auto pictures = userPicturesDir();
     if (!pictures) {
         tell("no home directory to keep the picture in; it stays at " + lastPicture_);
         return;
     }
     auto kept = keepPicture(lastPicture_, *pictures / kPicturesSubfolder);
-    if (kept) tell("picture saved to " + kept->string());
-    else tell("the picture could not be saved: " + kept.status().message());
+    if (!kept) {
+        tell("the picture could not be saved: " + kept.status().message());
+        return;
+    }
+    lastKept_ = kept->string();
+    tell("picture saved to " + lastKept_);
 }
 
 void PictureHostBridge::sendEmailPrintScreen() {

@@ -28,6 +28,8 @@ public:
 
     /// The file the last getSDPictures named ("" before the first).
     const std::string& lastPicture() const { return lastPicture_; }
+    /// Where the last savePrintScreen kept the picture ("" when it could not).
+    const std::string& lastKept() const { return lastKept_; }
 
 private:
     /// Starts xdg-email with the picture attached; false when it cannot be started.
@@ -36,6 +38,7 @@ private:
     bool openMailer_;
     int pictureCount_ = 0;
     std::string lastPicture_;
+    std::string lastKept_;
     ChildPrograms mailers_;
 };
 

@@ -1,6 +1,18 @@
 #include "hosts/desktop/visible_host_bridge.h"
 
+#include <cstdlib>
+#include <string>
+
 namespace desktop {
+namespace {
+/// A path as a person writes it: the home directory as "~".
+std::string shortPath(const std::string& path) {
+    const char* home = std::getenv("HOME");
+    const std::string prefix = home && *home ? std::string(home) + "/" : "";
+    if (!prefix.empty() && path.rfind(prefix, 0) == 0) return "~/" + path.substr(prefix.size());
+    return path;
+}
+}  // namespace
 
 void VisibleHostBridge::showAdmobJNI() {
     PictureHostBridge::showAdmobJNI();
@@ -30,6 +42,16 @@ void VisibleHostBridge::showRewardVideoJNI() {
 void VisibleHostBridge::showExit() {
     PictureHostBridge::showExit();
     overlay_.askExit();
+}
+
+void VisibleHostBridge::showCommon() {
+    PictureHostBridge::showCommon();
+    overlay_.showCommon();
+}
+
+void VisibleHostBridge::savePrintScreen() {
+    PictureHostBridge::savePrintScreen();
+    overlay_.showNotice(lastKept().empty() ? "The picture could not be saved" : "Saved to " + shortPath(lastKept()));
 }
 
 void VisibleHostBridge::onMore() {

@@ -1,6 +1,7 @@
 // The host calls of a windowed run: recorded and answered for pictures like every desktop run,
 // and shown to the person at the window through the host overlay (banner, interstitials,
-// rewarded video, exit question, the browser for the two pages).
+// rewarded video, the common sheet, exit question, where a kept picture went, the browser for
+// the two pages).
 #pragma once
 
 #include "hosts/desktop/host_overlay.h"
@@ -19,6 +20,8 @@ public:
     void showAdmobInterstitialAdJNI() override;
     void showRewardVideoJNI() override;
     void showExit() override;
+    void showCommon() override;
+    void savePrintScreen() override;
     void onMore() override;
     void onYinSiZhengCe() override;
 

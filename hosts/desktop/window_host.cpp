@@ -84,7 +84,7 @@ eng::Status WindowHost::open(const char* title) {
     // unseen. Only a driver the person chose on purpose (SDL_VIDEODRIVER) is kept.
     const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
     if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) return noDisplay;
-    const eng::Size size = eng::Director::getInstance()->getWinSize();
+    const eng::Size size = HostOverlay::windowSize(eng::Director::getInstance()->getWinSize());
     impl_->window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(size.width),
                                      int(size.height), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!impl_->window) {
@@ -103,15 +103,13 @@ eng::Status WindowHost::open(const char* title) {
         // A few workers: for a window's mostly small changes, waking more costs more than it saves.
         auto window = std::make_unique<eng::SdlSoftwareWindow>(impl_->sdl, size,
                                                                std::min(3u, eng::TilePool::suggestedWorkers()));
-        impl_->frame = std::make_unique<OverlayRenderer>(*window, [w = window.get()](eng::Image& out) {
-            return w->readPixels(out);
-        });
+        impl_->frame = std::make_unique<OverlayRenderer>(*window, HostOverlay::kBannerStrip,
+                                                         [w = window.get()](eng::Image& out) { return w->readPixels(out); });
         impl_->renderer = std::move(window);
     } else {
         auto window = std::make_unique<eng::SdlRenderer>(impl_->sdl, size);
-        impl_->frame = std::make_unique<OverlayRenderer>(*window, [w = window.get()](eng::Image& out) {
-            return w->readPixels(out);
-        });
+        impl_->frame = std::make_unique<OverlayRenderer>(*window, HostOverlay::kBannerStrip,
+                                                         [w = window.get()](eng::Image& out) { return w->readPixels(out); });
         impl_->renderer = std::move(window);
     }
     impl_->frame->setOverlay(impl_->overlay);
@@ -132,6 +130,8 @@ bool WindowHost::shot(const std::string& file) {
     return impl_->frame->shotWritten();
 }
 
+eng::Vec2 WindowHost::gameToWindow(eng::Vec2 game) { return {game.x, game.y + HostOverlay::kBannerStrip}; }
+
 bool WindowHost::overlayTakes(eng::Vec2 at) {
     if (!impl_->overlay || !impl_->overlay->isModal()) return false;
     impl_->overlay->click(at);
@@ -144,21 +144,24 @@ void WindowHost::updateOverlay(float dt) {
 
 bool WindowHost::pumpEvents(hosts::GameLink& link) {
     eng::Director& d = *eng::Director::getInstance();
-    const eng::Size win = d.getWinSize();
+    const eng::Size window = HostOverlay::windowSize(d.getWinSize());
+    // Window points: y up from the window's bottom edge, under the banner's strip.
     auto toWorld = [&](float windowX, float windowY) {
         float lx = 0, ly = 0;
         SDL_RenderWindowToLogical(impl_->sdl, int(windowX), int(windowY), &lx, &ly);
-        return eng::Vec2{lx, win.height - ly};
+        return eng::Vec2{lx, window.height - ly};
     };
     auto touchAt = [&](eng::TouchPhase phase, eng::Vec2 p) {
+        const eng::Vec2 game{p.x, p.y - HostOverlay::kBannerStrip};
         if (phase == eng::TouchPhase::Began) {
             if (impl_->touching) return;  // one finger at a time
             if (overlayTakes(p)) return;  // while the host's overlay covers the game
-            impl_->touch.begin(0, p);
+            if (game.y < 0) return;       // the strip is not the game's
+            impl_->touch.begin(0, game);
             impl_->touching = true;
         } else {
             if (!impl_->touching) return;
-            impl_->touch.moveTo(p);
+            impl_->touch.moveTo(game);
             if (phase != eng::TouchPhase::Moved) impl_->touching = false;
         }
         d.queueTouch(phase, &impl_->touch);
@@ -192,8 +195,13 @@ bool WindowHost::pumpEvents(hosts::GameLink& link) {
             case SDL_KEYDOWN:
             case SDL_KEYUP: {
                 SDL_Keycode k = e.key.keysym.sym;
-                if (!e.key.repeat && (k == SDLK_ESCAPE || k == SDLK_BACKSPACE || k == SDLK_AC_BACK))
-                    d.queueKey(eng::KeyCode::Back, e.type == SDL_KEYDOWN);
+                if (e.key.repeat || (k != SDLK_ESCAPE && k != SDLK_BACKSPACE && k != SDLK_AC_BACK)) break;
+                // While the host's overlay covers the game, back is the overlay's.
+                if (impl_->overlay && impl_->overlay->isModal()) {
+                    if (e.type == SDL_KEYUP) impl_->overlay->back();
+                    break;
+                }
+                d.queueKey(eng::KeyCode::Back, e.type == SDL_KEYDOWN);
                 break;
             }
             case SDL_WINDOWEVENT:

@@ -1,6 +1,7 @@
 // The desktop window: SDL video, the SDL renderer backend, mouse and fingers as one touch,
-// Escape/Backspace/Android back as the back key, resizing that keeps the render size. The host
-// overlay, when there is one, is drawn over the game's frame and takes the clicks while it
+// Escape/Backspace/Android back as the back key, resizing that keeps the render size. The game's
+// frame sits above a strip of the window's own, where the host overlay shows the banner; the
+// overlay, when there is one, is drawn over the whole window and takes the clicks while it
 // covers the game.
 #pragma once
 
@@ -23,14 +24,17 @@ public:
     WindowHost(const WindowHost&) = delete;
     WindowHost& operator=(const WindowHost&) = delete;
 
-    /// Opens a resizable window of the director's render size. Unsupported when there is no
-    /// display, IoError when the video device refuses the window or its renderer.
+    /// Opens a resizable window of the director's render size with the banner's strip under it.
+    /// Unsupported when there is no display, IoError when the video device refuses the window
+    /// or its renderer.
     eng::Status open(const char* title);
     /// Shows the host overlay over the game (not owned; it must outlive the window).
     void setOverlay(HostOverlay* overlay);
-    /// A finger down at a world point while the host overlay covers the game goes to the overlay
-    /// (true); otherwise it is the game's (false).
+    /// A finger down at a window point while the host overlay covers the game goes to the
+    /// overlay (true); otherwise it is the game's (false).
     bool overlayTakes(eng::Vec2 at);
+    /// A point of the game's frame in window points (the frame sits above the strip).
+    static eng::Vec2 gameToWindow(eng::Vec2 game);
     /// Writes the window as shown now, overlay included, to a PNG file; false when it cannot.
     bool shot(const std::string& file);
     /// Plays until the window is closed: real clock, one frame per display refresh.

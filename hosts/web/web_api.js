@@ -56,6 +56,11 @@ Module['touch'] = function (phase, id, x, y) {
   Module['_tl_touch'](code, id, x, y);
 };
 
+// A non-looping effect the page's audio started has finished.
+Module['effectEnded'] = function (id) {
+  if (Module['tessalunaEffects']) Module['tessalunaEffects'].delete(id);
+};
+
 Module['back'] = function () { Module['_tl_back'](); };
 Module['pause'] = function () { Module['_tl_pause'](); };
 Module['resume'] = function () { Module['_tl_resume'](); };

@@ -1,9 +1,12 @@
 #include "hosts/web/web_session.h"
 
+#include <emscripten.h>
+
 #include <filesystem>
 
 #include <nlohmann/json.hpp>
 
+#include "app/mivo_screen_manager.h"
 #include "engine/audio/device_audio.h"
 #include "engine/audio/headless_audio.h"
 #include "engine/core/director.h"
@@ -24,6 +27,14 @@ constexpr int kMaxSide = 8192;
 constexpr const char* kStoreFile = "tessaluna.store";
 
 eng::Director& director() { return *eng::Director::getInstance(); }
+
+// Whether the page has every file the scene reads (it fetches a scene's files while its loading
+// cover is up, and starts on the first ask); yes when the page keeps no such account.
+EM_JS(int, tl_scene_files_ready, (int scene), {
+    const host = Module["tessalunaHost"];
+    if (!host || !host["sceneFiles"]) return 1;
+    return host["sceneFiles"](scene) ? 1 : 0;
+});
 }  // namespace
 
 WebSession::WebSession() = default;
@@ -59,6 +70,8 @@ bool WebSession::init(int width, int height, uint64_t seed) {
     height_ = height;
     fingers_ = {};
     link_ = hosts::makeGameLink(std::make_unique<WebHostBridge>());
+    if (MivoScreenManager* screens = MivoScreenManager::getInstance())
+        screens->setFilesGate([](int scene) { return tl_scene_files_ready(scene) != 0; });
     link_->launch();
     ENG_LOG_INFO("web", "the game runs in a window of %d x %d", width, height);
     return true;

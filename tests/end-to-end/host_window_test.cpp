@@ -1,7 +1,9 @@
-// The desktop window as the game's host: under Xvfb the banner strip shows at the bottom of the
-// map, the salon opens behind an interstitial that closes by itself, a locked lipstick tapped once
-// the host's video is ready plays the video overlay with its countdown, after which the lipstick
-// is open, and the second back key asks whether to quit: no plays on, yes quits. Without a display the windowed program says so
+// The desktop window as the game's host: under Xvfb the banner shows in its own strip under the
+// map, which keeps its bottom row in sight; the salon opens behind an interstitial that closes
+// by itself, a locked lipstick tapped once the host's video is ready plays the video overlay
+// with its countdown, after which the lipstick is open; a kept photo says where it went for two
+// seconds; the first back key shows the host's common sheet, which a click closes, and the
+// second asks whether to quit: no plays on, yes quits. Without a display the windowed program says so
 // in one line and exits with 2; --help names the keys.
 #include <gtest/gtest.h>
 
@@ -21,8 +23,12 @@ bool near(const uint8_t* p, int r, int g, int b, int tolerance) {
     return std::abs(p[0] - r) <= tolerance && std::abs(p[1] - g) <= tolerance && std::abs(p[2] - b) <= tolerance;
 }
 
-// The exit question's buttons in window points (y up) of the 540 x 960 window.
-constexpr int kYesX = 190, kNoX = 350, kButtonY = 430;
+// The exit question's buttons in the game's points (y up) of the 540 x 960 frame, which the
+// window shows above its 64-point strip; the bar's menu toggle and its save button.
+constexpr int kYesX = 190, kNoX = 350, kButtonY = 400;
+constexpr int kMenuX = 48, kMenuY = 810, kSaveY = 633;
+// The window's picture: the 540 x 960 game over the strip.
+constexpr int kWindowHeight = 1024, kGameHeight = 960;
 
 std::string windowScript(const std::filesystem::path& dir) {
     std::ostringstream s;
@@ -44,8 +50,17 @@ std::string windowScript(const std::filesystem::path& dir) {
       << "wait 4.5\nexpect node @ui/video_loading exists == false\n"
       << "expect node kouhong_icon#4/lock_ad_buy exists == false\n"
       << "shot-window " << (dir / "after.png").string() << "\n"
-      // The first back key asks for the common dialog, the second for the exit question.
-      << "key back\nwait 0.2\nkey back\nwait 0.2\nexpect host showExit == 1\n"
+      // A photo kept says where it went, for two seconds.
+      << "tap " << kMenuX << " " << kMenuY << "\nwait 0.5\ntap " << kMenuX << " " << kSaveY << "\nwait 0.6\n"
+      << "tap-node photo\nwait 0.5\nexpect host savePrintScreen == 1\n"
+      << "shot-window " << (dir / "saved.png").string() << "\nwait 2\n"
+      << "shot-window " << (dir / "saved-later.png").string() << "\ntap-node close\nwait 0.5\n"
+      // The first back key asks for the common dialog, which a click closes; the second for the
+      // exit question.
+      << "key back\nwait 0.2\nexpect host showCommon == 1\n"
+      << "shot-window " << (dir / "common.png").string() << "\n"
+      << "tap 270 700\nwait 0.2\nshot-window " << (dir / "common-closed.png").string() << "\n"
+      << "key back\nwait 0.2\nexpect host showExit == 1\n"
       << "shot-window " << (dir / "exit.png").string() << "\n"
       // No keeps playing; asked again, yes quits.
       << "tap " << kNoX << " " << kButtonY << "\nwait 0.2\nshot-window " << (dir / "stay.png").string() << "\n"
@@ -57,16 +72,19 @@ TEST(HostWindowTest, TheBannerStripAndTheVideoOverlayShowOverTheGameUnderXvfb) {
     if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
     const auto dir = freshDir("HostWindowTest");
     const auto script = writeScript(dir, "window.txt", windowScript(dir));
+    std::filesystem::create_directories(dir / "home");
     RunResult r = runProgram({"--data-dir", (dir / "data").string(), "--script", script.string()},
-                             // The X11 and D-Bus client libraries keep allocations until exit.
-                             "SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 640x1024x24' ");
+                             "HOME='" + (dir / "home").string() + "' XDG_CONFIG_HOME='" + (dir / "config").string() +
+                                 // The X11 and D-Bus client libraries keep allocations until exit.
+                                 "' SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 640x1100x24' ");
     ASSERT_EQ(r.status, 0) << r.output;
     EXPECT_NE(r.output.find("quitting, as the player asked"), std::string::npos) << r.output;
 
     const eng::Image banner = eng::loadImage((dir / "banner.png").string());
     ASSERT_EQ(banner.width, 540);
-    ASSERT_EQ(banner.height, 960);
-    EXPECT_TRUE(near(at(banner, 8, 955), 110, 79, 115, 24)) << "no banner strip at the bottom";
+    ASSERT_EQ(banner.height, kWindowHeight);
+    EXPECT_TRUE(near(at(banner, 8, kWindowHeight - 4), 110, 79, 115, 24)) << "no banner strip at the bottom";
+    EXPECT_FALSE(near(at(banner, 8, kGameHeight - 4), 110, 79, 115, 24)) << "the banner covers the game's bottom";
     EXPECT_FALSE(near(at(banner, 8, 700), 110, 79, 115, 24)) << "the strip covers more than the bottom";
 
     const eng::Image video = eng::loadImage((dir / "video.png").string());
@@ -85,12 +103,25 @@ TEST(HostWindowTest, TheBannerStripAndTheVideoOverlayShowOverTheGameUnderXvfb) {
     EXPECT_FALSE(near(at(after, 20, 300), 166, 214, 242, 16)) << "the interstitial did not close by itself";
     EXPECT_GT(at(after, 10, 10)[0] + at(after, 10, 10)[1], 200) << "the video overlay stayed after its end";
 
+    // The notice sits over the game's bottom, above the strip.
+    const eng::Image saved = eng::loadImage((dir / "saved.png").string());
+    ASSERT_EQ(saved.height, kWindowHeight);
+    EXPECT_TRUE(near(at(saved, 32, 870), 62, 44, 70, 30)) << "no notice of the kept picture";
+    const eng::Image savedLater = eng::loadImage((dir / "saved-later.png").string());
+    EXPECT_FALSE(near(at(savedLater, 32, 870), 62, 44, 70, 30)) << "the notice stayed past two seconds";
+
+    const eng::Image common = eng::loadImage((dir / "common.png").string());
+    ASSERT_EQ(common.height, kWindowHeight);
+    EXPECT_TRUE(near(at(common, 270, 780), 255, 246, 233, 8)) << "no common sheet at the bottom";
+    const eng::Image commonClosed = eng::loadImage((dir / "common-closed.png").string());
+    EXPECT_FALSE(near(at(commonClosed, 270, 780), 255, 246, 233, 8)) << "a click did not close the common sheet";
+
     const eng::Image exit = eng::loadImage((dir / "exit.png").string());
     ASSERT_EQ(exit.width, 540);
-    EXPECT_TRUE(near(at(exit, 270, 400), 255, 246, 233, 8)) << "no exit question in the middle";
+    EXPECT_TRUE(near(at(exit, 270, 430), 255, 246, 233, 8)) << "no exit question in the middle";
     const eng::Image stay = eng::loadImage((dir / "stay.png").string());
     ASSERT_EQ(stay.width, 540);
-    EXPECT_FALSE(near(at(stay, 270, 400), 255, 246, 233, 8)) << "no did not close the question";
+    EXPECT_FALSE(near(at(stay, 270, 430), 255, 246, 233, 8)) << "no did not close the question";
 }
 
 TEST(HostWindowTest, TheTwoPagesOpenInTheBrowserAsOneWordEach) {
@@ -108,7 +139,7 @@ TEST(HostWindowTest, TheTwoPagesOpenInTheBrowserAsOneWordEach) {
     RunResult r = runProgram({"--data-dir", (dir / "data").string(), "--more-games-page", "https://example.org/more",
                               "--privacy-page", privacy, "--script", script.string()},
                              "PATH=" + bin.string() + ":$PATH SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 "
-                             "xvfb-run -a -s '-screen 0 640x1024x24' ");
+                             "xvfb-run -a -s '-screen 0 640x1100x24' ");
     ASSERT_EQ(r.status, 0) << r.output;
     std::ifstream in(opened);
     std::string first, second;

@@ -1,4 +1,4 @@
-// Programmer errors in the node tree, the actions and the listeners: a test program stops where
+// Programmer errors in the node tree, the actions, the listeners and the input queue: a test program stops where
 // one happens; a release build logs it and refuses the call, leaving everything as it was.
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 #include "engine/core/event.h"
 #include "engine/core/node.h"
 #include "engine/platform/assert.h"
+#include "engine/render/render_texture.h"
 #include "tests/support/engine_fixture.h"
 
 namespace eng {
@@ -35,6 +36,8 @@ TEST_F(ProgrammerErrorTest, ReleaseBuildsRefuseTheCallAndChangeNothing) {
     stranger->runAction(move);
     auto* listener = EventListenerTouchOneByOne::create();
     director().getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, parent);
+    RenderTexture* capture = RenderTexture::create(8, 8);
+    ASSERT_NE(capture, nullptr);
 
     struct Case {
         const char* what;
@@ -50,6 +53,9 @@ TEST_F(ProgrammerErrorTest, ReleaseBuildsRefuseTheCallAndChangeNothing) {
         {"a null listener", [&] { director().getEventDispatcher().addEventListenerWithFixedPriority(nullptr, 1); }},
         {"a listener registered twice",
          [&] { director().getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, child); }},
+        {"a null touch", [&] { director().queueTouch(TouchPhase::Began, nullptr); }},
+        {"a picture drawn outside begin and end", [&] { capture->visit(child); }},
+        {"a picture of no node", [&] { capture->begin(); capture->visit(nullptr); capture->end(); }},
     };
     for (const Case& c : cases) EXPECT_EQ(failedChecks(c.call), 1u) << c.what;
 

@@ -184,6 +184,20 @@ std::vector<uint8_t> pngClaiming(uint32_t width, uint32_t height) {
     return png;
 }
 
+/// A real JPEG whose frame header is rewritten to claim width x height.
+std::vector<uint8_t> jpegClaiming(uint16_t width, uint16_t height) {
+    std::vector<uint8_t> jpeg = jpegBytes(8, 8);
+    for (size_t i = 2; i + 8 < jpeg.size(); ++i) {
+        if (jpeg[i] == 0xFF && jpeg[i + 1] == 0xC0) {  // start of frame: length, precision, height, width
+            jpeg[i + 5] = uint8_t(height >> 8), jpeg[i + 6] = uint8_t(height);
+            jpeg[i + 7] = uint8_t(width >> 8), jpeg[i + 8] = uint8_t(width);
+            return jpeg;
+        }
+    }
+    ADD_FAILURE() << "no frame header";
+    return jpeg;
+}
+
 TEST(ImageTest, HeadersClaimingHugeOrImplausibleSizesAreRefusedBeforeAllocating) {
     const struct {
         uint32_t width, height;
@@ -204,6 +218,23 @@ TEST(ImageTest, HeadersClaimingHugeOrImplausibleSizesAreRefusedBeforeAllocating)
         EXPECT_NE(decoded.status().message().find(c.reason), std::string::npos) << decoded.status().message();
     }
     EXPECT_TRUE(decodeImage(pngClaiming(4, 4)));  // the rewrite itself keeps a good file good
+
+    // JPEG keeps the same limits: a file of a few hundred bytes cannot hold 59 MB of pixels.
+    const struct {
+        uint16_t width, height;
+        const char* reason;
+    } jpegCases[] = {
+        {8193, 4, "8192 pixels on a side"},
+        {8192, 8192, "more than 16777216 pixels"},
+        {4096, 4096, "cannot fit in"},
+        {4098, 3585, "cannot fit in"},
+    };
+    for (const auto& c : jpegCases) {
+        SCOPED_TRACE("JPEG " + std::to_string(c.width) + " x " + std::to_string(c.height));
+        Result<Image> decoded = decodeImage(jpegClaiming(c.width, c.height));
+        EXPECT_FALSE(decoded);
+        EXPECT_NE(decoded.status().message().find(c.reason), std::string::npos) << decoded.status().message();
+    }
 }
 
 TEST(ImageTest, SaveAndLoadThroughFilesAndSearchPaths) {
@@ -230,6 +261,9 @@ TEST(ImageTest, UnreadablePictureFilesAreNamedWithTheirCode) {
     const fs::path dir = fs::path(::testing::TempDir()) / "engine-media-image-files";
     fs::create_directories(dir / "folder.png");
     const std::string text = (dir / "text.png").string(), cut = (dir / "cut.png").string();
+    const std::string bomb = (dir / "bomb.jpg").string();
+    const std::vector<uint8_t> claiming = jpegClaiming(4098, 3585);
+    ASSERT_TRUE(writeFileAtomically(bomb, claiming.data(), claiming.size()));
     std::vector<uint8_t> png;
     ASSERT_TRUE(encodePng(pattern(40, 40), png));
     png.resize(png.size() / 2);
@@ -245,6 +279,7 @@ TEST(ImageTest, UnreadablePictureFilesAreNamedWithTheirCode) {
         {(dir / "folder.png").string(), StatusCode::NotFound, "not a file"},
         {text, StatusCode::Unsupported, "not a PNG or JPEG"},
         {cut, StatusCode::Malformed, "PNG decoding failed"},
+        {bomb, StatusCode::Malformed, "4098 x 3585 picture cannot fit in"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);

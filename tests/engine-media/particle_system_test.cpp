@@ -405,6 +405,40 @@ TEST_F(ParticleSystemTest, MissingOrBrokenFileGivesOneErrorAndAnInertEmptySystem
     }
 }
 
+struct HostileKeys {
+    const char* what;
+    Keys keys;
+    friend void PrintTo(const HostileKeys& k, std::ostream* out) { *out << k.what; }
+};
+
+class ParticleHostileNumbersTest : public ParticleSystemTest, public ::testing::WithParamInterface<HostileKeys> {};
+
+// Numbers inside the float range that still overflow once turned or moved: the angles are held to
+// a sane range as they are read, and a particle flung out of the float range is not drawn.
+TEST_P(ParticleHostileNumbersTest, NoNonFiniteVertexIsEverDrawn) {
+    Keys keys = stillEmitter();
+    for (const auto& [key, value] : GetParam().keys) keys[key] = value;
+    RefPtr<ParticleSystem> system = show(keys, {100, 100});
+    const ParticleConfig& c = system->getConfig();
+    for (float angle : {c.angle, c.angleVariance, c.rotationStart, c.rotationEnd, c.rotatePerSecond})
+        EXPECT_LE(std::fabs(angle), float(kMaxAngleDegrees));
+    for (int second = 0; second < 3; ++second) {
+        advance(1);
+        drawnCentres();
+        for (const Vertex& v : renderer.vertices)
+            ASSERT_TRUE(std::isfinite(v.position.x) && std::isfinite(v.position.y)) << "after " << second + 1 << " s";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Particles, ParticleHostileNumbersTest,
+    ::testing::Values(HostileKeys{"angle", {{"angle", "2.5e38"}, {"speed", "10"}}},
+                      HostileKeys{"angleVariance", {{"angleVariance", "3e38"}, {"speed", "10"}}},
+                      HostileKeys{"rotation", {{"rotationStart", "3e38"}, {"rotationEnd", "-3e38"}}},
+                      HostileKeys{"radialSpin", {{"emitterType", "1"}, {"maxRadius", "50"}, {"rotatePerSecond", "3e38"}}},
+                      HostileKeys{"speed", {{"speed", "3e38"}, {"gravityx", "3e38"}}}),
+    [](const ::testing::TestParamInfo<HostileKeys>& info) { return std::string(info.param.what); });
+
 TEST_F(ParticleSystemTest, SameSeedReplaysTheSameParticles) {
     Keys keys = stillEmitter();
     keys["maxParticles"] = "40";

@@ -6,6 +6,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/media/sprite.h"
 #include "engine/render/sdl_renderer.h"
 #include "engine/render/software_renderer.h"
@@ -65,6 +67,23 @@ TEST_F(DrawListTest, TrianglesNamingMissingVerticesAreDroppedAndTheRestKept) {
     list.drawTriangles(nullptr, q.data(), 4, indices, 6, BlendFunc::alpha());
     ASSERT_EQ(list.records().size(), 1u);
     EXPECT_EQ(list.records()[0].indexCount, 3u);
+}
+
+TEST_F(DrawListTest, ACallWithANonFiniteVertexIsLeftOut) {
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    for (Vec2 bad : {Vec2{nan, 4}, Vec2{4, -inf}}) {
+        DrawList list;
+        list.beginFrame({32, 32}, kBlack, true);
+        auto q = quad({0, 0, 8, 8});
+        q[2].position = bad;
+        const uint16_t indices[] = {0, 1, 2, 2, 1, 3};
+        list.drawTriangles(nullptr, q.data(), 4, indices, 6, BlendFunc::alpha());
+        EXPECT_TRUE(list.records().empty());
+        q[2].position = {0, 8};
+        q[1].uv = {nan, 0};
+        list.drawTriangles(nullptr, q.data(), 4, indices, 6, BlendFunc::alpha());
+        EXPECT_TRUE(list.records().empty());
+    }
 }
 
 TEST_F(DrawListTest, TheSoftwareFrameFromTheListMatchesTheVisitsDirectCalls) {

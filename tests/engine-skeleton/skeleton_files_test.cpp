@@ -6,6 +6,7 @@
 
 #include "engine/platform/file_utils.h"
 #include "engine/skeleton/atlas_json.h"
+#include "engine/skeleton/pose.h"
 #include "engine/skeleton/skeleton_json.h"
 #include "tests/engine-skeleton/skeleton_fixture.h"
 
@@ -128,6 +129,30 @@ TEST(SkeletonFiles, HugeNumbersAreClampedToTheFieldsRange) {
     EXPECT_EQ(armature.bones[0].length, std::numeric_limits<float>::max());
     EXPECT_EQ(armature.bones[0].transform.x, -std::numeric_limits<float>::max());
     EXPECT_EQ(armature.slots[0].displayIndex, std::numeric_limits<int>::max());
+}
+
+TEST(SkeletonFiles, HugeAnglesAreHeldToASaneRangeSoEveryPoseStaysFinite) {
+    // 1e300 degrees would clamp to the float range, and turning that to radians overflows.
+    Result<SkeletonData> data = parseSkeletonData(
+        R"({"armature": [{"bone": [{"name": "a", "transform": {"skX": 1e300, "skY": -1e300}}],
+                          "animation": [{"name": "spin", "duration": 2,
+                                         "bone": [{"name": "a", "rotateFrame": [{"duration": 1, "tweenEasing": 0,
+                                                                                 "rotate": 1e300},
+                                                                                {"duration": 1, "rotate": -1e300}]}]}]}]})",
+        "spin_ske.json");
+    ASSERT_TRUE(data);
+    const Armature& armature = data->armatures[0];
+    EXPECT_EQ(armature.bones[0].transform.skX, float(kMaxAngleDegrees));
+    EXPECT_EQ(armature.bones[0].transform.skY, -float(kMaxAngleDegrees));
+    ASSERT_EQ(armature.animations.size(), 1u);
+    for (float t : {0.0f, 0.5f, 1.0f, 1.5f}) {
+        const Pose pose = evaluatePose(armature, &armature.animations[0], t, 0);
+        ASSERT_EQ(pose.bones.size(), 1u);
+        const AffineTransform& m = pose.bones[0];
+        EXPECT_TRUE(std::isfinite(m.a) && std::isfinite(m.b) && std::isfinite(m.c) && std::isfinite(m.d) &&
+                    std::isfinite(m.tx) && std::isfinite(m.ty))
+            << "at " << t << " s";
+    }
 }
 
 TEST(AtlasFiles, ReadsRectanglesAndUntrimmedFrames) {

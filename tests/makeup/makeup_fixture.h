@@ -31,18 +31,12 @@ class MakeUpTest : public tessaluna::testing::GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        MivoDrawManager::getInstance()->resetForTests();
         ASSERT_TRUE(std::filesystem::exists(packageDir() + "/2_ui.csb"))
             << "the demo package is missing: build the \"assets\" target first";
         director().getFileUtils().setAssetRoot(usePackageCopy() ? copyPackage() : packageDir());
         launch();
         frames(1);
         openSalon();
-    }
-
-    void TearDown() override {
-        MivoDrawManager::getInstance()->resetForTests();
-        GameTest::TearDown();
     }
 
     /// Tests that damage the package override this and edit assetsDir() in prepareCopy.

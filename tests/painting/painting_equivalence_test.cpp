@@ -51,15 +51,15 @@ TEST_F(PaintingEquivalenceTest, RandomStrokesMatchThePlainRulesByteForByte) {
                     last.y + std::uniform_real_distribution<float>(-12, 12)(random)};
         }
         if (random() % 10 == 0) {
-            engine()->onDrawBegan(next);  // a new drag
+            painter()->onDrawBegan(next);  // a new drag
             last = next;
         }
         const bool plainChanged = plain::paintStroke(brush, last, next, expected, target);
-        engine()->onDrawImage(sprite.get(), next, canvasFile, targetFile, brush.type, brush.radius, brush.isAuto);
+        painter()->onDrawImage(sprite.get(), next, canvasFile, targetFile, brush.type, brush.radius, brush.isAuto);
         last = next;
 
-        const eng::Image& canvas = *engine()->getInitImageIcon(canvasFile);
-        ASSERT_EQ(engine()->isChanged(), plainChanged) << "stroke " << i;
+        const eng::Image& canvas = *painter()->getInitImageIcon(canvasFile);
+        ASSERT_EQ(painter()->isChanged(), plainChanged) << "stroke " << i;
         ASSERT_EQ(canvas.pixels, expected.pixels) << "stroke " << i;
         ASSERT_EQ(sprite->getTexture()->getImage().pixels, canvas.pixels) << "stroke " << i;
     }

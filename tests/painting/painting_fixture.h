@@ -1,5 +1,5 @@
 // Small generated canvases for painting tests: pictures written as PNG files into a private
-// temporary folder, a fresh painting engine, and a sprite whose space equals world space.
+// temporary folder, a fresh painter, and a sprite whose space equals world space.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -7,6 +7,7 @@
 #include <atomic>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <unistd.h>
 
@@ -14,7 +15,7 @@
 #include "engine/media/image.h"
 #include "engine/media/sprite.h"
 #include "engine/media/texture.h"
-#include "painting/mivo_draw_manager.h"
+#include "painting/painter.h"
 #include "tests/support/engine_fixture.h"
 
 namespace painting_test {
@@ -51,15 +52,17 @@ protected:
         dir_ = std::filesystem::temp_directory_path() /
                ("tessaluna-paint-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
         std::filesystem::create_directories(dir_);
-        engine()->resetForTests();
+        freshPainter();
     }
     void TearDown() override {
-        engine()->resetForTests();
+        painter_.reset();
         std::filesystem::remove_all(dir_);
         EngineTest::TearDown();
     }
 
-    static MivoDrawManager* engine() { return MivoDrawManager::getInstance(); }
+    painting::Painter* painter() { return painter_.get(); }
+    /// Replaces the painter by an empty one; pictures handed out before become invalid.
+    void freshPainter() { painter_ = std::make_unique<painting::Painter>(); }
 
     /// Writes the picture as a PNG file and returns its path.
     std::string writePicture(const std::string& name, const eng::Image& image) {
@@ -78,15 +81,16 @@ protected:
     }
 
     /// One stroke from `from` to `to` (world = sprite space) on the sprite.
-    static void stroke(eng::Sprite* sprite, eng::Vec2 from, eng::Vec2 to, const std::string& canvas,
+    void stroke(eng::Sprite* sprite, eng::Vec2 from, eng::Vec2 to, const std::string& canvas,
                        const std::string& target, DRAWTYPE type, int radius, bool isAuto) {
-        engine()->onDrawBegan(from);
-        engine()->onDrawImage(sprite, to, canvas, target, type, radius, isAuto);
-        engine()->onDrawEnd();
+        painter()->onDrawBegan(from);
+        painter()->onDrawImage(sprite, to, canvas, target, type, radius, isAuto);
+        painter()->onDrawEnd();
     }
 
 private:
     std::filesystem::path dir_;
+    std::unique_ptr<painting::Painter> painter_;
 };
 
 }  // namespace painting_test

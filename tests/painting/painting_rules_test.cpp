@@ -46,7 +46,7 @@ protected:
             sprite_ = spriteShowing(canvas);
         }
         stroke(sprite_.get(), from, to, canvasFile_, targetFile_, type, radius, isAuto);
-        return *engine()->getInitImageIcon(canvasFile_);
+        return *painter()->getInitImageIcon(canvasFile_);
     }
 
     std::string canvasFile_, targetFile_;
@@ -60,7 +60,7 @@ TEST_F(PaintingRulesTest, CopyRadius30ChangesExactlyThePixelsInsideTheCircle) {
     const eng::Image canvas = flatPicture(100, 100, kBlank), target = flatPicture(100, 100, kPaint);
     const eng::Image& painted = paint(canvas, target, {0, 0}, {50, 50}, DRAW_COPY, 30, false);
     EXPECT_EQ(changedPixels(canvas, painted), circleOnCanvas(100, 100, 50, 50, 30));
-    EXPECT_TRUE(engine()->isChanged());
+    EXPECT_TRUE(painter()->isChanged());
     const uint8_t* centre = spritePixel(painted, 50, 50);
     EXPECT_EQ(std::vector<uint8_t>(centre, centre + 4), (std::vector<uint8_t>{10, 20, 30, 40}));  // alpha too
 }
@@ -89,7 +89,7 @@ TEST_F(PaintingRulesTest, BrushOverEdgesWritesOnlyCanvasPixelsAndDropsRowZero) {
     };
     const eng::Image canvas = flatPicture(40, 30, kBlank), target = flatPicture(40, 30, kPaint);
     for (const Case& c : cases) {
-        engine()->resetForTests();
+        freshPainter();
         canvasFile_.clear();
         const eng::Image& painted = paint(canvas, target, {0, 0}, c.at, DRAW_COPY, 8, false);
         const PixelSet changed = changedPixels(canvas, painted);
@@ -145,7 +145,7 @@ TEST_F(PaintingRulesTest, UnknownRulePaintsNothing) {
     paint(canvas, target, {0, 0}, {10, 10}, DRAW_COPY, 4, false);
     const eng::Image& painted = paint(canvas, target, {0, 0}, {3, 3}, DRAWTYPE(7), 4, true);
     EXPECT_EQ(changedPixels(canvas, painted), circleOnCanvas(20, 20, 10, 10, 4));
-    EXPECT_FALSE(engine()->isChanged());
+    EXPECT_FALSE(painter()->isChanged());
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ protected:
         sprite_ = spriteShowing(original_);
     }
     void paintAt(eng::Vec2 at) { stroke(sprite_.get(), at, at, canvasFile_, targetFile_, DRAW_COPY, 3, false); }
-    const eng::Image& canvas() { return *engine()->getInitImageIcon(canvasFile_); }
+    const eng::Image& canvas() { return *painter()->getInitImageIcon(canvasFile_); }
 
     eng::Image original_;
     std::string canvasFile_, targetFile_;
@@ -28,15 +28,15 @@ protected:
 };
 
 TEST_F(PictureCacheTest, EachFileIsLoadedOncePerCache) {
-    eng::Image* canvas = engine()->getInitImageIcon(canvasFile_);
-    EXPECT_EQ(engine()->getInitImageIcon(canvasFile_), canvas);
+    eng::Image* canvas = painter()->getInitImageIcon(canvasFile_);
+    EXPECT_EQ(painter()->getInitImageIcon(canvasFile_), canvas);
     // The same file as a target is a separate picture: painting the canvas never changes it.
-    eng::Image* target = engine()->getDrawImageIcon(canvasFile_);
+    eng::Image* target = painter()->getDrawImageIcon(canvasFile_);
     EXPECT_NE(target, canvas);
-    EXPECT_EQ(engine()->getDrawImageIcon(canvasFile_), target);
-    EXPECT_EQ(engine()->getInitIcons().size(), 1u);
-    EXPECT_EQ(engine()->getDrawIcons().size(), 1u);
-    EXPECT_EQ(engine()->getInitIcons()[0].fileName, canvasFile_);
+    EXPECT_EQ(painter()->getDrawImageIcon(canvasFile_), target);
+    EXPECT_EQ(painter()->getInitIcons().size(), 1u);
+    EXPECT_EQ(painter()->getDrawIcons().size(), 1u);
+    EXPECT_EQ(painter()->getInitIcons()[0].fileName, canvasFile_);
 }
 
 TEST_F(PictureCacheTest, PaintingStaysOnTheCanvasAcrossDrags) {
@@ -44,26 +44,26 @@ TEST_F(PictureCacheTest, PaintingStaysOnTheCanvasAcrossDrags) {
     paintAt({12, 12});
     EXPECT_EQ(spritePixel(canvas(), 4, 4)[0], 250);
     EXPECT_EQ(spritePixel(canvas(), 12, 12)[0], 250);
-    EXPECT_EQ(engine()->getInitIcons().size(), 1u);
+    EXPECT_EQ(painter()->getInitIcons().size(), 1u);
 }
 
 TEST_F(PictureCacheTest, ClearingAFileThatWasNeverACanvasChangesNothing) {
     paintAt({8, 8});
     const eng::Image painted = canvas();
-    engine()->onClearDrawImage(pathOf("never_used.png"));
-    engine()->onClearDrawImage(targetFile_);  // cached, but only as a target
+    painter()->onClearDrawImage(pathOf("never_used.png"));
+    painter()->onClearDrawImage(targetFile_);  // cached, but only as a target
     EXPECT_EQ(canvas().pixels, painted.pixels);
-    EXPECT_EQ(engine()->getInitIcons().size(), 1u);
-    EXPECT_EQ(engine()->getDrawIcons().size(), 1u);
+    EXPECT_EQ(painter()->getInitIcons().size(), 1u);
+    EXPECT_EQ(painter()->getDrawIcons().size(), 1u);
 }
 
 TEST_F(PictureCacheTest, ClearingACanvasReloadsItInPlaceAndTheSpriteCatchesUpOnItsNextStroke) {
     paintAt({4, 4});
-    eng::Image* before = engine()->getInitImageIcon(canvasFile_);
+    eng::Image* before = painter()->getInitImageIcon(canvasFile_);
     const std::vector<uint8_t> shown = sprite_->getTexture()->getImage().pixels;
 
-    engine()->onClearDrawImage(canvasFile_);
-    EXPECT_EQ(engine()->getInitImageIcon(canvasFile_), before);
+    painter()->onClearDrawImage(canvasFile_);
+    EXPECT_EQ(painter()->getInitImageIcon(canvasFile_), before);
     EXPECT_EQ(canvas().pixels, original_.pixels);
     EXPECT_EQ(sprite_->getTexture()->getImage().pixels, shown);  // untouched until the next stroke
 
@@ -76,14 +76,14 @@ TEST_F(PictureCacheTest, ClearingACanvasReloadsItInPlaceAndTheSpriteCatchesUpOnI
 
 TEST_F(PictureCacheTest, DrawImageAllReplacesTheCanvasInPlaceUnderItsOwnName) {
     paintAt({4, 4});
-    eng::Image* before = engine()->getInitImageIcon(canvasFile_);
-    engine()->onDrawImageAll(canvasFile_, targetFile_);
-    EXPECT_EQ(engine()->getInitImageIcon(canvasFile_), before);
-    ASSERT_EQ(engine()->getInitIcons().size(), 1u);
-    EXPECT_EQ(engine()->getInitIcons()[0].fileName, canvasFile_);
+    eng::Image* before = painter()->getInitImageIcon(canvasFile_);
+    painter()->onDrawImageAll(canvasFile_, targetFile_);
+    EXPECT_EQ(painter()->getInitImageIcon(canvasFile_), before);
+    ASSERT_EQ(painter()->getInitIcons().size(), 1u);
+    EXPECT_EQ(painter()->getInitIcons()[0].fileName, canvasFile_);
     EXPECT_EQ(canvas().pixels, eng::loadImage(targetFile_).pixels);
-    engine()->onDrawImageAll(pathOf("never_used.png"), targetFile_);
-    EXPECT_EQ(engine()->getInitIcons().size(), 1u);
+    painter()->onDrawImageAll(pathOf("never_used.png"), targetFile_);
+    EXPECT_EQ(painter()->getInitIcons().size(), 1u);
 }
 
 TEST_F(PictureCacheTest, PicturesThatCannotBeLoadedPaintNothing) {
@@ -106,8 +106,8 @@ TEST_F(PictureCacheTest, PicturesThatCannotBeLoadedPaintNothing) {
     for (const Case& c : cases) {
         for (DRAWTYPE type : {DRAW_COPY, DRAW_COVER, DRAW_CLEAR}) {
             stroke(sprite_.get(), {2, 2}, {8, 8}, c.canvas, c.target, type, 5, true);
-            EXPECT_FALSE(engine()->isChanged()) << c.name;
-            EXPECT_TRUE(engine()->getDrawRects().empty()) << c.name;
+            EXPECT_FALSE(painter()->isChanged()) << c.name;
+            EXPECT_TRUE(painter()->getDrawRects().empty()) << c.name;
         }
         EXPECT_EQ(canvas().pixels, original_.pixels) << c.name;
         EXPECT_EQ(sprite_->getTexture(), shown) << c.name;
@@ -117,15 +117,15 @@ TEST_F(PictureCacheTest, PicturesThatCannotBeLoadedPaintNothing) {
     EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 4) << log;
     EXPECT_NE(log.find("missing.png"), std::string::npos) << log;
     EXPECT_NE(log.find("same size"), std::string::npos) << log;
-    EXPECT_TRUE(engine()->getInitImageIcon(pathOf("missing.png"))->empty());
+    EXPECT_TRUE(painter()->getInitImageIcon(pathOf("missing.png"))->empty());
     EXPECT_EQ(shown->getImage().pixels, shownPixels);
 }
 
 TEST_F(PictureCacheTest, NullSpriteDoesNothing) {
-    engine()->onDrawBegan({1, 1});
-    engine()->onDrawImage(nullptr, {8, 8}, canvasFile_, targetFile_, DRAW_COPY, 3, true);
-    EXPECT_EQ(engine()->getLastPoint(), eng::Vec2(1, 1));
-    EXPECT_TRUE(engine()->getInitIcons().empty());
+    painter()->onDrawBegan({1, 1});
+    painter()->onDrawImage(nullptr, {8, 8}, canvasFile_, targetFile_, DRAW_COPY, 3, true);
+    EXPECT_EQ(painter()->getLastPoint(), eng::Vec2(1, 1));
+    EXPECT_TRUE(painter()->getInitIcons().empty());
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ protected:
     void paintAt(eng::Vec2 at, eng::Sprite* sprite = nullptr) {
         stroke(sprite ? sprite : sprite_.get(), at, at, canvasFile_, targetFile_, DRAW_COPY, 3, false);
     }
-    const eng::Image& canvas() { return *engine()->getInitImageIcon(canvasFile_); }
+    const eng::Image& canvas() { return *painter()->getInitImageIcon(canvasFile_); }
 
     std::string canvasFile_, targetFile_;
     eng::RefPtr<eng::Sprite> sprite_;

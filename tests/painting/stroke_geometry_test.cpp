@@ -12,11 +12,11 @@ namespace {
 class StrokeGeometryTest : public PaintingTest {
 protected:
     const std::vector<DrawRect>& decode(eng::Vec2 from, eng::Vec2 to, DRAWTYPE type, int radius, bool isAuto) {
-        engine()->setDrawType(type);
-        engine()->setRadius(radius);
-        engine()->setIsAuto(isAuto);
-        engine()->onDecodeDrawImage(from, to);
-        return engine()->getDrawRects();
+        painter()->setDrawType(type);
+        painter()->setRadius(radius);
+        painter()->setIsAuto(isAuto);
+        painter()->onDecodeDrawImage(from, to);
+        return painter()->getDrawRects();
     }
 };
 
@@ -73,7 +73,7 @@ TEST_F(StrokeGeometryTest, StripsRunFromThePreviousPointTowardsTheNewOne) {
           {4, 10, 7, 7, 7, 7, false}}},
     };
     for (const Case& c : cases) {
-        engine()->resetForTests();
+        freshPainter();
         const auto& rects = decode(c.from, c.to, c.type, 3, true);
         ASSERT_EQ(rects.size(), c.strips.size() + 1) << c.name;
         for (size_t i = 0; i < c.strips.size(); ++i) EXPECT_EQ(rects[1 + i], c.strips[i]) << c.name << " strip " << i;
@@ -85,13 +85,13 @@ TEST_F(StrokeGeometryTest, APaintedStrokeLeavesNoFootprintsAndRemembersTheWorldP
     const std::string file = writePicture("canvas.png", canvas);
     auto sprite = spriteShowing(canvas);
     sprite->setPosition(100, 50);  // sprite space differs from world space
-    engine()->onDrawBegan({100, 50});
-    engine()->onDrawImage(sprite.get(), {104, 53}, file, file, DRAW_COPY, 2, true);
-    EXPECT_TRUE(engine()->getDrawRects().empty());
-    EXPECT_EQ(engine()->getLastPoint(), eng::Vec2(104, 53));
-    EXPECT_EQ(engine()->getRadius(), 2);
-    EXPECT_EQ(engine()->getDrawType(), DRAW_COPY);
-    EXPECT_TRUE(engine()->getIsAuto());
+    painter()->onDrawBegan({100, 50});
+    painter()->onDrawImage(sprite.get(), {104, 53}, file, file, DRAW_COPY, 2, true);
+    EXPECT_TRUE(painter()->getDrawRects().empty());
+    EXPECT_EQ(painter()->getLastPoint(), eng::Vec2(104, 53));
+    EXPECT_EQ(painter()->getRadius(), 2);
+    EXPECT_EQ(painter()->getDrawType(), DRAW_COPY);
+    EXPECT_TRUE(painter()->getIsAuto());
 }
 
 }  // namespace

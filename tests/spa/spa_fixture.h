@@ -30,17 +30,11 @@ protected:
 
     void SetUp() override {
         GameTest::SetUp();
-        MivoDrawManager::getInstance()->resetForTests();
         ASSERT_TRUE(std::filesystem::exists(packageDir() + "/1_ui.csb"))
             << "the demo package is missing: build the \"assets\" target first";
         director().getFileUtils().setAssetRoot(packageDir());
         launch();
         openSpa();
-    }
-
-    void TearDown() override {
-        MivoDrawManager::getInstance()->resetForTests();
-        GameTest::TearDown();
     }
 
     /// Switches to the spa at once and lets the tool bar slide in.

@@ -179,5 +179,25 @@ TEST_F(SceneSwitchTest, TouchesReachTheButtonBarThroughTheCover) {
     EXPECT_FALSE(bar->getSetOffButton()->isVisible()) << "the new scene folds it";
 }
 
+TEST_F(SceneSwitchTest, ACoverWithAFilesGateWaitsForTheNextScenesFilesAndThenKeepsItsTiming) {
+    std::vector<int> asked;
+    bool filesIn = false;
+    screen().setFilesGate([&](int scene) {
+        asked.push_back(scene);
+        return filesIn;
+    });
+    screen().changeScene(SCENE_MASK, true);
+    ASSERT_EQ(asked, std::vector<int>{SCENE_MASK}) << "asked as the switch begins, so the fetch starts at once";
+    advance(3.0);
+    EXPECT_EQ(currentViewName(), "") << "the old screen went; the new one waits for its files";
+    EXPECT_TRUE(coverShown());
+    EXPECT_GT(asked.size(), 100u) << "asked again every frame while the cover waits";
+    filesIn = true;
+    EXPECT_NEAR(secondsUntil([] { return currentViewName() == "MaskView"; }, 2), 0.5, kFrameTolerance);
+    advance(0.2);
+    EXPECT_FALSE(coverShown());
+    screen().setFilesGate(nullptr);
+}
+
 }  // namespace
 }  // namespace tessaluna::testing

@@ -1,6 +1,8 @@
 // The web build's device: every call goes to the page's Module.tessalunaAudio, which plays the
 // package's mp3s through Web Audio (docs/web.md). The page may lack a member, or the whole
-// object: what it lacks is silent. Effect ids are ours; the page tells whether one still plays.
+// object: what it lacks is silent. Effect ids are ours; an effect plays from its start until it
+// is stopped or the page reports its end (Module.effectEnded), unless the page answers
+// isEffectPlaying itself.
 #include <emscripten.h>
 
 #include <string>
@@ -17,15 +19,25 @@ EM_JS(void, tl_audio_music, (int what, const char* path, int loop), {
 
 EM_JS(void, tl_audio_play_effect, (unsigned id, const char* path, int loop, float pitch, float pan, float gain), {
     const audio = Module["tessalunaAudio"];
-    if (audio && audio["playEffect"]) audio["playEffect"](id, UTF8ToString(path), loop !== 0, pitch, pan, gain);
+    if (!audio || !audio["playEffect"]) return;
+    const playing = Module["tessalunaEffects"] || (Module["tessalunaEffects"] = new Set());
+    playing.add(id);
+    audio["playEffect"](id, UTF8ToString(path), loop !== 0, pitch, pan, gain);
 });
 
 // what: 0 stopEffect(id), 1 stopAllEffects(), 2 isEffectPlaying(id) (returned).
 EM_JS(int, tl_audio_effect, (int what, unsigned id), {
     const audio = Module["tessalunaAudio"];
-    const name = ["stopEffect", "stopAllEffects", "isEffectPlaying"][what];
-    if (!audio || !audio[name]) return 0;
-    return audio[name](id) ? 1 : 0;
+    const playing = Module["tessalunaEffects"] || (Module["tessalunaEffects"] = new Set());
+    if (what === 2) {
+        if (audio && audio["isEffectPlaying"]) return audio["isEffectPlaying"](id) ? 1 : 0;
+        return playing.has(id) ? 1 : 0;
+    }
+    if (what === 0) playing.delete(id);
+    else playing.clear();
+    const name = what === 0 ? "stopEffect" : "stopAllEffects";
+    if (audio && audio[name]) audio[name](id);
+    return 0;
 });
 
 // what: 0 preloadEffect(path), 1 unloadEffect(path).

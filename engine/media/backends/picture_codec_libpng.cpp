@@ -3,6 +3,7 @@
 // change after setjmp lives in a state struct owned by the caller, so no local is left
 // indeterminate and no C++ destructor is jumped over.
 #include "engine/media/picture_codec.h"
+#include "engine/media/picture_limits.h"
 
 #include <png.h>
 #include <jpeglib.h>
@@ -66,9 +67,8 @@ void requestRgba8(png_structp png, png_infop info) {
 /// Checks the header's size against the limits and against the data there is to fill it.
 bool plausibleSize(png_structp png, png_infop info, PngState& state) {
     const size_t width = png_get_image_width(png, info), height = png_get_image_height(png, info);
-    Status verdict = Status::ok();
-    if (width * height > kMaxPixels) verdict = tooLarge(width, height);
-    else if (height * (png_get_rowbytes(png, info) + 1) / kMaxDeflateRatio > state.size)
+    Status verdict = checkPictureSize(width, height, state.size);
+    if (verdict.isOk() && height * (png_get_rowbytes(png, info) + 1) / kMaxDeflateRatio > state.size)
         verdict = cannotFit(width, height, state.size);
     if (verdict.isOk()) return true;
     state.code = verdict.code();
@@ -79,7 +79,7 @@ bool plausibleSize(png_structp png, png_infop info, PngState& state) {
 bool readPng(png_structp png, png_infop info, PngState& state, Image& out) {
     if (setjmp(png_jmpbuf(png))) return false;
     png_set_read_fn(png, &state, pngRead);
-    png_set_user_limits(png, kMaxSide, kMaxSide);
+    png_set_user_limits(png, kMaxPictureSide, kMaxPictureSide);
 #ifdef PNG_IGNORE_ADLER32
     // Every chunk's CRC already guards the compressed data; zlib's own checksum over the
     // inflated bytes only costs time (a seventh of a large picture's decoding).
@@ -135,9 +135,7 @@ bool readJpeg(jpeg_decompress_struct& cinfo, JpegState& state, const std::vector
     jpeg_mem_src(&cinfo, const_cast<unsigned char*>(bytes.data()), static_cast<unsigned long>(bytes.size()));
     jpeg_read_header(&cinfo, TRUE);
     cinfo.out_color_space = JCS_RGB;
-    if (cinfo.image_width > unsigned(kMaxSide) || cinfo.image_height > unsigned(kMaxSide) ||
-        size_t(cinfo.image_width) * cinfo.image_height > kMaxPixels) {
-        const Status limit = tooLarge(cinfo.image_width, cinfo.image_height);
+    if (const Status limit = checkPictureSize(cinfo.image_width, cinfo.image_height, bytes.size()); !limit) {
         state.code = limit.code();
         state.error = limit.message();
         return false;

@@ -2,6 +2,7 @@
 // stb_image's own messages are terse ("bad zlib header"); each failure is put in the words the
 // native decoders use, with the advice to export the picture again.
 #include "engine/media/picture_codec.h"
+#include "engine/media/picture_limits.h"
 
 #include <cstring>
 #include <string>
@@ -25,7 +26,7 @@
 #pragma GCC diagnostic pop
 #endif
 
-static_assert(STBI_MAX_DIMENSIONS == eng::codec::kMaxSide, "stb_image refuses what the engine refuses");
+static_assert(STBI_MAX_DIMENSIONS == eng::kMaxPictureSide, "stb_image refuses what the engine refuses");
 
 namespace eng::codec {
 namespace {
@@ -49,7 +50,10 @@ size_t storedRowBytes(size_t width, uint8_t depth, uint8_t colorType) {
 Status plausiblePng(const std::vector<uint8_t>& bytes) {
     if (bytes.size() < 26 || std::memcmp(bytes.data() + 12, "IHDR", 4) != 0) return Status::ok();
     const size_t width = bigEndian32(bytes.data() + 16), height = bigEndian32(bytes.data() + 20);
-    if (width * height > kMaxPixels) return tooLarge(width, height);
+    if (Status budget = checkPictureSize(width, height, bytes.size()); !budget) {
+        if (budget.code() != StatusCode::Malformed) return budget;
+        return malformed("PNG", budget.message());
+    }
     const size_t stored = height * (storedRowBytes(width, bytes[24], bytes[25]) + 1);
     if (stored / kMaxDeflateRatio > bytes.size()) {
         const Status unfit = cannotFit(width, height, bytes.size());
@@ -62,7 +66,10 @@ Result<Image> decodeRgba(const std::vector<uint8_t>& bytes, const char* format) 
     int width = 0, height = 0, channels = 0;
     if (!stbi_info_from_memory(bytes.data(), int(bytes.size()), &width, &height, &channels))
         return malformed(format, stbi_failure_reason());
-    if (size_t(width) * size_t(height) > kMaxPixels) return tooLarge(width, height);
+    if (Status budget = checkPictureSize(width, height, bytes.size()); !budget) {
+        if (budget.code() != StatusCode::Malformed) return budget;
+        return malformed(format, budget.message());
+    }
     stbi_uc* pixels = stbi_load_from_memory(bytes.data(), int(bytes.size()), &width, &height, &channels, 4);
     if (!pixels) {
         const std::string why = stbi_failure_reason();

@@ -1,0 +1,83 @@
+// Puts the page and the asset package into the web bundle folder, with the package's list
+// (`assets/scenes.json`): every file and its size, what the first screens need, what each scene
+// switch waits for, and the order in which the rest follows in the background.
+//
+//   node hosts/web/tools/bundle.mjs --native build --out build-web
+//
+// --native is a native build folder (its `tessaluna` plays the scene tour, its `assets/` is the
+// package). The game module itself (tessaluna.js/.wasm, box2d/) is the web build's, in --out.
+
+import { cpSync, mkdirSync, readdirSync, rmSync, statSync, writeFileSync } from 'node:fs';
+import { join, relative, resolve } from 'node:path';
+import { gzipSync } from 'node:zlib';
+import { readFileSync } from 'node:fs';
+import { recordSceneReads } from './scene_reads.mjs';
+
+const PAGE = new URL('../page/', import.meta.url).pathname;
+const FIRST_DOWNLOAD_GOAL = 3 * 1024 * 1024;
+const SCENES = [1, 2, 3, 4, 5, 6, 7, 8, 9];
+// Not part of what the game reads: the generator's own bookkeeping.
+const LEFT_OUT = new Set(['generated.stamp']);
+
+function option(name, fallback) {
+  const i = process.argv.indexOf(name);
+  return i > 0 && process.argv[i + 1] ? process.argv[i + 1] : fallback;
+}
+
+function filesUnder(dir) {
+  const files = [];
+  const walk = (d) => {
+    for (const entry of readdirSync(d, { withFileTypes: true })) {
+      const path = join(d, entry.name);
+      if (entry.isDirectory()) walk(path);
+      else files.push(relative(dir, path));
+    }
+  };
+  walk(dir);
+  return files.sort();
+}
+
+/** The package's list, from its files and the groups the tour read. */
+export function packageList(assets, groups) {
+  const files = {};
+  for (const name of filesUnder(assets)) if (!LEFT_OUT.has(name)) files[name] = statSync(join(assets, name)).size;
+  const known = (names) => (names ?? []).filter((n) => n in files);
+  // Sounds are named by the game as it plays: all of them come first (they are small).
+  const sounds = Object.keys(files).filter((n) => n.startsWith('sound/'));
+  const first = [...new Set([...known(groups.get('1')), ...known(groups.get('2')), ...sounds])];
+  const scenes = {};
+  for (const s of SCENES) scenes[s] = known(groups.get(String(s)));
+  const background = [...new Set([...SCENES.slice(2).flatMap((s) => scenes[s]), ...known(groups.get('minigames')),
+                                  ...Object.keys(files)])].filter((n) => !first.includes(n));
+  return { files, first, scenes, background };
+}
+
+function bytes(n) { return `${(n / 1024 / 1024).toFixed(2)} MB`; }
+
+function main() {
+  const native = resolve(option('--native', 'build'));
+  const out = option('--out', 'build-web');
+  const assets = join(native, 'assets');
+  mkdirSync(out, { recursive: true });
+  // The page: index.html at the top, its scripts and styles in page/.
+  rmSync(join(out, 'page'), { recursive: true, force: true });
+  cpSync(PAGE, join(out, 'page'), { recursive: true, filter: (src) => !src.endsWith('index.html') });
+  cpSync(join(PAGE, 'index.html'), join(out, 'index.html'));
+  // The package, and its list.
+  rmSync(join(out, 'assets'), { recursive: true, force: true });
+  cpSync(assets, join(out, 'assets'), { recursive: true, filter: (src) => !LEFT_OUT.has(relative(assets, src)) });
+  const list = packageList(assets, recordSceneReads(join(native, 'tessaluna'), assets));
+  writeFileSync(join(out, 'assets', 'scenes.json'), JSON.stringify(list));
+
+  const firstAssets = list.first.reduce((sum, n) => sum + list.files[n], 0);
+  let module = 0;
+  for (const f of ['tessaluna.js', 'tessaluna.wasm', 'box2d/Box2D.js', 'box2d/Box2D.wasm']) {
+    try { module += gzipSync(readFileSync(join(out, f))).length; } catch { /* not built yet */ }
+  }
+  const all = Object.values(list.files).reduce((a, b) => a + b, 0);
+  console.log(`bundle: ${out}/: first download ${bytes(firstAssets)} of assets + ${bytes(module)} of module (gzip), ` +
+              `${bytes(all)} of assets in all`);
+  if (firstAssets + module > FIRST_DOWNLOAD_GOAL) console.warn(`bundle: the first download is over ${bytes(FIRST_DOWNLOAD_GOAL)}`);
+}
+
+main();
