@@ -73,7 +73,15 @@ MivoScreenManager::MivoScreenManager() = default;
 
 // --- scene switching -----------------------------------------------------------------------
 
+bool MivoScreenManager::isAnnouncingTrophy() {
+    MivoEffectLayer* effects = MivoEffectLayer::getInstance();
+    return effects && effects->getChildByName("TrophyOpenView");
+}
+
 void MivoScreenManager::changeScene(int scene, bool withLoading) {
+    // The new-trophy pop-up plays its 4 s whatever was asked for meanwhile (the balloons' own way
+    // to the map, say), then leads to the shelf itself.
+    if (scene != SCENE_TROPHY && isAnnouncingTrophy()) return;
     if (scene != SCENE_TROPHY && TrophyManager::getInstance()->getIsNewOpenTrophy()) return;
     if (shownScene_ == SCENE_MAKEUP) views_.runHooks("leaveMakeUp", MivoMainLayer::getInstance()->getUINode());
     shownScene_ = 0;  // the shown view is being left

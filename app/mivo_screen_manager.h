@@ -39,8 +39,11 @@ public:
     // --- scene switching ------------------------------------------------------------------
     /// Switches to a scene (CURRENTSCENE value). With the loading cover (every caller in the
     /// game) the new view is built under the cover 1.1 s later; without it, at once. A trophy
-    /// waiting to be announced refuses every switch but the one to the trophy shelf.
+    /// waiting to be announced, or its pop-up playing, refuses every switch but the one to the
+    /// trophy shelf.
     void changeScene(int scene, bool withLoading);
+    /// Whether the new-trophy pop-up ("TrophyOpenView") is playing on the effect layer.
+    static bool isAnnouncingTrophy();
     /// Builds the view of the current scene, with its advertisement calls, into the main layer.
     void loadingCallBack();
     /// The current scene (0 before the first switch).

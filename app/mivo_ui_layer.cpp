@@ -2,6 +2,7 @@
 
 #include "bridge/mivo_sdk_manager.h"
 #include "state/mivo_data.h"
+#include "toolkit/touch_cover.h"
 
 MivoUiLayer* MivoUiLayer::getInstance() { return current(); }
 
@@ -14,4 +15,15 @@ void MivoUiLayer::addHideBannerUI(eng::Node* dialog) {
 void MivoUiLayer::removeHideBannerUI(eng::Node* dialog) {
     if (dialog) removeChild(dialog, true);
     if (bannerWasVisible) MivoSDKManager::showBanner();
+}
+
+void MivoUiLayer::onEnter() {
+    eng::Layer::onEnter();
+    if (!coverListener_) coverListener_ = addScreenCover(this);
+}
+
+void MivoUiLayer::onExit() {
+    removeScreenCover(coverListener_);
+    coverListener_ = nullptr;
+    eng::Layer::onExit();
 }

@@ -1,8 +1,11 @@
-// The fourth root layer: pop-up dialogs. Full-screen dialogs that the banner must not cover
-// go through addHideBannerUI, which hides the banner while they are open.
+// The fourth root layer: pop-up dialogs, the album and the mini-games, every one of them a view
+// that covers the screen. While one is open the layer takes every touch it leaves, so nothing
+// under it answers. Full-screen dialogs that the banner must not cover go through
+// addHideBannerUI, which hides the banner while they are open.
 #pragma once
 
 #include "engine/core/current_instance.h"
+#include "engine/core/event.h"
 #include "engine/core/node.h"
 
 class MivoUiLayer : public eng::Layer, public eng::CurrentInstance<MivoUiLayer> {
@@ -16,6 +19,11 @@ public:
     /// with two such dialogs nested, the last addHideBannerUI decides.
     void removeHideBannerUI(eng::Node* dialog);
 
+    /// Starts and stops holding the touches its views leave.
+    void onEnter() override;
+    void onExit() override;
+
 private:
     bool bannerWasVisible = false;
+    eng::EventListenerTouchOneByOne* coverListener_ = nullptr;  // registered while on stage
 };

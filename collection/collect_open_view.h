@@ -17,6 +17,8 @@ public:
     /// A pop-up announcing card id; null when it cannot be built.
     static CollectOpenView* create(int id);
     explicit CollectOpenView(int id) : cardId_(id) { setName("CollectOpenView"); }
+    /// Nothing under the pop-up answers while it plays.
+    bool coversScreen() const override { return true; }
 
     /// Dims the screen, loads the pop-up and starts its show.
     void onRun() override;

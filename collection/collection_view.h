@@ -18,6 +18,8 @@ public:
     /// Registers the album's builder with the view factory.
     static void registerView(MivoViewFactory& factory);
     CollectionView() { setName("CollectionView"); }
+    /// Nothing under the album answers.
+    bool coversScreen() const override { return true; }
 
     /// Dims the screen, loads the album and shows every card as it stands.
     void onRun() override;

@@ -17,6 +17,8 @@ public:
     /// Registers the pop-up's builder with the view factory.
     static void registerView(MivoViewFactory& factory);
     TrophyOpenView() { setName("TrophyOpenView"); }
+    /// Nothing under the pop-up answers while it plays.
+    bool coversScreen() const override { return true; }
 
     /// Dims the screen, shows the new trophy and schedules the way on to the shelf; the
     /// trophy counts as announced from here on.

@@ -17,6 +17,8 @@ class QiaoView;
 class RongPingZiWorldView : public MivoBaseView {
 public:
     ~RongPingZiWorldView() override;
+    /// The game fills the screen: nothing under it answers.
+    bool coversScreen() const override { return true; }
 
     /// Creates the world: gravity 30 × window height / 1024 m/s² down, sleeping and continuous
     /// collision on, this view hearing the contacts.

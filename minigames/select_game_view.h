@@ -1,6 +1,5 @@
 // The mini-game chooser: a dimmed, modal panel with a button per game and a close button. Its
-// own listener sits in front of every view's (fixed priority -3) and takes every touch, so
-// nothing beneath it hears one. A game opens full-screen on the UI layer with the banner
+// own listener takes every touch and it covers the screen, so nothing beneath it hears one. A game opens full-screen on the UI layer with the banner
 // hidden; every button closes the chooser. Opening it asks the host for an interstitial.
 #pragma once
 
@@ -10,15 +9,13 @@
 
 class SelectGameView : public MivoButtonView {
 public:
-    /// The listener's fixed priority: before the scene graph's listeners.
-    static constexpr int kTouchPriority = -3;
-
     /// A new chooser; null when it cannot be built.
     static SelectGameView* create() { return eng::make<SelectGameView>(); }
     SelectGameView() { setName("SelectGameView"); }
 
     /// Dims the screen, loads "minigame/selectgame.csb" and asks for an interstitial.
     void onRun() override;
+    bool coversScreen() const override { return true; }
     /// Picks the button under the finger ("close" first); always takes the touch.
     bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
     /// Acts on the picked button: closes, or opens its game and closes.

@@ -22,6 +22,9 @@ class TimedMiniGameView : public MivoBaseView {
 public:
     static constexpr int kGameSeconds = 60;
 
+    /// A game fills the screen: nothing under it answers, a mole missed or a tap beside the basket included.
+    bool coversScreen() const override { return true; }
+
     /// Builds the game; refuses it when its build found a needed node missing.
     bool init() override;
 

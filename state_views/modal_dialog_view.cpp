@@ -56,7 +56,7 @@ void MivoModalView::onEnter() {
     if (listener_) return;
     listener_ = eng::RefPtr<eng::EventListenerTouchOneByOne>(eng::makeTouchForwarder(this));
     if (!listener_) return;
-    eng::Director::getInstance()->getEventDispatcher().addEventListenerWithFixedPriority(listener_.get(), kTouchPriority);
+    eng::Director::getInstance()->getEventDispatcher().addEventListenerWithSceneGraphPriority(listener_.get(), this);
 }
 
 void MivoModalView::onExit() {

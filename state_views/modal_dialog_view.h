@@ -1,6 +1,6 @@
 // The base of the unlock dialogs: a view on the UI layer over the dim layer that, while on
-// stage, takes every touch ahead of every view of the game (its own swallowing listener at a
-// fixed priority), so nothing below it can be reached. Dialogs pick their buttons by name when
+// stage, takes every touch (its own swallowing listener) and covers the screen, so nothing
+// below it can be reached. Dialogs pick their buttons by name when
 // a touch begins and act when it ends; a cancelled touch presses nothing. A dialog that lacks
 // every one of its buttons (a broken file) is not built at all: it could never be closed.
 #pragma once
@@ -13,14 +13,13 @@
 
 class MivoModalView : public MivoButtonView {
 public:
-    /// Before every scene-graph listener and the effect layer's.
-    static constexpr int kTouchPriority = -3;
-
     /// Runs onRun; false (the dialog is not built) when it has no way to be closed.
     bool init() override;
 
     /// Every touch is taken; the default also clears the button picked by the last touch.
     bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
+    /// Nothing under a dialog answers.
+    bool coversScreen() const override { return true; }
     /// Hands the picked button, if any, to onButton.
     void onTouchEnded(eng::Touch* touch, eng::Event* event) override;
     /// A button picked when the touch began was released; the default does nothing.

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/core/event.h"
 #include "engine/core/node.h"
@@ -26,6 +27,9 @@ public:
     virtual void onTouchEnded(eng::Touch* touch, eng::Event* event) {}
     /// A cancelled touch is finished like an ended one.
     virtual void onTouchCancelled(eng::Touch* touch, eng::Event* event) { onTouchEnded(touch, event); }
+    /// Whether the view covers the whole screen (a dialog, a game, the album, a pop-up): then
+    /// nothing drawn under it answers a touch, wherever it lands (toolkit/touch_cover.h).
+    virtual bool coversScreen() const { return false; }
 
     /// The node the current touch started on (not owned).
     virtual eng::Node* getClickNode() { return ClickNode.get(); }
@@ -69,4 +73,4 @@ private:
 };
 
 /// The node at a path of child names under `parent` ("buy/num"), or null.
-eng::Node* findChildPath(eng::Node* parent, const std::string& path);
+eng::Node* findChildPath(eng::Node* parent, std::string_view path);

@@ -1,7 +1,7 @@
 // The top root layer: everything that floats above every view - the copy that follows the
 // finger during a drag ("drop_view"), the hint hands, particle bursts, the home screen's
-// twinkling stars and the loading cover. While a dragged copy is on it, it swallows every
-// new touch, so a second finger reaches nothing.
+// twinkling stars, the loading cover and the new-card and new-trophy pop-ups. While a dragged
+// copy or a pop-up is on it, it swallows every new touch, so nothing under it answers.
 #pragma once
 
 #include <string>
@@ -46,11 +46,12 @@ public:
 
     /// The 0.1-s tick: five more stars while the screen stars are on.
     void update(float dt) override;
-    /// Starts the tick and listens for touches before the scene graph.
+    /// Starts the tick and listens for touches before every view under the layer.
     void onEnter() override;
     /// Stops listening and the tick.
     void onExit() override;
-    /// Takes (and so swallows) a touch exactly while a dragged copy is on the layer.
+    /// Takes (and so swallows) a touch exactly while a dragged copy or a view that covers the
+    /// screen is on the layer.
     bool onTouchBegan(eng::Touch* touch, eng::Event* event);
     void onTouchMoved(eng::Touch* touch, eng::Event* event) {}
     void onTouchEnded(eng::Touch* touch, eng::Event* event) {}

@@ -15,7 +15,6 @@
 #include "toolkit/mivo_list_icon_view.h"
 
 namespace {
-constexpr int kListPriority = -1;    // after the effect layer, before every view
 constexpr float kPullDistance = 60;  // not scaled
 constexpr float kMinCellLength = 100;
 constexpr float kListSlideSeconds = 0.5f;
@@ -186,7 +185,8 @@ void MivoListView::onEnter() {
             listListener->onTouchMoved = [this](eng::Touch* t, eng::Event* e) { onListTouchMoved(t, e); };
             listListener->onTouchEnded = [this](eng::Touch* t, eng::Event* e) { onListTouchEnded(t, e); };
             listListener->onTouchCancelled = [this](eng::Touch* t, eng::Event* e) { onListTouchCancelled(t, e); };
-            eng::Director::getInstance()->getEventDispatcher().addEventListenerWithFixedPriority(listListener, kListPriority);
+            // In drawing order like every view: whatever covers the list hears the touch first.
+            eng::Director::getInstance()->getEventDispatcher().addEventListenerWithSceneGraphPriority(listListener, this);
         }
     }
     if (UINode) homePosition = UINode->getPosition();

@@ -57,7 +57,7 @@ public:
     /// The table's minimum content offset ((0, 0) without a table).
     eng::Vec2 getListMinContentOffset() const;
 
-    /// The list's own touch listener (fixed priority -1) replaces the base view's wiring.
+    /// The list's own touch listener (in drawing order, as a view's) replaces the base view's wiring.
     void onEnter() override;
     void onExit() override;
 

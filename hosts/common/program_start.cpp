@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/core/director.h"
+#include "engine/core/engine.h"
 
 namespace hosts {
 namespace {
@@ -40,8 +41,9 @@ eng::Result<std::vector<Command>> loadScript(const std::string& file) {
     return commands;
 }
 
-eng::Status prepareEngine(const Options& o, const std::string& defaultAssets, const std::string& defaultData) {
-    eng::Director& d = *eng::Director::getInstance();
+eng::Status prepareEngine(eng::Engine& engine, const Options& o, const std::string& defaultAssets,
+                          const std::string& defaultData) {
+    eng::Director& d = engine.director();
     d.setWinSize({float(o.width), float(o.height)});
     d.getRandom().setSeed(o.seed);
     std::error_code ec;

@@ -10,6 +10,10 @@
 #include "hosts/common/options.h"
 #include "hosts/common/script.h"
 
+namespace eng {
+class Engine;
+}
+
 namespace hosts {
 
 /// True when the options play the game (not the built-in demo, not one scene file).
@@ -17,9 +21,10 @@ bool runsGame(const Options& o);
 /// The script file's commands, or the usage error to report (a directory, an unreadable
 /// file, a malformed line with its number).
 eng::Result<std::vector<Command>> loadScript(const std::string& file);
-/// Sets up the director from the options; defaultAssets and defaultData stand in for the
-/// folders the options leave empty. NotFound or IoError, saying how to fix it, when the asset
-/// package or the data directory cannot be used.
-eng::Status prepareEngine(const Options& o, const std::string& defaultAssets, const std::string& defaultData);
+/// Sets up the engine's director from the options; defaultAssets and defaultData stand in for
+/// the folders the options leave empty. NotFound or IoError, saying how to fix it, when the
+/// asset package or the data directory cannot be used.
+eng::Status prepareEngine(eng::Engine& engine, const Options& o, const std::string& defaultAssets,
+                          const std::string& defaultData);
 
 }  // namespace hosts

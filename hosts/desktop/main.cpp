@@ -114,7 +114,9 @@ int main(int argc, char** argv) {
     }
     // The engine outlives everything below; the game (in the link) goes first.
     eng::Engine engine;
-    if (eng::Status prepared = hosts::prepareEngine(o, TESSALUNA_DEFAULT_ASSETS, o.dataDir.empty() ? defaultDataDir() : ""); !prepared) return usageError(prepared.message());
+    const std::string data = o.dataDir.empty() ? defaultDataDir() : std::string();
+    if (eng::Status prepared = hosts::prepareEngine(engine, o, TESSALUNA_DEFAULT_ASSETS, data); !prepared)
+        return usageError(prepared.message());
 
     // The window first: without a display the program says so before anything else speaks.
     std::unique_ptr<desktop::WindowHost> window;

@@ -55,19 +55,15 @@ std::unique_ptr<hosts::GameLink> makeLink(const hosts::Options& o) {
     return hosts::makeGameLink(std::make_unique<RecordingHostBridge>());
 }
 
-void tick() { eng::Director::getInstance()->tick(); }
-
 // One frame of the launched game drawn into a picture of the render size (start-up timing).
-void drawFirstFrame() {
-    eng::Director& d = *eng::Director::getInstance();
+void drawFirstFrame(eng::Director& d) {
     d.tick();
     const eng::Size size = d.getWinSize();
     eng::SoftwareRenderer renderer(int(size.width), int(size.height));
     d.drawScene(renderer);
 }
 
-int play(const hosts::Options& o, const std::vector<hosts::Command>& script) {
-    eng::Director& d = *eng::Director::getInstance();
+int play(eng::Director& d, const hosts::Options& o, const std::vector<hosts::Command>& script) {
     d.setDrawEveryFrame(false);
     auto audio = std::make_unique<hosts::RecordingAudio>(nullptr);
     const eng::HeadlessAudio* sounds = &audio->record();
@@ -75,9 +71,10 @@ int play(const hosts::Options& o, const std::vector<hosts::Command>& script) {
     auto link = makeLink(o);
     link->launch();
     if (o.firstFrame) {
-        drawFirstFrame();
+        drawFirstFrame(d);
         return 0;
     }
+    auto tick = [&d] { d.tick(); };
     if (o.monkeyEvents > 0) return hosts::Monkey(*link, tick, o.seed).run(o.monkeyEvents);
     if (!o.scriptFile.empty()) return hosts::ScriptRunner(*link, tick, sounds, o.scriptFile).run(script);
     const int frames = o.frames >= 0 ? o.frames : 60;
@@ -110,6 +107,7 @@ int main(int argc, char** argv) {
     // The engine outlives everything below; the game (in the link) goes first.
     eng::Engine engine;
     const std::string data = o.dataDir.empty() ? defaultDir(1) : std::string();
-    if (eng::Status prepared = hosts::prepareEngine(o, defaultDir(0), data); !prepared) return usageError(prepared.message());
-    return play(o, script);
+    if (eng::Status prepared = hosts::prepareEngine(engine, o, defaultDir(0), data); !prepared)
+        return usageError(prepared.message());
+    return play(engine.director(), o, script);
 }

@@ -6,7 +6,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/mivo_screen_manager.h"
 #include "engine/audio/device_audio.h"
 #include "engine/audio/headless_audio.h"
 #include "engine/core/director.h"
@@ -25,8 +24,6 @@ namespace fs = std::filesystem;
 namespace {
 constexpr int kMaxSide = 8192;
 constexpr const char* kStoreFile = "tessaluna.store";
-
-eng::Director& director() { return *eng::Director::getInstance(); }
 
 // Whether the page has every file the scene reads (it fetches a scene's files while its loading
 // cover is up, and starts on the first ask); yes when the page keeps no such account.
@@ -54,7 +51,7 @@ bool WebSession::init(int width, int height, uint64_t seed) {
     shutdown();
     fs::create_directories(kDataDir, ec);
     engine_ = std::make_unique<eng::Engine>();
-    eng::Director& d = director();
+    eng::Director& d = engine_->director();
     d.setWinSize({float(width), float(height)});
     d.getRandom().setSeed(seed);
     d.setClock(eng::ClockKind::Virtual);  // every step is exactly one frame of 1/60 s
@@ -70,8 +67,7 @@ bool WebSession::init(int width, int height, uint64_t seed) {
     height_ = height;
     fingers_ = {};
     link_ = hosts::makeGameLink(std::make_unique<WebHostBridge>());
-    if (MivoScreenManager* screens = MivoScreenManager::getInstance())
-        screens->setFilesGate([](int scene) { return tl_scene_files_ready(scene) != 0; });
+    link_->setSceneFilesGate([](int scene) { return tl_scene_files_ready(scene) != 0; });
     link_->launch();
     ENG_LOG_INFO("web", "the game runs in a window of %d x %d", width, height);
     return true;
@@ -86,7 +82,7 @@ void WebSession::shutdown() {
     engine_.reset();
 }
 
-void WebSession::step() { director().tick(); }
+void WebSession::step() { engine_->director().tick(); }
 
 WebSession::Finger* WebSession::fingerFor(int pageId) {
     for (Finger& f : fingers_)
@@ -107,7 +103,7 @@ void WebSession::touch(int phase, int id, float x, float y) {
         if (!f) return;  // more fingers than the game follows
         f->pageId = id;
         f->touch.begin(int(f - fingers_.data()), at);
-        director().queueTouch(eng::TouchPhase::Began, &f->touch);
+        engine_->director().queueTouch(eng::TouchPhase::Began, &f->touch);
         return;
     }
     if (phase < 1 || phase > 3) {
@@ -118,22 +114,22 @@ void WebSession::touch(int phase, int id, float x, float y) {
     if (!f) return;
     f->touch.moveTo(at);
     if (phase != 1) f->pageId = -1;
-    director().queueTouch(phase == 1   ? eng::TouchPhase::Moved
+    engine_->director().queueTouch(phase == 1   ? eng::TouchPhase::Moved
                           : phase == 2 ? eng::TouchPhase::Ended
                                        : eng::TouchPhase::Cancelled,
                           &f->touch);
 }
 
 void WebSession::backKey() {
-    director().queueKey(eng::KeyCode::Back, true);
-    director().queueKey(eng::KeyCode::Back, false);
+    engine_->director().queueKey(eng::KeyCode::Back, true);
+    engine_->director().queueKey(eng::KeyCode::Back, false);
 }
 
 void WebSession::pause() { link_->enterBackground(); }
 void WebSession::resume() { link_->enterForeground(); }
 
 bool WebSession::drawFrame() {
-    director().drawScene(*renderer_);
+    engine_->director().drawScene(*renderer_);
     return !renderer_->lastFrameBounds().empty();
 }
 
@@ -150,7 +146,8 @@ int WebSession::runScript(const std::string& text, const std::string& name) {
         std::fprintf(stderr, "tessaluna: %s:%s\n", name.c_str(), commands.status().message().c_str());
         return 2;
     }
-    hosts::ScriptRunner runner(*link_, [] { director().tick(); }, sounds_, name);
+    eng::Director& d = engine_->director();
+    hosts::ScriptRunner runner(*link_, [&d] { d.tick(); }, sounds_, name);
     return runner.run(*commands);
 }
 

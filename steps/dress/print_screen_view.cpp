@@ -15,7 +15,6 @@
 #include "toolkit/mivo_effect_layer.h"
 
 namespace {
-constexpr int kDialogPriority = -4;  // before every list (-1) and every view of the scene
 const char* const kButtons[] = {"close", "email", "photo"};  // hit-test order
 }  // namespace
 
@@ -85,8 +84,7 @@ void PrintScreenView::onEnter() {
     if (!dialogListener) {
         dialogListener = eng::makeTouchForwarder(this);
         if (dialogListener) {
-            eng::Director::getInstance()->getEventDispatcher().addEventListenerWithFixedPriority(dialogListener.get(),
-                                                                                               kDialogPriority);
+            eng::Director::getInstance()->getEventDispatcher().addEventListenerWithSceneGraphPriority(dialogListener.get(), this);
         }
     }
     // Only the plain node's entry: the dialog's own listener replaces the base view's.

@@ -1,8 +1,8 @@
 // The "keep a picture" dialog that the top bar's save button opens over the current scene. It
 // shows a reduced copy of the screen as it was just before it opened (taken without the top
 // bar and the effect layer) and three buttons: "photo" saves it to the photos, "email" sends
-// it, "close" shuts the dialog and brings the banner back. While open it takes every touch
-// before any view below, and the effect layer is hidden.
+// it, "close" shuts the dialog and brings the banner back. While open it takes every touch and
+// covers the screen, so nothing below answers, and the effect layer is hidden.
 #pragma once
 
 #include "toolkit/mivo_button_view.h"
@@ -17,7 +17,8 @@ public:
 
     /// Plays the camera sound, lays out the backdrop and the frame, and takes the capture.
     void onRun() override;
-    /// Hides the effect layer and starts taking touches before every view below.
+    bool coversScreen() const override { return true; }
+    /// Hides the effect layer and starts taking touches.
     void onEnter() override;
     /// Shows the effect layer again and stops taking touches.
     void onExit() override;

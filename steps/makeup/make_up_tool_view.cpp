@@ -210,8 +210,7 @@ void MakeUpToolView::hideListUnder(eng::Vec2 tip) const {
     if (!list || !salon || salon->getCurrentList() == -1) return;
     eng::Node* frame = list->getUINode() ? list->getUINode()->getChildByName("bg") : nullptr;
     if (!getIsClickNode(frame, tip)) return;
-    list->onListVisible(false);
-    salon->setCurrentList(-1);
+    salon->hideList();
 }
 
 void MakeUpToolView::onToolDropEnded(eng::Touch* touch) {

@@ -31,6 +31,10 @@ MakeUpView* MakeUpView::create() { return eng::make<MakeUpView>(); }
 
 void MakeUpView::registerView(MivoViewFactory& factory) {
     factory.setBuilder("MakeUpView", [] { return static_cast<MivoBaseView*>(MakeUpView::create()); });
+    // Next ends the step: the colour list slides away under the step-end overlay.
+    factory.addHook("stepEnd", [](eng::Node*) {
+        if (MakeUpView* salon = getInstance()) salon->hideList();
+    });
 }
 
 void MakeUpView::onRun() {
@@ -87,6 +91,12 @@ void MakeUpView::onAddList(MAKE_UP_LIST list) {
     if (list == currentList) return;
     currentList = list;
     if (MakeUpListView* shown = listView.get()) shown->onAddList(list);
+}
+
+void MakeUpView::hideList() {
+    if (currentList == -1) return;
+    currentList = -1;
+    if (MakeUpListView* shown = listView.get()) shown->onListVisible(false);
 }
 
 // --- features -------------------------------------------------------------------------------

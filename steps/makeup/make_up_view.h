@@ -33,6 +33,8 @@ public:
     void addTouFa();
     /// Shows a list unless it is the one shown already.
     void onAddList(MAKE_UP_LIST list);
+    /// Puts the list shown away (nothing when none is shown).
+    void hideList();
     /// The MAKE_UP_LIST shown, -1 for none.
     virtual int getCurrentList() const { return currentList; }
     virtual void setCurrentList(int list) { currentList = list; }

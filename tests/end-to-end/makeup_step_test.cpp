@@ -15,8 +15,9 @@ namespace {
 
 // Window 540 x 960: the salon's design canvas shows at 540 / 768.
 constexpr double kScale = 540.0 / 768.0;
-// The lips, in window points (y up).
-constexpr double kLipsX = 270, kLipsY = 302;
+// The lips, in window points (y up); the girl stands 110 design units below the canvas's drawn
+// place (clear of the top bar on a 3:4 screen).
+constexpr double kLipsX = 270, kLipsY = 302 - 110 * kScale;
 // The lipstick paints at its top: the finger sits this far right of and below the point painted.
 constexpr double kReach = 0.55 * 240 * kScale * 0.6657737;
 // The map button of the top bar.

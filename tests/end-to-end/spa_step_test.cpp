@@ -17,12 +17,15 @@ constexpr double kScale = 540.0 / 768.0;
 // A dragged tool works at its picture's upper-left corner, 20 design units in: the finger sits
 // this far right of and below the point the tool works on.
 constexpr double kReach = (150.0 / 2 - 20) * kScale;
+// The girl stands 110 design units below the canvas's drawn place (clear of the top bar on a
+// 3:4 screen).
+constexpr double kDrop = 110 * kScale;
 // The left cheek, where the cleanser foams (window points, y up).
-constexpr double kCheekX = 218, kCheekY = 330;
+constexpr double kCheekX = 218, kCheekY = 330 - kDrop;
 // Between the brows, where the sprayer washes the dirt film off.
-constexpr double kBrowX = 270, kBrowY = 457;
+constexpr double kBrowX = 270, kBrowY = 457 - kDrop;
 // The eyes, where the slices lie.
-constexpr double kLeftEyeX = 214, kRightEyeX = 326, kEyeY = 401;
+constexpr double kLeftEyeX = 214, kRightEyeX = 326, kEyeY = 401 - kDrop;
 
 /// Picks a tool of the shown page up and pulls it out of the bar.
 void pickUp(std::ostringstream& s, const std::string& path, double x) {

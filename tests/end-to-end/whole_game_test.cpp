@@ -167,7 +167,8 @@ void playDressUp(Session& s) {
     nextPage(s, 70);
     s << "tap-node tool/tool3/xie\nwait 1\ntap-node xie3\nwait 1\nexpect data Shoe == 3\n";
     s.shot("dress-shoes");
-    s << "tap-node up\nwait 0.8\n";
+    // The shoes were the fifteenth use: the new card's pop-up holds every touch until it has flown.
+    s << "wait 4.5\ntap-node up\nwait 0.8\n";
     finishStep(s, "dress", 3);
     shelfToMap(s);
 }

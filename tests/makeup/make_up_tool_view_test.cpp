@@ -32,6 +32,7 @@ TEST_F(MakeUpToolViewTest, EachPaintingToolLiftsItsCopyAndPaintsItsColourOnItsFe
         {"saihongshua", MAKEUP_LIST_BLUSH, "2/3/gongju17.png", 0, "saihong", "2/1/saihong0.png", 5},
         {"kouhong", MAKEUP_LIST_LIP, "2/3/gongju15.png", -45, "zui", "2/1/zui1.png", 3},
     };
+    openEveryCard();  // the uses would earn a card, whose pop-up holds every touch
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tool);
         choose(c.tool, c.value);

@@ -55,6 +55,8 @@ protected:
     /// The headless audio recorder of the director.
     static eng::HeadlessAudio& audio() { return dynamic_cast<eng::HeadlessAudio&>(director().getAudio()); }
     RecordingHostBridge& host() { return host_; }
+    /// The game of this test.
+    Game& game() { return *game_; }
 
     /// The window size for the next launch (and the current engine).
     void setWindow(float width, float height) {
@@ -63,8 +65,7 @@ protected:
     }
     /// The host's native init and launch.
     void launch() {
-        TessalunaApp::nativeInit();
-        TessalunaApp::getInstance()->applicationDidFinishLaunching();
+        game_->launch();
     }
     /// The process ends and starts again on the same data directory; the host's record and the
     /// audio record start empty.
@@ -78,6 +79,10 @@ protected:
     /// Marks every trophy won, so finishing a step announces none and the flow goes straight on.
     static void winEveryTrophy() {
         for (TROPHY_TYPE& trophy : TrophyManager::getInstance()->getTrophies()) trophy.open = true;
+    }
+    /// Marks every card open, so no new-card pop-up comes to cover a long run of taps.
+    static void openEveryCard() {
+        for (COLLECT_TYPE& card : CollectionManager::getInstance()->getCollects()) card.open = true;
     }
 
     /// Runs n frames of 1/60 s.

@@ -110,8 +110,9 @@ void paintBody(cairo_t* cr) {
 namespace {
 
 constexpr int kCanvasW = 768, kCanvasH = 1024;
-/// Where the half body's face middle and the full figure's middle stand on the canvas (y up).
-constexpr double kHalfFaceX = 320, kHalfFaceY = 590;
+/// Where the half body's face middle and the full figure's middle stand on the canvas (y up);
+/// the half body's hair stays under the top bar's row on a 3:4 screen.
+constexpr double kHalfFaceX = 320, kHalfFaceY = 530;
 constexpr double kFigureX = 340, kFigureY = 510;
 
 void writeRoom(Package& pkg) {

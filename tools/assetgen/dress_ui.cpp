@@ -97,13 +97,15 @@ void generateDressBar(Package& pkg) {
     SceneNode tools = SceneNode::node("tool");
     for (size_t p = 0; p < pages.size(); ++p) {
         SceneNode page = SceneNode::node("tool" + std::to_string(p + 1)).size(kPageWidth, 200).at(double(p) * kPageWidth, 0);
-        const double step = 600.0 / double(pages[p].size());
+        // Spread over the page's left part: the item list's frame covers the right one from 588
+        // on (a 3:4 screen shows it over the bar).
+        const double step = 540.0 / double(pages[p].size());
         for (size_t i = 0; i < pages[p].size(); ++i) {
             const Button& b = pages[p][i];
             const std::string picture = std::string("3/ui/btn_") + b.name + ".png";
             pkg.writePng(picture, categoryButton(b));
             // No tags: the lock table names items by name and number, and a category is no item.
-            page.add(SceneNode::sprite(b.name, picture).at(60 + step * (double(i) + 0.5), kButtonY));
+            page.add(SceneNode::sprite(b.name, picture).at(40 + step * (double(i) + 0.5), kButtonY));
         }
         tools.add(std::move(page));
     }

@@ -26,6 +26,10 @@ inline constexpr double kFringeBottomY = 165;
 
 /// Where the face picture's centre sits on the 768 × 1024 spa canvas (scene coordinates, y up).
 inline constexpr double kSceneX = 384, kSceneY = 590;
+/// How far "ren", the girl of the spa's and the salon's close-ups, stands below the canvas's
+/// drawn place: on a 3:4 screen, where the canvas is the window, her hair stays under the top
+/// bar's row of buttons (160 design points below the top).
+inline constexpr double kGirlDrop = 110;
 
 /// Scene position (y up) of a point of the face picture.
 constexpr double sceneX(double pictureX) { return kSceneX - kMidX + pictureX; }

@@ -212,6 +212,9 @@ void writeToolPictures(Package& pkg) {
     pkg.writePng("2/3/tool_bg.png", toolbar::background(rose.lighter(0.45)));
 }
 
+/// How much of a page the salon's tools spread over: the colour list's frame starts at 588.
+constexpr double kToolSpan = 660;
+
 /// The bar: brows and liner with the lens box, lashes and shadow with their boxes, blush and lips.
 void writeBarScene(Package& pkg) {
     const std::vector<std::vector<toolbar::Tool>> pages = {
@@ -226,7 +229,9 @@ void writeBarScene(Package& pkg) {
          {"saihonghe", "2/3/saihonghe.png", 1.0},
          {"kouhong", "2/3/gongju15.png", 0.62, "2/3/kouhong_j2.png", 42.45, 219.14, kFlagScale}},
     };
-    SceneNode tools = toolbar::pages(pages, "1/1/yingzi.png");
+    // The colour list covers the page's right part (a 3:4 screen shows it over the bar): the
+    // tools stand left of it.
+    SceneNode tools = toolbar::pages(pages, "1/1/yingzi.png", kToolSpan);
     SceneNode root = SceneNode::node("root").size(768, 1024);
     root.add(SceneNode::sprite("bg", "2/3/tool_bg.png").at(384, 118));
     root.add(std::move(tools));

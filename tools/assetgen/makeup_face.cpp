@@ -297,7 +297,7 @@ void writeGirlScene(Package& pkg) {
     faceNode.add(onFace("zui", "2/1/zui1.png", kLips));
     faceNode.add(onFace("biyan", "2/1/biyan.png", kEyes).visible(false));
 
-    SceneNode ren = SceneNode::node("ren").size(768, 1024);
+    SceneNode ren = SceneNode::node("ren").size(768, 1024).at(0, -kGirlDrop);
     ren.add(SceneNode::sprite("shenti", "2/1/shenti.png").at(384, 300));
     ren.add(std::move(faceNode));
     ren.add(SceneNode::node("toufa").size(kWidth, kHeight).anchor(0.5, 0.5).at(kSceneX, kSceneY));

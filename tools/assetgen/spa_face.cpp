@@ -305,7 +305,7 @@ SceneNode onFace(SceneNode n, double pictureX, double pictureY) { return n.at(sc
 void writeFaceScene(Package& pkg) {
     // "ren" covers the canvas, anchored on the brow line: the tweezers' zoom centres on the brows.
     const double browY = sceneY(kBrowY);
-    SceneNode ren = SceneNode::node("ren").size(768, 1024).anchor(0.5, browY / 1024).at(384, browY);
+    SceneNode ren = SceneNode::node("ren").size(768, 1024).anchor(0.5, browY / 1024).at(384, browY - kGirlDrop);
 
     ren.add(SceneNode::sprite("shenti", "1/2/shenti.png").at(384, 300));
     ren.add(SceneNode::sprite("ximiannai", "1/2/lian0.png").at(kSceneX, kSceneY));

@@ -28,7 +28,7 @@ Canvas background(Rgb band) {
     return c;
 }
 
-SceneNode pages(const std::vector<std::vector<Tool>>& toolPages, const std::string& shadowPicture) {
+SceneNode pages(const std::vector<std::vector<Tool>>& toolPages, const std::string& shadowPicture, double span) {
     SceneNode tools = SceneNode::node("tool");
     int tag = 1;
     for (size_t p = 0; p < toolPages.size(); ++p) {
@@ -36,7 +36,7 @@ SceneNode pages(const std::vector<std::vector<Tool>>& toolPages, const std::stri
         const size_t count = toolPages[p].size();
         for (size_t i = 0; i < count; ++i, ++tag) {
             const Tool& t = toolPages[p][i];
-            const double x = kPageWidth * (i + 1) / (count + 1);
+            const double x = span * double(i + 1) / double(count + 1);
             page.add(SceneNode::sprite("yingzi", shadowPicture).tag(tag).at(x, kShadowY));
             SceneNode tool = SceneNode::sprite(t.name, t.picture).tag(tag).at(x, kToolY).scale(t.scale);
             if (!t.flag.empty()) {

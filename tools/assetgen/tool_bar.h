@@ -29,7 +29,8 @@ struct Tool {
 
 /// The 768 × 236 bar picture: a wavy band of `band` with a cream tray on it.
 Canvas background(Rgb band);
-/// The "tool" container: the pages side by side, tools spread evenly over each page.
-SceneNode pages(const std::vector<std::vector<Tool>>& toolPages, const std::string& shadowPicture);
+/// The "tool" container: the pages side by side, tools spread evenly over the first `span`
+/// units of each page (a bar whose item list slides in at the right keeps its tools clear of it).
+SceneNode pages(const std::vector<std::vector<Tool>>& toolPages, const std::string& shadowPicture, double span = 768);
 
 }  // namespace assetgen::toolbar

@@ -51,22 +51,20 @@ const Scene kScenes[] = {
     {"bottle", "tap-node pause\nwait 0.2\ntap-node back\nwait 0.3\ntap-node minigame\nwait 0.3\ntap-node rongpingzi\nwait 1\n"},
 };
 
-eng::Director& director() { return *eng::Director::getInstance(); }
-
 double median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     return values.empty() ? 0 : values[values.size() / 2];
 }
 
 /// Milliseconds of each of `frames` frames drawn by the renderer.
-std::vector<double> timeFrames(eng::SoftwareRenderer& renderer, int frames) {
+std::vector<double> timeFrames(eng::Director& director, eng::SoftwareRenderer& renderer, int frames) {
     using Clock = std::chrono::steady_clock;
     std::vector<double> ms;
     ms.reserve(size_t(frames));
     for (int i = 0; i < frames; ++i) {
         const auto start = Clock::now();
-        director().tick();
-        director().drawScene(renderer);
+        director.tick();
+        director.drawScene(renderer);
         ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
     }
     return ms;
@@ -90,14 +88,15 @@ int main(int argc, char** argv) {
     eng::Engine engine;
     const std::string data = (std::filesystem::temp_directory_path() / "tessaluna-frame-timer").string();
     std::filesystem::remove_all(data);
-    if (eng::Status prepared = hosts::prepareEngine(o, TESSALUNA_DEFAULT_ASSETS, data); !prepared) {
+    if (eng::Status prepared = hosts::prepareEngine(engine, o, TESSALUNA_DEFAULT_ASSETS, data); !prepared) {
         std::fprintf(stderr, "tessaluna-frame-timer: %s\n", prepared.message().c_str());
         return 2;
     }
-    director().setDrawEveryFrame(false);
+    eng::Director& director = engine.director();
+    director.setDrawEveryFrame(false);
     auto link = hosts::makeGameLink(std::make_unique<RecordingHostBridge>());
     link->launch();
-    hosts::ScriptRunner runner(*link, [] { director().tick(); }, nullptr, "frame-timer");
+    hosts::ScriptRunner runner(*link, [&director] { director.tick(); }, nullptr, "frame-timer");
     eng::SoftwareRenderer kept(o.width, o.height), whole(o.width, o.height);
     kept.setIncremental(true);
     for (const Scene& scene : kScenes) {
@@ -106,8 +105,8 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "tessaluna-frame-timer: the %s scene could not be reached\n", scene.name);
             return 1;
         }
-        const double frameMs = median(timeFrames(kept, frames));
-        const double wholeMs = median(timeFrames(whole, frames));
+        const double frameMs = median(timeFrames(director, kept, frames));
+        const double wholeMs = median(timeFrames(director, whole, frames));
         std::printf("{\"scene\": \"%s\", \"width\": %d, \"height\": %d, \"frameMs\": %.3f, \"wholeMs\": %.3f}\n", scene.name,
                     o.width, o.height, frameMs, wholeMs);
         std::fflush(stdout);
