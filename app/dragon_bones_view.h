@@ -24,6 +24,6 @@ public:
     eng::ArmatureDisplay* getArmatureDisplay() const { return display_.get(); }
 
 private:
-    eng::SkeletonFactory factory_;
+    eng::SkeletonFactory factory_{engine()};
     eng::NodeRef<eng::ArmatureDisplay> display_;  // child, not owned
 };

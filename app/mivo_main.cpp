@@ -4,6 +4,7 @@
 #include "app/mivo_button_layer.h"
 #include "app/mivo_main_layer.h"
 #include "app/mivo_ui_layer.h"
+#include "engine/core/engine.h"
 #include "engine/core/director.h"
 #include "engine/core/node.h"
 #include "state/mivo_local_manager.h"
@@ -18,7 +19,7 @@ void MivoMain::onRun() {
 
     // Fades of a container reach its children; colour stays per node, since the tool flashes
     // tint each child themselves.
-    eng::Node::setDefaultCascade(true, false);
+    eng::Engine::current()->nodeDefaults() = {true, false};
 
     // The bar's pictures are found through the search paths above.
     if (MivoButtonLayer* buttons = MivoButtonLayer::getInstance()) buttons->onRun();

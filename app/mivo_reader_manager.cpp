@@ -2,6 +2,7 @@
 
 #include "app/mivo_layout.h"
 #include "app/mivo_screen_manager.h"
+#include "engine/core/engine.h"
 #include "engine/core/actions_instant.h"
 #include "engine/core/actions_interval.h"
 #include "engine/core/director.h"
@@ -51,7 +52,7 @@ void MivoReaderManager::applyScale(eng::Node* node, int scale, bool narrow) {
 }
 
 eng::Node* MivoReaderManager::getNodeFromStudio(const std::string& file, int align, int scale) {
-    eng::Node* node = eng::SceneReader::getInstance()->createNode(file);
+    eng::Node* node = eng::Engine::current()->sceneReader().createNode(file);
     if (!node) return nullptr;
     applyScale(node, scale, false);
     const eng::Size win = eng::Director::getInstance()->getWinSize();
@@ -70,7 +71,7 @@ eng::Node* MivoReaderManager::getNodeFromStudio(const std::string& file, int ali
 }
 
 eng::Node* MivoReaderManager::getNodeFromStudio680_1024(const std::string& file, int align, int scale) {
-    eng::Node* node = eng::SceneReader::getInstance()->createNode(file);
+    eng::Node* node = eng::Engine::current()->sceneReader().createNode(file);
     if (!node) return nullptr;
     applyScale(node, scale, true);
     const eng::Size win = eng::Director::getInstance()->getWinSize();
@@ -87,7 +88,7 @@ eng::Node* MivoReaderManager::getNodeFromStudio680_1024(const std::string& file,
 
 eng::Node* MivoReaderManager::playTimeline(eng::Node* node, const std::string& file, bool loop) {
     if (!node) return nullptr;
-    if (eng::TimelineAction* timeline = eng::SceneReader::getInstance()->createTimeline(file, loop)) {
+    if (eng::TimelineAction* timeline = eng::Engine::current()->sceneReader().createTimeline(file, loop)) {
         node->runAction(timeline);
     }
     return node;
@@ -96,7 +97,7 @@ eng::Node* MivoReaderManager::playTimeline(eng::Node* node, const std::string& f
 eng::Node* MivoReaderManager::getActionNodeFromStudio(const std::string& file, int align, int scale, bool loop) {
     eng::Node* node = getNodeFromStudio(file, align, scale);
     if (!node) return nullptr;
-    eng::TimelineAction* timeline = eng::SceneReader::getInstance()->createTimeline(file, loop);
+    eng::TimelineAction* timeline = eng::Engine::current()->sceneReader().createTimeline(file, loop);
     if (!timeline) return node;
     node->runAction(timeline);
     if (!loop) {
@@ -112,5 +113,5 @@ eng::Node* MivoReaderManager::getActionNodeFromStudio680_1024(const std::string&
 }
 
 eng::Action* MivoReaderManager::getActionFromStudio(const std::string& file, bool loop) {
-    return eng::SceneReader::getInstance()->createTimeline(file, loop);
+    return eng::Engine::current()->sceneReader().createTimeline(file, loop);
 }

@@ -1,6 +1,7 @@
 #include "app/scene_prefetch.h"
 
 #include "app/mivo_view_factory.h"
+#include "engine/core/engine.h"
 #include "engine/media/texture_cache.h"
 #include "engine/platform/log.h"
 #include "engine/scene/scene_reader.h"
@@ -19,7 +20,7 @@ std::vector<std::string> picturesOf(const std::vector<std::string>& files) {
             pictures.push_back(file);
             continue;
         }
-        for (std::string& picture : eng::SceneReader::getInstance()->listPictures(file)) pictures.push_back(std::move(picture));
+        for (std::string& picture : eng::Engine::current()->sceneReader().listPictures(file)) pictures.push_back(std::move(picture));
     }
     return pictures;
 }
@@ -29,19 +30,19 @@ void ScenePrefetch::start(const MivoViewFactory& views, const std::string& viewN
     std::vector<std::string> pictures = picturesOf(views.getPrefetchFiles(viewName));
     if (auto it = lastBuilt_.find(viewName); it != lastBuilt_.end())
         pictures.insert(pictures.end(), it->second.begin(), it->second.end());
-    eng::TextureCache::getInstance()->prefetch(pictures);
+    eng::Engine::current()->textures().prefetch(pictures);
     ENG_LOG_DEBUG("scenes", "%s: %zu pictures named, %zu decoding ahead", viewName.c_str(), pictures.size(),
-                  eng::TextureCache::getInstance()->prefetchedCount());
+                  eng::Engine::current()->textures().prefetchedCount());
 }
 
 void ScenePrefetch::prefetchFiles(const std::vector<std::string>& files) {
-    eng::TextureCache::getInstance()->prefetch(picturesOf(files));
+    eng::Engine::current()->textures().prefetch(picturesOf(files));
 }
 
-void ScenePrefetch::beforeBuild() { eng::TextureCache::getInstance()->startNoting(); }
+void ScenePrefetch::beforeBuild() { eng::Engine::current()->textures().startNoting(); }
 
 void ScenePrefetch::afterBuild(const std::string& viewName) {
-    eng::TextureCache* textures = eng::TextureCache::getInstance();
+    eng::TextureCache* textures = &eng::Engine::current()->textures();
     lastBuilt_[viewName] = textures->stopNoting();
     textures->dropPrefetched();
 }

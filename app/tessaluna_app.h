@@ -1,5 +1,5 @@
 // The application object the hosts drive: the desktop program, the phone's native entry and the
-// tests. The host sets the window size, the asset root and the data directory (the director's
+// tests. The Game owns it (Game::nativeInit makes a new one). The host sets the window size, the asset root and the data directory (the director's
 // FileUtils writable path) before it reports the launch, installs its HostBridge with
 // MivoSDKManager::setHost, and then runs the director's frame loop.
 #pragma once
@@ -7,16 +7,17 @@
 #include <memory>
 
 class MivoMain;
+namespace eng {
+class Engine;
+}
 
 class TessalunaApp {
 public:
-    /// The native init entry: logs one line and creates the application object, destroying a
-    /// previous one first. Returns the new object (owned by this class).
-    static TessalunaApp* nativeInit();
-    /// The application object created by nativeInit, or null.
-    static TessalunaApp* getInstance();
-    /// Destroys the application object (the Game does, when it goes).
-    static void destroyInstance();
+    /// An application on the engine, not launched yet.
+    explicit TessalunaApp(eng::Engine& engine);
+    ~TessalunaApp();
+    TessalunaApp(const TessalunaApp&) = delete;
+    TessalunaApp& operator=(const TessalunaApp&) = delete;
 
     /// The launch: opens the saved state in the data directory (unless the host opened a store
     /// file itself), 60 frames per second without statistics, builds the root scene and switches
@@ -27,10 +28,7 @@ public:
     /// The app is back: the frame loop starts again.
     void applicationWillEnterForeground();
 
-    ~TessalunaApp();
-
 private:
-    TessalunaApp();
-
+    eng::Engine& engine_;
     std::unique_ptr<MivoMain> main_;
 };

@@ -1,14 +1,20 @@
 // Whole frames of the game on the virtual clock with the demo package, scene by scene at its
 // busiest, drawn by the software renderer into a picture it keeps (as the window does):
-//   Frame/<scene>/<W>x<H>          update + draw, one thread
-//   Frame/<scene>/<W>x<H>/threads  the same with the tile pool
-//   FrameSdl/<scene>/<W>x<H>       the same frame's draw list replayed through SDL's software renderer
-//   Frame/<scene>Idle/<W>x<H>      a frame where nothing moved (record, compare, nothing redrawn)
-//   FrameWhole/<scene>/<W>x<H>     update + every pixel redrawn, one thread (and /threads: the pool)
-// A new scene is one line of kScenes. Frame/spaIdle checks that an idle spa frame allocates nothing.
+//   Frame/<scene>/<W>x<H>           update + draw, one thread; only what changed is redrawn
+//   Frame/<scene>/<W>x<H>/threads   the same with the tile pool
+//   Frame/<scene>Idle/<W>x<H>       a frame where nothing moved (record, compare, nothing redrawn)
+// and, for a fixed moment of each scene (frozen: nothing ticks), its frame drawn whole:
+//   FrameWhole/<scene>/<W>x<H>      record + every pixel redrawn, one thread (/sse2: the baseline
+//                                   spans; /threads: with the tile pool)
+//   FrameTight/<scene>/<W>x<H>      the recorded list drawn whole by a tight AVX2 loop (/sse2: SSE2)
+//   FrameSdl/<scene>/<W>x<H>        the recorded list replayed through SDL's software renderer
+//   FrameMemcpy/<W>x<H>             a frame's bytes copied once
+// Every one counts its allocations per frame ("allocs"). A new scene is one line of kScenes.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -27,6 +33,7 @@
 #include "minigames/jie_shui_guo_view.h"
 #include "minigames/rong_ping_zi_view.h"
 #include "bench/sdl_replay.h"
+#include "bench/tight_frame.h"
 
 namespace {
 
@@ -188,7 +195,19 @@ const SceneCase kScenes[] = {
 
 const int kSizes[][2] = {{540, 960}, {1080, 1920}};
 
-// Enters the scene (behind its cover) unless it is showing already, then starts its busy part.
+// Busy frames played after a scene opens before its frame is frozen: every benchmark of a
+// scene that does not tick draws this same moment, run after run.
+constexpr int kFrozenAt = 60;
+
+int gFrame = 1;
+void busyFrame(const SceneCase& c) {
+    if (c.busy) c.busy(gFrame);
+    ++gFrame;
+    director().tick();
+}
+
+// Enters the scene (behind its cover) unless it is showing already, starts its busy part and
+// plays it up to the frozen moment.
 void enter(const SceneCase& c) {
     launch();
     static const SceneCase* current = nullptr;
@@ -200,44 +219,101 @@ void enter(const SceneCase& c) {
     current = &c;
     if (eng::Node* game = gMiniGame.get()) game->removeFromParent();
     c.open();
+    gFrame = 1;
     if (c.busy) c.busy(0);
     frames(30);
+    while (gFrame <= kFrozenAt) busyFrame(c);
 }
 
-int gFrame = 1;
-void busyFrame(const SceneCase& c) {
-    if (c.busy) c.busy(gFrame++);
-    director().tick();
-}
+/// Counts the allocations made inside a benchmark's loop, reported per frame as "allocs".
+class AllocationCount {
+public:
+    AllocationCount() : before_(bench::allocationCount()) {}
+    void report(benchmark::State& state) const {
+        state.counters["allocs"] = double(bench::allocationCount() - before_) / double(std::max<int64_t>(1, state.iterations()));
+    }
+
+private:
+    uint64_t before_;
+};
 
 void reportRedrawn(benchmark::State& state, size_t pixels, int width, int height) {
     state.counters["redrawn"] = double(pixels) / double(state.iterations()) / (double(width) * height);
     state.SetItemsProcessed(state.iterations());
 }
 
-void frameBench(benchmark::State& state, const SceneCase& c, int width, int height, bool threads, bool kept = true) {
+/// Busy frames (update + draw); the picture is kept, so only what changed is redrawn.
+void frameBench(benchmark::State& state, const SceneCase& c, int width, int height, bool threads) {
     enter(c);
     eng::SoftwareRenderer renderer(width, height);
-    renderer.setIncremental(kept);
+    renderer.setIncremental(true);
     renderer.setWorkerThreads(threads ? eng::TilePool::suggestedWorkers() : 0);
+    busyFrame(c);
     director().drawScene(renderer);
     size_t pixels = 0;
+    const AllocationCount allocs;
+
     for (auto _ : state) {
         busyFrame(c);
         director().drawScene(renderer);
         pixels += renderer.lastFramePixels();
     }
+    allocs.report(state);
     reportRedrawn(state, pixels, width, height);
+}
+
+/// The frozen frame recorded and redrawn whole, every pixel, by the chosen spans.
+void wholeBench(benchmark::State& state, const SceneCase& c, int width, int height, unsigned workers,
+                eng::raster::SpanPath path) {
+    enter(c);
+    eng::SoftwareRenderer renderer(width, height);
+    renderer.setWorkerThreads(workers);
+    renderer.setSpanPath(path);
+    director().drawScene(renderer);
+    const AllocationCount allocs;
+    for (auto _ : state) director().drawScene(renderer);
+    allocs.report(state);
+    state.SetItemsProcessed(state.iterations());
+}
+
+/// The frozen frame's list drawn whole by the tight reference loop.
+void tightBench(benchmark::State& state, const SceneCase& c, int width, int height, bench::TightIsa isa) {
+    if (isa == bench::TightIsa::Avx2 && !bench::tightHasAvx2()) return state.SkipWithError("no AVX2 here");
+    enter(c);
+    eng::SoftwareRenderer recorder(width, height);
+    director().drawScene(recorder);
+    bench::TightSurface surface(width, height);
+    const AllocationCount allocs;
+    for (auto _ : state) {
+        bench::drawTight(recorder.lastFrame(), surface, isa);
+        benchmark::DoNotOptimize(surface.pixels.data());
+    }
+    allocs.report(state);
+    state.SetItemsProcessed(state.iterations());
+}
+
+/// A frame's bytes copied once: the least a frame of this size can cost.
+void memcpyBench(benchmark::State& state, int width, int height) {
+    std::vector<uint32_t> from(size_t(width) * height, 0x80402010u), to(from.size());
+    const AllocationCount allocs;
+    for (auto _ : state) {
+        std::memcpy(to.data(), from.data(), from.size() * 4);
+        benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
+    }
+    allocs.report(state);
+    state.SetItemsProcessed(state.iterations());
 }
 
 void sdlBench(benchmark::State& state, const SceneCase& c, int width, int height) {
     enter(c);
     eng::SoftwareRenderer recorder(width, height);
-    busyFrame(c);
     director().drawScene(recorder);
     bench::SdlReplay sdl(width, height);
     sdl.prepare(recorder.lastFrame());
+    const AllocationCount allocs;
     for (auto _ : state) sdl.replay(recorder.lastFrame());
+    allocs.report(state);
     state.SetItemsProcessed(state.iterations());
 }
 
@@ -246,40 +322,53 @@ void idleBench(benchmark::State& state, const SceneCase& c, int width, int heigh
     eng::SoftwareRenderer renderer(width, height);
     renderer.setIncremental(true);
     for (int i = 0; i < 3; ++i) director().drawScene(renderer);  // warm the lists up
-    const uint64_t before = bench::allocationCount();
     size_t pixels = 0;
+    const AllocationCount allocs;
     for (auto _ : state) {
         director().drawScene(renderer);
         pixels += renderer.lastFramePixels();
     }
-    state.counters["allocations_per_frame"] = double(bench::allocationCount() - before) / double(state.iterations());
+    allocs.report(state);
     reportRedrawn(state, pixels, width, height);
 }
 
+std::string dimensions(const int size[2]) { return std::to_string(size[0]) + "x" + std::to_string(size[1]); }
+
+template <class Fn>
+void add(const std::string& name, Fn fn) {
+    benchmark::RegisterBenchmark(name.c_str(), fn)->Unit(benchmark::kMillisecond);
+}
+
+// A scene's benchmarks that draw its frozen moment run first, the busy ones (which play on)
+// after them.
 const bool kRegistered = [] {
+    for (const auto& size : kSizes) {
+        const int w = size[0], h = size[1];
+        add("FrameMemcpy/" + dimensions(size), [w, h](benchmark::State& s) { memcpyBench(s, w, h); });
+    }
+    using eng::raster::SpanPath;
     for (const SceneCase& c : kScenes) {
+        const std::string scene = c.name;
         for (const auto& size : kSizes) {
             const int w = size[0], h = size[1];
-            const std::string dims = std::to_string(w) + "x" + std::to_string(h);
-            const std::string scene = c.name;
-            benchmark::RegisterBenchmark(("Frame/" + scene + "/" + dims).c_str(),
-                                         [&c, w, h](benchmark::State& s) { frameBench(s, c, w, h, false); })
-                ->Unit(benchmark::kMillisecond);
-            benchmark::RegisterBenchmark(("Frame/" + scene + "/" + dims + "/threads").c_str(),
-                                         [&c, w, h](benchmark::State& s) { frameBench(s, c, w, h, true); })
-                ->Unit(benchmark::kMillisecond);
-            benchmark::RegisterBenchmark(("FrameWhole/" + scene + "/" + dims).c_str(),
-                                         [&c, w, h](benchmark::State& s) { frameBench(s, c, w, h, false, false); })
-                ->Unit(benchmark::kMillisecond);
-            benchmark::RegisterBenchmark(("FrameWhole/" + scene + "/" + dims + "/threads").c_str(),
-                                         [&c, w, h](benchmark::State& s) { frameBench(s, c, w, h, true, false); })
-                ->Unit(benchmark::kMillisecond);
-            benchmark::RegisterBenchmark(("FrameSdl/" + scene + "/" + dims).c_str(),
-                                         [&c, w, h](benchmark::State& s) { sdlBench(s, c, w, h); })
-                ->Unit(benchmark::kMillisecond);
-            benchmark::RegisterBenchmark(("Frame/" + scene + "Idle/" + dims).c_str(),
-                                         [&c, w, h](benchmark::State& s) { idleBench(s, c, w, h); })
-                ->Unit(benchmark::kMillisecond);
+            const std::string at = scene + "/" + dimensions(size);
+            add("FrameTight/" + at, [&c, w, h](benchmark::State& s) { tightBench(s, c, w, h, bench::TightIsa::Avx2); });
+            add("FrameTight/" + at + "/sse2",
+                [&c, w, h](benchmark::State& s) { tightBench(s, c, w, h, bench::TightIsa::Sse2); });
+            add("FrameWhole/" + at, [&c, w, h](benchmark::State& s) { wholeBench(s, c, w, h, 0, SpanPath::Best); });
+            add("FrameWhole/" + at + "/sse2",
+                [&c, w, h](benchmark::State& s) { wholeBench(s, c, w, h, 0, SpanPath::Vector); });
+            add("FrameWhole/" + at + "/threads", [&c, w, h](benchmark::State& s) {
+                wholeBench(s, c, w, h, eng::TilePool::suggestedWorkers(), SpanPath::Best);
+            });
+            add("FrameSdl/" + at, [&c, w, h](benchmark::State& s) { sdlBench(s, c, w, h); });
+            add("Frame/" + scene + "Idle/" + dimensions(size), [&c, w, h](benchmark::State& s) { idleBench(s, c, w, h); });
+        }
+        for (const auto& size : kSizes) {
+            const int w = size[0], h = size[1];
+            const std::string at = scene + "/" + dimensions(size);
+            add("Frame/" + at, [&c, w, h](benchmark::State& s) { frameBench(s, c, w, h, false); });
+            add("Frame/" + at + "/threads", [&c, w, h](benchmark::State& s) { frameBench(s, c, w, h, true); });
         }
     }
     return true;
@@ -295,7 +384,7 @@ void Frame_spaIdle(benchmark::State& state) {
         d.tick();
         ++frames;
     }
-    state.counters["allocations_per_frame"] = double(bench::allocationCount() - before) / double(frames);
+    state.counters["allocs"] = double(bench::allocationCount() - before) / double(frames);
     state.SetItemsProcessed(frames);
 }
 BENCHMARK(Frame_spaIdle)->Name("Frame/spaIdle");

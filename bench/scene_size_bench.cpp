@@ -26,7 +26,7 @@ void SceneFile_manySiblings(benchmark::State& state) {
         auto scene = eng::parseSceneFile(text);
         if (!scene) state.SkipWithError("the file does not parse");
         else benchmark::DoNotOptimize(eng::buildSceneNode(scene->root));
-        eng::AutoreleasePool::current().drain();
+        eng::AutoreleasePool::current()->drain();
     }
 }
 BENCHMARK(SceneFile_manySiblings)->Name("SceneFile/manySiblings")->Unit(benchmark::kMillisecond);

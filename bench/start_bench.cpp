@@ -1,6 +1,8 @@
 // Start-up and memory of the real program, each run as a fresh process:
 //   Start/firstFrame       process start to the first drawn frame in a window (SDL's dummy
 //                          video and dummy audio drivers, so no display is needed); goal 25 ms
+//   Start/firstFrameX11    the same in a real X window, on an Xvfb display the benchmark starts
+//                          (no graphics processor there); goal 25 ms
 //   Memory/playThrough     peak resident memory of one headless play-through of every scene,
 //                          as the program itself reads it (the kernel's figure for a spawned
 //                          child would include the benchmark program's own); goal 60 MB
@@ -8,12 +10,20 @@
 //                          first ones: what stays behind round after round; goal 0
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "bench/program_run.h"
+
+extern char** environ;
 
 namespace {
 
@@ -31,6 +41,60 @@ void Start_firstFrame(benchmark::State& state) {
     state.counters["goal_ms"] = 25;
 }
 BENCHMARK(Start_firstFrame)->Name("Start/firstFrame")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+/// An X server of our own (Xvfb, found on the PATH) for as long as it lives; it picks a free
+/// display number and tells it through a pipe once it accepts clients.
+class XvfbDisplay {
+public:
+    XvfbDisplay() {
+        int ready[2];
+        if (pipe(ready) != 0) return;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_adddup2(&actions, ready[1], 3);
+        std::string fd = "3";
+        std::vector<std::string> args = {"Xvfb", "-displayfd", fd, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"};
+        std::vector<char*> argv;
+        for (std::string& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        if (posix_spawnp(&pid_, "Xvfb", &actions, nullptr, argv.data(), environ) != 0) pid_ = 0;
+        posix_spawn_file_actions_destroy(&actions);
+        close(ready[1]);
+        char number[16] = {};
+        const ssize_t got = pid_ ? read(ready[0], number, sizeof number - 1) : 0;  // blocks until ready
+        close(ready[0]);
+        if (got > 0) display_ = ":" + std::string(number, size_t(std::count_if(number, number + got, ::isdigit)));
+    }
+    ~XvfbDisplay() {
+        if (pid_ <= 0) return;
+        kill(pid_, SIGTERM);
+        waitpid(pid_, nullptr, 0);
+    }
+    XvfbDisplay(const XvfbDisplay&) = delete;
+    XvfbDisplay& operator=(const XvfbDisplay&) = delete;
+
+    /// "DISPLAY=:n", empty when no server could be started.
+    std::string environment() const { return display_.empty() ? "" : "DISPLAY=" + display_; }
+
+private:
+    pid_t pid_ = 0;
+    std::string display_;
+};
+
+void Start_firstFrameX11(benchmark::State& state) {
+    const XvfbDisplay display;
+    if (display.environment().empty()) return state.SkipWithError("Xvfb could not be started (is it installed?)");
+    const std::vector<std::string> env = {display.environment(), "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy"};
+    for (auto _ : state) {
+        const bench::ProgramRun run = bench::runTessaluna({"--first-frame"}, env);
+        if (run.status != 0) return state.SkipWithError("tessaluna --first-frame failed in the X window");
+        state.SetIterationTime(run.seconds);
+    }
+    state.counters["goal_ms"] = 25;
+}
+BENCHMARK(Start_firstFrameX11)->Name("Start/firstFrameX11")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // One round through every scene with something done in each: the spa's cleanser rubbed on, a
 // lipstick chosen, the gift offered, each mini-game played for a while, and home again; a

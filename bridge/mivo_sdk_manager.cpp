@@ -6,17 +6,21 @@
 #include "state/mivo_lock_manager.h"
 
 namespace {
-HostBridge* gHost = nullptr;
-
 /// Calls into the host when there is one.
 template <class Call>
 void callHost(Call call) {
-    if (gHost) call(*gHost);
+    if (HostBridge* host = MivoSDKManager::getHost()) call(*host);
 }
 }  // namespace
 
-void MivoSDKManager::setHost(HostBridge* host) { gHost = host; }
-HostBridge* MivoSDKManager::getHost() { return gHost; }
+void MivoSDKManager::setHost(HostBridge* host) {
+    if (MivoSDKManager* bridge = current()) bridge->installHost(host);
+}
+
+HostBridge* MivoSDKManager::getHost() {
+    const MivoSDKManager* bridge = current();
+    return bridge ? bridge->host() : nullptr;
+}
 
 void MivoSDKManager::showBanner() {
     MivoData::getInstance()->setBannerVisible(true);
@@ -62,7 +66,10 @@ void MivoSDKManager::onYinSiZhengCe() {
     callHost([](HostBridge& h) { h.onYinSiZhengCe(); });
 }
 
-std::string MivoSDKManager::getSDPictures() { return gHost ? gHost->getSDPictures() : std::string(); }
+std::string MivoSDKManager::getSDPictures() {
+    HostBridge* host = getHost();
+    return host ? host->getSDPictures() : std::string();
+}
 
 void MivoSDKManager::savePrintScreen() {
     callHost([](HostBridge& h) { h.savePrintScreen(); });

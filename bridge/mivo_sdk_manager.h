@@ -1,17 +1,27 @@
 // Every call from the game into the host, and the host's two callbacks. The bookkeeping each
 // call needs (banner flag, video-ready flag, music pause) is done here before the call, so the
-// flags reflect the last request whether or not a host is there to answer it.
+// flags reflect the last request whether or not a host is there to answer it. The object holds
+// the host the calls go to; the Game owns it, and the static calls reach it while it lives.
 #pragma once
 
 #include <string>
 
+#include "engine/core/current_instance.h"
+
 class HostBridge;
 
-class MivoSDKManager {
+class MivoSDKManager : public eng::CurrentInstance<MivoSDKManager> {
 public:
+    /// A bridge with no host yet (a member of the Game).
+    MivoSDKManager() = default;
     /// Installs the host the calls go to (not owned; it must outlive its use). Null means no
     /// host: every call is then a no-op after its bookkeeping.
+    void installHost(HostBridge* host) { host_ = host; }
+    HostBridge* host() const { return host_; }
+
+    /// installHost on the game's bridge (nothing without a game).
     static void setHost(HostBridge* host);
+    /// The game's host, or null.
     static HostBridge* getHost();
 
     /// Shows the banner ("showAdmobJNI"); the banner flag becomes true.
@@ -50,5 +60,6 @@ public:
     /// Host callback: the rewarded video was closed. The music resumes and the waiting item opens.
     static void onRewardVideoClose();
 
-    MivoSDKManager() = delete;
+private:
+    HostBridge* host_ = nullptr;
 };

@@ -113,8 +113,10 @@ bool JieShuiGuoView::isOverBasket(ShuiGuoView* item) const {
 }
 
 void JieShuiGuoView::onDecodeHit() {
-    for (ShuiGuoView* item : getShuiGuos()) {
-        if (!item->getSprite() || !isOverBasket(item)) continue;
+    // Straight over the list (no copy every tick): it may change only on the hit, which ends the walk.
+    for (const auto& ref : fruits) {
+        ShuiGuoView* item = ref.get();
+        if (!item || !item->getSprite() || !isOverBasket(item)) continue;
         const eng::Vec2 world = worldPositionOf(item);
         eng::RefPtr<ShuiGuoView> keep(item);
         if (item->getIsZhaDan()) {

@@ -22,8 +22,9 @@ std::vector<QiaoView*> RongPingZiData::getQiaos() const {
 }
 
 QiaoView* RongPingZiData::getTopQiao() const {
-    const std::vector<QiaoView*> planks = getQiaos();
-    return planks.empty() ? nullptr : planks.back();
+    for (auto it = qiaos_.rbegin(); it != qiaos_.rend(); ++it)
+        if (*it) return it->get();
+    return nullptr;
 }
 
 void RongPingZiData::addQiao(QiaoView* plank) { qiaos_.emplace_back(plank); }

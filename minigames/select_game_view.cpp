@@ -9,6 +9,7 @@
 #include "app/scene_prefetch.h"
 #include "bridge/mivo_sdk_manager.h"
 #include "engine/core/director.h"
+#include "engine/core/engine.h"
 #include "engine/media/texture_cache.h"
 #include "minigames/da_di_shu_view.h"
 #include "minigames/jie_shui_guo_view.h"
@@ -47,7 +48,7 @@ void SelectGameView::onExit() {
     if (touchListener_) dispatcher().removeEventListener(touchListener_.get());
     touchListener_ = nullptr;
     // A game picked has taken its pictures by now; the others' are freed.
-    eng::TextureCache::getInstance()->dropPrefetched();
+    engine().textures().dropPrefetched();
     eng::Node::onExit();
 }
 

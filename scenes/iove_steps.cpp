@@ -36,17 +36,18 @@ constexpr float kAwayX = 1000;  // right of the canvas: where the used letter an
 /// The path of a part of the gift box in the close-up.
 std::string inBox(const char* part) { return std::string("liwukuang/liwu/") + part; }
 
-/// The cut line, the intact ribbon part it cuts and the loose ends that then show.
+/// The cut line, the intact ribbon part it cuts and the loose ends that then show (paths in
+/// the close-up, spelt out so the scissors' every move looks them up without building strings).
 struct Ribbon {
     const char* line;
     const char* intact;
     const char* cutEnds;
 };
 const Ribbon kRibbons[] = {
-    {"tishixian4", "sidai2_", "sidai2"},
-    {"tishixian3", "sidai9_", "sidai9"},
-    {"tishixian2", "sidai10_", "sidai10"},
-    {"tishixian1", "sidai1_", "sidai1"},
+    {"liwukuang/liwu/tishixian4", "liwukuang/liwu/sidai2_", "liwukuang/liwu/sidai2"},
+    {"liwukuang/liwu/tishixian3", "liwukuang/liwu/sidai9_", "liwukuang/liwu/sidai9"},
+    {"liwukuang/liwu/tishixian2", "liwukuang/liwu/sidai10_", "liwukuang/liwu/sidai10"},
+    {"liwukuang/liwu/tishixian1", "liwukuang/liwu/sidai1_", "liwukuang/liwu/sidai1"},
 };
 
 eng::FiniteTimeAction* call(std::function<void()> fn) { return eng::CallFunc::create(std::move(fn)); }
@@ -115,7 +116,7 @@ void IoveView::onOpenCloseUp() {
     }
     addGreyOverlay();
     for (const Ribbon& ribbon : kRibbons) {
-        run(getPart(inBox(ribbon.line)),
+        run(getPart(ribbon.line),
             eng::RepeatForever::create(eng::Sequence::create({
                 eng::ScaleTo::create(0.5f, 1),
                 eng::ScaleTo::create(0.5f, 0.7f),
@@ -151,12 +152,12 @@ void IoveView::onScissorsDragged(eng::Vec2 touchPoint) {
     const eng::Vec2 tip{touchPoint.x - (size.width / 2 - kBladeInset) * screen.getScreenNodeScaleX(scissors),
                         touchPoint.y + (size.height / 2 - kBladeInset) * screen.getScreenNodeScaleY(scissors)};
     for (const Ribbon& ribbon : kRibbons) {
-        eng::Node* cutLine = getPart(inBox(ribbon.line));
+        eng::Node* cutLine = getPart(ribbon.line);
         if (!isHitWithin(cutLine, tip, kCutLineSide)) continue;
         // One snip at a time: the blades must open again before the next line.
         if (scissors->getNumberOfRunningActions() != 0) continue;
         MivoSoundManager::getInstance()->onPlayEffect("jiandao.mp3");
-        PartRef line(cutLine), intact(getPart(inBox(ribbon.intact))), ends(getPart(inBox(ribbon.cutEnds)));
+        PartRef line(cutLine), intact(getPart(ribbon.intact)), ends(getPart(ribbon.cutEnds));
         eng::NodeRef<eng::Sprite> blades(scissors);
         scissors->runAction(eng::Sequence::create({
             call([blades, line, intact, ends] {
@@ -173,7 +174,7 @@ void IoveView::onScissorsDragged(eng::Vec2 touchPoint) {
 
 void IoveView::onScissorsReleased() {
     for (const Ribbon& ribbon : kRibbons) {
-        eng::Node* intact = getPart(inBox(ribbon.intact));
+        eng::Node* intact = getPart(ribbon.intact);
         if (intact && intact->isVisible()) {
             snapBack();
             return;

@@ -59,7 +59,7 @@ void IoveView::onRun() {
     onEye();
 }
 
-eng::Node* IoveView::getPart(const std::string& path) const { return findChildPath(UINode.get(), path); }
+eng::Node* IoveView::getPart(std::string_view path) const { return findChildPath(UINode.get(), path); }
 
 void IoveView::onInitSound() {
     MivoSoundManager* sound = MivoSoundManager::getInstance();

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "toolkit/mivo_base_view.h"
@@ -51,7 +52,7 @@ public:
     void onExit() override;
 
     /// A part of the story by path below the UI node ("nan_zuo/liwu"), or null.
-    eng::Node* getPart(const std::string& path) const;
+    eng::Node* getPart(std::string_view path) const;
     /// Where the grabbed part stood when the touch began (its parent's space).
     eng::Vec2 getStartPosition() const { return {startX, startY}; }
     /// Whether all four ribbons are cut (the lid may be lifted).

@@ -90,14 +90,14 @@ void MivoBaseView::onExit() {
     eng::Node::onExit();
 }
 
-eng::Node* findChildPath(eng::Node* parent, const std::string& path) {
+eng::Node* findChildPath(eng::Node* parent, std::string_view path) {
     eng::Node* node = parent;
     size_t start = 0;
     while (node && start <= path.size()) {
         const size_t slash = path.find('/', start);
-        const std::string name = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
-        node = node->getChildByName(name);
-        if (slash == std::string::npos) break;
+        const std::string_view name = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        node = node->getChildByName(std::string(name));  // names are short: no allocation
+        if (slash == std::string_view::npos) break;
         start = slash + 1;
     }
     return node;

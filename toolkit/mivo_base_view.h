@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/core/event.h"
 #include "engine/core/node.h"
@@ -72,4 +73,4 @@ private:
 };
 
 /// The node at a path of child names under `parent` ("buy/num"), or null.
-eng::Node* findChildPath(eng::Node* parent, const std::string& path);
+eng::Node* findChildPath(eng::Node* parent, std::string_view path);

@@ -8,6 +8,7 @@
 #include "engine/core/actions_instant.h"
 #include "engine/core/actions_interval.h"
 #include "engine/core/director.h"
+#include "engine/core/engine.h"
 #include "engine/media/animation.h"
 #include "engine/media/particle_system.h"
 #include "engine/media/texture.h"
@@ -21,9 +22,8 @@ const char* const kUpdateKey = "effectUpdate";
 constexpr int kStarsPerUpdate = 5;
 constexpr float kHandFrameSeconds = 0.3f;
 
-eng::Director& engine() { return *eng::Director::getInstance(); }
 using screen = MivoScreenScale;
-int randomInt() { return engine().getRandom().next(); }
+int randomInt(eng::Node& node) { return node.director().getRandom().next(); }
 eng::Vec2 worldPositionOf(const eng::Node* node) { return screen::getScreenNodeWorldPosition(node); }
 }  // namespace
 
@@ -37,11 +37,11 @@ void MivoEffectLayer::onEnter() {
     touchListener_ = eng::makeTouchForwarder(this);
     if (!touchListener_) return;
     // The top-most layer: asked after its own pop-ups, before every other view.
-    engine().getEventDispatcher().addEventListenerWithSceneGraphPriority(touchListener_, this);
+    director().getEventDispatcher().addEventListenerWithSceneGraphPriority(touchListener_, this);
 }
 
 void MivoEffectLayer::onExit() {
-    if (touchListener_) engine().getEventDispatcher().removeEventListener(touchListener_);
+    if (touchListener_) director().getEventDispatcher().removeEventListener(touchListener_);
     touchListener_ = nullptr;
     unschedule(kUpdateKey);
     eng::Layer::onExit();
@@ -58,17 +58,17 @@ void MivoEffectLayer::update(float) {
 // --- stars ---------------------------------------------------------------------------------
 
 void MivoEffectLayer::addScreenStar() {
-    const eng::Size win = engine().getWinSize();
+    const eng::Size win = director().getWinSize();
     const int width = std::max(1, int(win.width)), height = std::max(1, int(win.height));
     const float big = screen::getScreenBigScale();
     for (int i = 0; i < kStarsPerUpdate; ++i) {
         eng::Sprite* star = eng::Sprite::create("xingxing.png");
         if (!star) continue;
         star->setScale(0);
-        const int x = randomInt() % width;
-        const int y = randomInt() % height;
+        const int x = randomInt(*this) % width;
+        const int y = randomInt(*this) % height;
         star->setPosition(float(x), float(y));
-        const float k = float(randomInt() % 10) / 10.0f;
+        const float k = float(randomInt(*this) % 10) / 10.0f;
         star->runAction(eng::Sequence::create({
             eng::ScaleTo::create(0.3f, k * big),
             eng::RotateTo::create(0.5f, 20),
@@ -104,7 +104,7 @@ void MivoEffectLayer::addClickHead(eng::Node* target, int where) {
 
     std::vector<eng::SpriteFrame*> frames;
     for (const char* picture : {"tishi1_gongju.png", "tishi2_gongju.png"}) {
-        if (eng::SpriteFrame* frame = eng::SpriteFrame::createWithFile(picture)) frames.push_back(frame);
+        if (eng::SpriteFrame* frame = eng::SpriteFrame::createWithFile(engine(), picture)) frames.push_back(frame);
     }
     if (!frames.empty()) {
         hand->runAction(eng::RepeatForever::create(eng::Animate::create(eng::Animation::create(frames, kHandFrameSeconds))));

@@ -1,10 +1,9 @@
 #include "wiring/game.h"
 
-#include "app/tessaluna_app.h"
-#include "bridge/mivo_sdk_manager.h"
 #include "engine/core/director.h"
 #include "engine/core/engine.h"
 #include "engine/core/node.h"
+#include "engine/platform/log.h"
 #include "wiring/scene_views.h"
 #include "state_views/state_view_hooks.h"
 
@@ -17,12 +16,13 @@ eng::RefPtr<Layer> makeLayer() {
 }  // namespace
 
 Game::Game()
-    : bgLayer_(makeLayer<MivoBgLayer>()),
+    : engine_(eng::Engine::current()),
+      bgLayer_(makeLayer<MivoBgLayer>()),
       mainLayer_(makeLayer<MivoMainLayer>()),
       buttonLayer_(makeLayer<MivoButtonLayer>()),
       uiLayer_(makeLayer<MivoUiLayer>()),
       effectLayer_(makeLayer<MivoEffectLayer>()) {
-    ENG_ASSERT(eng::Engine::current() && "a Game is built on an engine: build the eng::Engine first");
+    ENG_ASSERT(engine_ && "a Game is built on an engine: build the eng::Engine first");
     installSceneViews(screens_.getViewFactory());
     installStateViewHooks();
     // The picture shows the scene and its dialogs: never the top bar, hints or particles.
@@ -33,19 +33,26 @@ Game::Game()
 }
 
 Game::~Game() {
-    TessalunaApp::destroyInstance();
-    MivoSDKManager::setHost(nullptr);
+    app_.reset();
+    sdk_.installHost(nullptr);
     // The node tree goes first, while every manager its nodes call on the way out still exists.
-    if (eng::Director* director = eng::Director::current()) {
-        director->runWithScene(nullptr);
-        eng::AutoreleasePool::current().drain();
+    if (engine_ && eng::Engine::current() == engine_) {
+        engine_->director().runWithScene(nullptr);
+        engine_->autoreleasePool().drain();
+        engine_->nodeDefaults() = {};
     }
     data_.releaseSaveFaces();
-    eng::Node::setDefaultCascade(false, false);
+}
+
+TessalunaApp* Game::nativeInit() {
+    ENG_LOG_DEBUG("main", "native init: creating the application");
+    app_.reset();
+    app_ = std::make_unique<TessalunaApp>(*engine_);
+    return app_.get();
 }
 
 TessalunaApp* Game::launch() {
-    TessalunaApp* app = TessalunaApp::nativeInit();
+    TessalunaApp* app = nativeInit();
     app->applicationDidFinishLaunching();
     return app;
 }

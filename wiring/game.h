@@ -10,12 +10,16 @@
 // becoming a member here, below everything it calls and above everything that calls it.
 #pragma once
 
+#include <memory>
+
 #include "app/mivo_bg_layer.h"
 #include "app/mivo_button_layer.h"
 #include "app/mivo_main_layer.h"
 #include "app/mivo_screen_manager.h"
 #include "app/mivo_ui_layer.h"
+#include "app/tessaluna_app.h"
 #include "bridge/mivo_print_screen_manager.h"
+#include "bridge/mivo_sdk_manager.h"
 #include "bridge/mivo_sound_manager.h"
 #include "engine/core/current_instance.h"
 #include "engine/core/ref.h"
@@ -31,7 +35,9 @@
 #include "toolkit/mivo_effect_layer.h"
 #include "toolkit/mivo_effect_manager.h"
 
-class TessalunaApp;
+namespace eng {
+class Engine;
+}
 
 class Game : public eng::CurrentInstance<Game> {
 public:
@@ -41,10 +47,17 @@ public:
     /// Drops the application object and the node tree, then every member in reverse order.
     ~Game();
 
+    /// The host's native init: a new application object, replacing the previous one.
+    TessalunaApp* nativeInit();
     /// The host's native init and launch: a new application object, then its launch.
     TessalunaApp* launch();
+    /// The application object of the last native init, or null before it.
+    TessalunaApp* app() const { return app_.get(); }
+    /// The engine the game was built on.
+    eng::Engine& engine() const { return *engine_; }
 
 private:
+    eng::Engine* engine_;
     // The model: everything below calls into it.
     MivoData data_;
     MapManager maps_;
@@ -54,6 +67,7 @@ private:
     MivoCoinManager coins_;
     MivoLocalManager local_;
     // The bridge to the host.
+    MivoSDKManager sdk_;
     MivoSoundManager sound_;
     MivoPrintScreenManager printScreen_;
     // The painter of the spa and the salon.
@@ -69,4 +83,6 @@ private:
     eng::RefPtr<MivoButtonLayer> buttonLayer_;
     eng::RefPtr<MivoUiLayer> uiLayer_;
     eng::RefPtr<MivoEffectLayer> effectLayer_;
+    // The application object the host drives (its launch builds the root scene).
+    std::unique_ptr<TessalunaApp> app_;
 };

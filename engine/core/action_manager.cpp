@@ -124,17 +124,24 @@ void ActionManager::update(float dt) {
 void ActionManager::compact() {
     if (!dirty_) return;  // nothing changed: an idle frame allocates nothing
     dirty_ = false;
+    // The tables are fixed up in place (released targets leave the index, kept ones are
+    // renumbered), so a frame that ends an action allocates nothing.
     std::vector<Node*> released;
+    released.swap(released_);
     for (Entry& e : entries_)
         e.actions.erase(std::remove(e.actions.begin(), e.actions.end(), nullptr), e.actions.end());
     auto keep = std::stable_partition(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.actions.empty(); });
-    for (auto it = keep; it != entries_.end(); ++it) released.push_back(it->target);
+    for (auto it = keep; it != entries_.end(); ++it) {
+        released.push_back(it->target);
+        index_.erase(it->target);
+    }
     entries_.erase(keep, entries_.end());
-    index_.clear();
     for (size_t i = 0; i < entries_.size(); ++i) index_[entries_[i].target] = i;
     // Releasing may destroy a node, whose destructor asks us to drop its actions: the tables
     // are consistent by now.
     for (Node* n : released) n->release();
+    released.clear();
+    if (released_.empty()) released_.swap(released);
 }
 
 }  // namespace eng

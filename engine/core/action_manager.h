@@ -47,6 +47,7 @@ private:
 
     std::vector<Entry> entries_;
     std::unordered_map<const Node*, size_t> index_;
+    std::vector<Node*> released_;  // compact's list of targets to release, kept for its capacity
     bool updating_ = false;
     bool dirty_ = false;  // slots or entries changed since the last compaction
 };

@@ -23,15 +23,12 @@ Director* Director::current() {
 }
 
 Director* Director::getInstance() {
-    if (Director* d = current()) return d;
-    ENG_ASSERT(!"the director was asked for with no engine: the host builds an eng::Engine first");
-    // Release builds go on with an engine of last resort, built once and said in the log.
-    ENG_LOG_ERROR("director", "no engine; building one so the call can go on");
-    static Engine* lastResort = new Engine();
-    return &lastResort->director();
+    Director* d = current();
+    ENG_FAIL_IF(!d, "the director was asked for with no engine: the host builds an eng::Engine first", nullptr);
+    return d;
 }
 
-void Director::shutdown() {
+void Director::leaveStage() {
     // Tear down in dependency order while the director is still reachable: nodes call back
     // into the scheduler, actions and listeners as they die.
     if (runningScene_) {
@@ -42,14 +39,13 @@ void Director::shutdown() {
         scene->release();
     }
     actions_.removeAllActions();
-    for (int i = 0; i < 8 && AutoreleasePool::current().size() > 0; ++i) AutoreleasePool::current().drain();
-    for (auto& hook : shutdownHooks_) hook();
-    shutdownHooks_.clear();
-    AutoreleasePool::current().drain();
-    events_.removeAllEventListeners();
+    AutoreleasePool& pool = engine_.autoreleasePool();
+    for (int i = 0; i < 8 && pool.size() > 0; ++i) pool.drain();
 }
 
-Director::Director() { store_.openInMemory(); }
+void Director::dropListeners() { events_.removeAllEventListeners(); }
+
+Director::Director(Engine& engine) : engine_(engine) { store_.openInMemory(); }
 
 Director::~Director() = default;
 
@@ -87,7 +83,7 @@ void Director::mainLoop(float dt) {
     totalTime_ += dt;
     scheduler_.update(dt);
     actions_.update(dt);
-    AutoreleasePool::current().drain();
+    engine_.autoreleasePool().drain();
     if (renderer_ && drawEveryFrame_) drawScene(*renderer_);
     if (!afterFrame_.empty()) {
         afterFrameRunning_.swap(afterFrame_);
@@ -100,9 +96,7 @@ void Director::drawScene(Renderer& renderer, Color4B clearColor) {
     renderer.drawFrame(runningScene_, winSize_, clearColor);
 }
 
-void Director::purgeCachedData() {
-    for (auto& hook : purgeHooks_) hook();
-}
+void Director::purgeCachedData() { engine_.purgeCachedData(); }
 
 AudioEngine& Director::getAudio() {
     if (!audio_) audio_ = std::make_unique<SilentAudio>();

@@ -21,6 +21,7 @@
 namespace eng {
 
 class AudioEngine;
+class Engine;
 class Node;
 class Renderer;
 class Scene;
@@ -29,10 +30,13 @@ enum class ClockKind { Real, Virtual };
 
 class Director {
 public:
-    /// The current engine's director (see Engine). Asking with no engine is a programmer error.
+    /// The current engine's director (see Engine); engine code reaches its director through a
+    /// node or the engine it was handed. Asking with no engine is a programmer error (null).
     static Director* getInstance();
     /// The current engine's director, or null when there is no engine; never builds one.
     static Director* current();
+    /// The engine this director belongs to.
+    Engine& engine() { return engine_; }
 
     // --- scene -----------------------------------------------------------------------------
     /// Makes scene the running scene (retained); the previous one leaves the stage.
@@ -74,12 +78,8 @@ public:
     void runAfterNextFrame(std::function<void()> fn) { afterFrame_.push_back(std::move(fn)); }
 
     // --- caches ----------------------------------------------------------------------------
-    /// Registers a cache purge (textures, sprite frames) run by purgeCachedData.
-    void addPurgeHook(std::function<void()> hook) { purgeHooks_.push_back(std::move(hook)); }
-    /// Drops cached data no longer in use.
+    /// Drops cached data no longer in use (every cache of the engine).
     void purgeCachedData();
-    /// Registers a clean-up run when the director is destroyed (engine-level caches use it).
-    void addShutdownHook(std::function<void()> hook) { shutdownHooks_.push_back(std::move(hook)); }
 
     // --- services --------------------------------------------------------------------------
     Scheduler& getScheduler() { return scheduler_; }
@@ -109,11 +109,14 @@ public:
 
 private:
     friend class Engine;
-    Director();
-    /// Leaves the running scene, stops every action, runs the shutdown hooks and drops the
-    /// listeners, so everything the director holds is gone before its services are.
-    void shutdown();
+    explicit Director(Engine& engine);
+    /// Leaves the running scene and stops every action, freeing what they held, so the node
+    /// tree is gone before the engine's caches and services.
+    void leaveStage();
+    /// Drops every listener (the engine's last step before the services go).
+    void dropListeners();
 
+    Engine& engine_;
     Scene* runningScene_ = nullptr;
     Size winSize_{540, 960};
     double interval_ = 1.0 / 60;
@@ -128,8 +131,6 @@ private:
     bool drawEveryFrame_ = true;
     std::vector<std::function<void()>> afterFrame_;
     std::vector<std::function<void()>> afterFrameRunning_;
-    std::vector<std::function<void()>> purgeHooks_;
-    std::vector<std::function<void()>> shutdownHooks_;
 
     struct QueuedInput {
         Touch* touch = nullptr;  // null for a key

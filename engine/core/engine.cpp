@@ -1,7 +1,6 @@
 #include "engine/core/engine.h"
 
 #include "engine/core/director.h"
-#include "engine/core/node.h"
 #include "engine/platform/assert.h"
 
 namespace eng {
@@ -9,22 +8,37 @@ namespace {
 Engine* gCurrent = nullptr;
 }  // namespace
 
-Engine::Engine() : director_(new Director()) {
+Engine::Engine() {
     ENG_ASSERT(!gCurrent && "one engine at a time: destroy the current engine before building another");
     if (gCurrent) return;
-    // Node defaults are engine-wide settings: a fresh engine starts from the engine's own.
-    Node::setDefaultCascade(false, false);
     gCurrent = this;
+    director_.reset(new Director(*this));
 }
 
 Engine::~Engine() {
     if (gCurrent != this) return;
-    director_->shutdown();
+    director_->leaveStage();
+    destroyServices();
+    pool_.drain();
+    director_->dropListeners();
     // Whatever still dies with the services finds no engine to unregister from.
     gCurrent = nullptr;
     director_.reset();
 }
 
 Engine* Engine::current() { return gCurrent; }
+
+void Engine::destroyServices() {
+    while (!services_.empty()) {
+        std::unique_ptr<Slot> dying = std::move(services_.back().second);
+        services_.pop_back();
+        dying.reset();  // a teardown asking for a service again gets one, destroyed in its turn
+        pool_.drain();
+    }
+}
+
+void Engine::purgeCachedData() {
+    for (auto& [key, slot] : services_) slot->purge();
+}
 
 }  // namespace eng

@@ -1,8 +1,8 @@
 #include "engine/core/event.h"
 
 #include <algorithm>
-#include <unordered_map>
 
+#include "engine/core/engine.h"
 #include "engine/core/node.h"
 #include "engine/platform/assert.h"
 
@@ -16,12 +16,12 @@ bool isEffectivelyVisible(const Node* node) {
 }
 
 // Numbers every node in drawing order: children with negative z, the node, then the rest.
-void numberInDrawOrder(Node* node, std::unordered_map<const Node*, int>& order, int& next) {
+void numberInDrawOrder(Node* node, std::vector<std::pair<const Node*, int>>& order) {
     const auto& children = node->getChildren();
     size_t i = 0;
-    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) numberInDrawOrder(children[i], order, next);
-    order[node] = next++;
-    for (; i < children.size(); ++i) numberInDrawOrder(children[i], order, next);
+    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) numberInDrawOrder(children[i], order);
+    order.emplace_back(node, int(order.size()));
+    for (; i < children.size(); ++i) numberInDrawOrder(children[i], order);
 }
 
 bool claims(const EventListenerTouchOneByOne* l, int id) {
@@ -119,31 +119,45 @@ bool EventDispatcher::isActive(const EventListener* l) const {
 
 void EventDispatcher::sortListeners(Node* sceneRoot) {
     // The order only changes with the tree's shape, z-orders or the listeners themselves.
-    const OrderKey key{sceneRoot, Node::treeRevision(), listenersRevision_};
+    const OrderKey key{sceneRoot, sceneRoot ? sceneRoot->engine().treeRevision() : 0, listenersRevision_};
     if (orderValid_ && key == orderKey_) return;
     orderKey_ = key;
     orderValid_ = true;
-    std::unordered_map<const Node*, int> drawOrder;
-    int next = 0;
-    if (sceneRoot) numberInDrawOrder(sceneRoot, drawOrder, next);
+    // Kept from sort to sort (a busy scene adds and removes nodes every few frames), sorted by
+    // node for lookups: no allocation once it has grown to the tree's size.
+    drawOrder_.clear();
+    if (sceneRoot) numberInDrawOrder(sceneRoot, drawOrder_);
+    std::sort(drawOrder_.begin(), drawOrder_.end());
     auto rank = [&](const EventListener* l) -> int {
-        auto it = drawOrder.find(l->node_);
-        return it == drawOrder.end() ? -1 : it->second;
+        auto it = std::lower_bound(drawOrder_.begin(), drawOrder_.end(), std::pair<const Node*, int>(l->node_, -1));
+        return it == drawOrder_.end() || it->first != l->node_ ? -1 : it->second;
     };
-    ordered_ = listeners_;
-    std::stable_sort(ordered_.begin(), ordered_.end(), [&](const EventListener* a, const EventListener* b) {
-        // Negative fixed priorities, then the scene graph (top-most first), then positive ones.
-        auto band = [](const EventListener* l) { return l->node_ ? 1 : (l->fixedPriority_ < 0 ? 0 : 2); };
-        if (band(a) != band(b)) return band(a) < band(b);
-        if (a->node_) return rank(a) > rank(b);
-        return a->fixedPriority_ < b->fixedPriority_;
-    });
+    // Negative fixed priorities, then the scene graph (top-most first), then positive ones;
+    // ties keep the order of registration. (A plain sort on keys: std::stable_sort would
+    // allocate a buffer every time.)
+    sortKeys_.clear();
+    for (size_t i = 0; i < listeners_.size(); ++i) {
+        const EventListener* l = listeners_[i];
+        const int band = l->node_ ? 1 : (l->fixedPriority_ < 0 ? 0 : 2);
+        sortKeys_.push_back({band, l->node_ ? -rank(l) : l->fixedPriority_, i});
+    }
+    std::sort(sortKeys_.begin(), sortKeys_.end());
+    ordered_.clear();
+    for (const SortKey& k : sortKeys_) ordered_.push_back(listeners_[k.index]);
+}
+
+std::vector<EventListener*>& EventDispatcher::dispatchOrder() {
+    // A handler may dispatch again: each depth of dispatch walks its own copy of the order.
+    if (orderCopies_.size() <= size_t(dispatching_)) orderCopies_.emplace_back();
+    std::vector<EventListener*>& order = orderCopies_[size_t(dispatching_)];
+    order.assign(ordered_.begin(), ordered_.end());
+    return order;
 }
 
 void EventDispatcher::dispatchTouch(TouchPhase phase, Touch* touch, Node* sceneRoot) {
     ENG_FAIL_IF(!touch, "dispatchTouch needs a touch");
     sortListeners(sceneRoot);
-    std::vector<EventListener*> order = ordered_;  // a handler may dispatch again
+    std::vector<EventListener*>& order = dispatchOrder();
     for (EventListener* l : order) l->retain();
     ++dispatching_;
     Event event;
@@ -207,7 +221,7 @@ void EventDispatcher::cancelTouches() {
 
 void EventDispatcher::dispatchKey(KeyCode key, bool pressed, Node* sceneRoot) {
     sortListeners(sceneRoot);
-    std::vector<EventListener*> order = ordered_;
+    std::vector<EventListener*>& order = dispatchOrder();
     for (EventListener* l : order) l->retain();
     ++dispatching_;
     Event event;

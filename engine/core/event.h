@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <vector>
 
@@ -152,6 +153,9 @@ public:
 
 private:
     void sortListeners(Node* sceneRoot);
+    /// A copy of the dispatch order for the dispatch about to start, to walk while handlers
+    /// add or remove listeners.
+    std::vector<EventListener*>& dispatchOrder();
     /// Keeps the touch's state while it lasts, for cancelTouches.
     void rememberTouch(TouchPhase phase, const Touch& touch);
     bool isActive(const EventListener* l) const;
@@ -160,6 +164,16 @@ private:
     std::vector<EventListener*> listeners_;  // retained
     std::vector<EventListener*> pending_;    // added during a dispatch
     std::vector<EventListener*> ordered_;    // dispatch order of the current event
+    std::deque<std::vector<EventListener*>> orderCopies_;     // dispatchOrder's, one per depth
+    std::vector<std::pair<const Node*, int>> drawOrder_;      // nodes and their drawing ranks
+    struct SortKey {
+        int band, place;
+        size_t index;  // in listeners_
+        bool operator<(const SortKey& o) const {
+            return band != o.band ? band < o.band : place != o.place ? place < o.place : index < o.index;
+        }
+    };
+    std::vector<SortKey> sortKeys_;
     std::vector<Touch> lastTouches_;         // the last state of every touch some listener holds
     int dispatching_ = 0;
     // What ordered_ was sorted for; it is reused while none of these change.

@@ -5,26 +5,19 @@
 
 #include "engine/core/action.h"
 #include "engine/core/director.h"
+#include "engine/core/engine.h"
 #include "engine/core/renderer.h"
 #include "engine/platform/assert.h"
 #include "engine/platform/log.h"
 
 namespace eng {
-namespace {
-bool gDefaultCascadeOpacity = false;
-bool gDefaultCascadeColor = false;
-uint64_t gNextArrival = 0;
-uint64_t gTreeRevision = 0;
-}  // namespace
-
-uint64_t Node::treeRevision() { return gTreeRevision; }
-
-void Node::setDefaultCascade(bool opacity, bool color) {
-    gDefaultCascadeOpacity = opacity;
-    gDefaultCascadeColor = color;
+Node::Node() : engine_(Engine::current()) {
+    // Nodes are made through make<T>(), which refuses to make anything without an engine.
+    ENG_ASSERT(engine_ && "a node was built with no engine: the host builds an eng::Engine first");
+    const NodeDefaults defaults = engine_ ? engine_->nodeDefaults() : NodeDefaults{};
+    cascadeOpacity_ = defaults.cascadeOpacity;
+    cascadeColor_ = defaults.cascadeColor;
 }
-
-Node::Node() : cascadeOpacity_(gDefaultCascadeOpacity), cascadeColor_(gDefaultCascadeColor) {}
 
 Node::~Node() {
     // Children were retained by us; detach them without calling back into a dying parent.
@@ -35,14 +28,14 @@ Node::~Node() {
     }
     children_.clear();
     // A node outliving its engine (held by a test, say) has nothing left to unregister from.
-    Director* d = Director::current();
-    if (!d) return;
+    if (Engine::current() != engine_) return;
+    Director* d = &engine_->director();
     d->getActionManager().removeAllActionsFromTarget(this);
     d->getScheduler().unscheduleAllForTarget(this);
     d->getEventDispatcher().removeEventListenersForTarget(this);
 }
 
-Director& Node::director() const { return *Director::getInstance(); }
+Director& Node::director() const { return engine_->director(); }
 
 // --- tree ----------------------------------------------------------------------------------
 
@@ -73,8 +66,8 @@ void Node::addChild(Node* child, int localZOrder) {
 
 void Node::insertChild(Node* child, int z) {
     child->localZOrder_ = z;
-    child->arrival_ = ++gNextArrival;
-    ++gTreeRevision;
+    child->arrival_ = engine_->nextArrival();
+    engine_->noteTreeChanged();
     auto pos = std::upper_bound(children_.begin(), children_.end(), z,
                                 [](int zz, const Node* n) { return zz < n->localZOrder_; });
     children_.insert(pos, child);
@@ -98,7 +91,7 @@ void Node::detachChild(Node* child, bool cleanup) {
     if (it != children_.end()) children_.erase(it);
     child->parent_ = nullptr;
     child->worldChanged();
-    ++gTreeRevision;
+    engine_->noteTreeChanged();
     child->release();
 }
 
@@ -299,7 +292,7 @@ void Node::visit(Renderer& renderer, const DrawState& parentState) {
 static void fillWindow(Node& node) {
     node.setIgnoreAnchorPointForPosition(true);
     node.setAnchorPoint({0.5f, 0.5f});
-    node.setContentSize(Director::getInstance()->getWinSize());
+    node.setContentSize(node.director().getWinSize());
 }
 
 bool Scene::init() {

@@ -15,6 +15,7 @@ namespace eng {
 
 class Action;
 class Director;
+class Engine;
 class Renderer;
 
 /// What a parent passes down while drawing.
@@ -55,9 +56,6 @@ public:
     /// First direct child with this tag / name, or null.
     Node* getChildByTag(int tag) const;
     Node* getChildByName(const std::string& name) const;
-    /// Counts every change of any tree's shape or drawing order (children added, removed,
-    /// re-sorted), so orders derived from the tree know when to rebuild.
-    static uint64_t treeRevision();
     /// Changes the local z-order, re-sorting the node among its siblings.
     void setLocalZOrder(int z);
     int getLocalZOrder() const { return localZOrder_; }
@@ -135,8 +133,7 @@ public:
     void setCascadeOpacityEnabled(bool on) { cascadeOpacity_ = on; }
     bool isCascadeColorEnabled() const { return cascadeColor_; }
     void setCascadeColorEnabled(bool on) { cascadeColor_ = on; }
-    /// Engine option: the cascade flags every new node starts with (off by default).
-    static void setDefaultCascade(bool opacity, bool color);
+    // (The flags a new node starts with are its engine's NodeDefaults.)
 
     // --- life on stage ---------------------------------------------------------------------
     /// True between onEnter and onExit: the node is part of the running scene.
@@ -185,6 +182,12 @@ public:
     /// Draws this node alone; the state holds its world transform and displayed look.
     virtual void draw(Renderer& renderer, const DrawState& state) {}
 
+    // --- context ---------------------------------------------------------------------------
+    /// The engine this node was made in: its services, caches and settings.
+    Engine& engine() const { return *engine_; }
+    /// The engine's director.
+    Director& director() const;
+
     /// Arbitrary user data (not owned).
     void* getUserData() const { return userData_; }
     void setUserData(void* data) { userData_ = data; }
@@ -205,8 +208,8 @@ private:
     void worldChanged();
     void insertChild(Node* child, int z);
     void detachChild(Node* child, bool cleanup);
-    Director& director() const;
 
+    Engine* engine_;
     Node* parent_ = nullptr;
     std::vector<Node*> children_;
     std::string name_;
@@ -229,8 +232,8 @@ private:
     bool visible_ = true;
     uint8_t opacity_ = 255;
     Color3B color_;
-    bool cascadeOpacity_;
-    bool cascadeColor_;
+    bool cascadeOpacity_ = false;
+    bool cascadeColor_ = false;
 
     bool running_ = false;
     void* userData_ = nullptr;

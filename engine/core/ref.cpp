@@ -1,5 +1,8 @@
 #include "engine/core/ref.h"
 
+#include "engine/core/engine.h"
+#include "engine/platform/assert.h"
+
 namespace eng {
 
 void Ref::release() {
@@ -29,13 +32,20 @@ void Ref::markDead() {
 }
 
 Ref* Ref::autorelease() {
-    AutoreleasePool::current().add(this);
+    AutoreleasePool* pool = AutoreleasePool::current();
+    ENG_FAIL_IF(!pool, "autorelease with no engine: the host builds an eng::Engine before making objects", this);
+    pool->add(this);
     return this;
 }
 
-AutoreleasePool& AutoreleasePool::current() {
-    static AutoreleasePool pool;
-    return pool;
+AutoreleasePool* AutoreleasePool::current() {
+    Engine* engine = Engine::current();
+    return engine ? &engine->autoreleasePool() : nullptr;
+}
+
+bool detail::canMake() {
+    ENG_FAIL_IF(!Engine::current(), "an object was made with no engine: the host builds an eng::Engine first", false);
+    return true;
 }
 
 void AutoreleasePool::drain() {

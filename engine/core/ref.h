@@ -27,7 +27,7 @@ public:
     void retain() { ++refCount_; }
     /// Drops one reference; the object is deleted when none is left.
     void release();
-    /// Hands the creator's reference to the current autorelease pool.
+    /// Hands the creator's reference to the engine's autorelease pool.
     Ref* autorelease();
     /// Number of references held.
     uint32_t getReferenceCount() const { return refCount_; }
@@ -48,11 +48,12 @@ private:
     RefLiveness* liveness_ = nullptr;
 };
 
-/// Objects autoreleased since the last drain; the director drains it once per frame.
+/// Objects autoreleased since the last drain; each engine has one (Engine::autoreleasePool),
+/// which its director drains once per frame.
 class AutoreleasePool {
 public:
-    /// The pool of this (single engine) thread.
-    static AutoreleasePool& current();
+    /// The pool of the engine being run, or null when there is none.
+    static AutoreleasePool* current();
     /// Queues one release of obj for the next drain.
     void add(Ref* obj) { objects_.push_back(obj); }
     /// Releases every queued object (objects queued while draining wait for the next drain).
@@ -65,10 +66,17 @@ private:
     std::vector<Ref*> draining_;
 };
 
+namespace detail {
+/// False, with a log line, when no engine runs to take made objects.
+bool canMake();
+}  // namespace detail
+
 /// Creation convention: allocate without throwing, run init() when the type has one, then
-/// autorelease. A failed allocation or init yields null (and the object is destroyed).
+/// autorelease. A failed allocation or init yields null (and the object is destroyed), and so
+/// does making anything with no engine to own its autorelease pool (a programmer error).
 template <class T, class... Args>
 T* make(Args&&... args) {
+    if (!detail::canMake()) return nullptr;
     T* obj = new (std::nothrow) T(std::forward<Args>(args)...);
     if (!obj) return nullptr;
     if constexpr (requires { obj->init(); }) {

@@ -14,6 +14,7 @@
 #include <iterator>
 
 #include "engine/core/director.h"
+#include "engine/core/engine.h"
 #include "engine/media/picture_limits.h"
 #include "engine/platform/file_utils.h"
 #include "engine/platform/log.h"
@@ -326,7 +327,12 @@ Image loadImage(const std::string& path) {
         return {};
     }
     if (path[0] == '/' || isRegularFile(path)) return decodeFile(path, path);
-    return loadImage(Director::getInstance()->getFileUtils(), path);
+    Engine* engine = Engine::current();
+    if (!engine) {
+        ENG_LOG_ERROR("image", "cannot find picture '%s' with no engine to give the asset search paths", path.c_str());
+        return {};
+    }
+    return loadImage(engine->director().getFileUtils(), path);
 }
 
 Image loadImage(const FileUtils& files, const std::string& name) {

@@ -1,64 +1,17 @@
 #include "engine/media/label.h"
 
 #include <algorithm>
-#include <unordered_map>
-#include <unordered_set>
 
-#include "engine/core/director.h"
+#include "engine/core/engine.h"
+#include "engine/media/font_cache.h"
 #include "engine/media/texture.h"
 #include "engine/media/texture_cache.h"
 #include "engine/platform/log.h"
 
 namespace eng {
-namespace {
-
-/// Parsed fonts by full path, shared by every label; a font that does not load is reported
-/// once per name.
-class FontCache {
-public:
-    static FontCache& instance() {
-        if (!gCache) {
-            gCache = new FontCache();
-            Director::getInstance()->addShutdownHook([] { destroy(); });
-        }
-        return *gCache;
-    }
-    static void destroy() {
-        delete gCache;
-        gCache = nullptr;
-    }
-
-    std::shared_ptr<const BMFontData> get(const std::string& name) {
-        const FileUtils& files = Director::getInstance()->getFileUtils();
-        const std::string path = name.empty() ? std::string() : files.fullPathForFilename(name);
-        if (auto it = fonts_.find(path); !path.empty() && it != fonts_.end()) return it->second;
-        Result<BMFontData> font = name.empty()
-                                      ? Result<BMFontData>(StatusCode::NotFound, "a label was given no font file")
-                                      : loadBMFont(files, name);
-        if (!font) {
-            if (reported_.insert(name).second) {
-                ENG_LOG_ERROR("label", "%s; its labels draw nothing", font.status().message().c_str());
-            }
-            return nullptr;
-        }
-        auto shared = std::make_shared<const BMFontData>(std::move(font.value()));
-        fonts_[path] = shared;
-        return shared;
-    }
-
-private:
-    static inline FontCache* gCache = nullptr;
-    std::unordered_map<std::string, std::shared_ptr<const BMFontData>> fonts_;
-    std::unordered_set<std::string> reported_;
-};
-
-}  // namespace
-
 Label::Label() { setAnchorPoint({0.5f, 0.5f}); }
 
 Label::~Label() = default;
-
-void Label::purgeFontCache() { FontCache::destroy(); }
 
 Label* Label::createWithBMFont(const std::string& fntFile, const std::string& text) {
     Label* label = make<Label>();
@@ -70,14 +23,14 @@ Label* Label::createWithBMFont(const std::string& fntFile, const std::string& te
 
 void Label::setFont(const std::string& fntFile) {
     fontFile_ = fntFile;
-    font_ = FontCache::instance().get(fntFile);
+    font_ = engine().fonts().get(fntFile);
     pages_.clear();
     if (!font_) return;
     int lastPage = -1;
     for (const auto& [id, file] : font_->pages) lastPage = std::max(lastPage, id);
     pages_.resize(size_t(lastPage + 1));
     for (const auto& [id, file] : font_->pages)
-        if (id >= 0) pages_[size_t(id)] = TextureCache::getInstance()->addImage(file);
+        if (id >= 0) pages_[size_t(id)] = engine().textures().addImage(file);
 }
 
 void Label::setString(const std::string& text) {

@@ -36,9 +36,6 @@ public:
 
     void draw(Renderer& renderer, const DrawState& state) override;
 
-    /// Forgets every parsed font (labels keep theirs).
-    static void purgeFontCache();
-
     Label();
     ~Label() override;
 

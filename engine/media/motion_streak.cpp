@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/engine.h"
 #include "engine/media/texture.h"
 #include "engine/media/texture_cache.h"
 
@@ -16,7 +17,7 @@ MotionStreak::~MotionStreak() {
 
 bool MotionStreak::init() {
     if (!def_.texture.empty()) {
-        texture_ = TextureCache::getInstance()->addImage(def_.texture);
+        texture_ = engine().textures().addImage(def_.texture);
         if (texture_) texture_->retain();
     }
     points_.reserve(def_.maxPoints);

@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
-#include <unordered_map>
-#include <unordered_set>
 
 #include "engine/core/director.h"
+#include "engine/core/engine.h"
+#include "engine/media/particle_cache.h"
 #include "engine/media/texture.h"
 #include "engine/platform/log.h"
 #include "engine/platform/random.h"
@@ -14,105 +13,10 @@
 namespace eng {
 namespace {
 
-constexpr const char* kLogTag = "particles";
 // Emission sums many frame-sized fractions; a little slack keeps 60 frames of 50/60 at 50.
 constexpr double kEmissionSlack = 1e-6;
 // A particle drawn with no lifespan still lives one update, so its rates stay finite.
 constexpr float kShortestLife = 1e-4f;
-
-/// A particle file once loaded: the description (its embedded picture data dropped once
-/// decoded), the picture and the checked blend factors.
-struct ParticleAsset {
-    ParticleConfig config;
-    RefPtr<Texture2D> texture;
-    BlendFunc blend;
-};
-
-/// Loaded particle files by full path, and the names already reported as unusable.
-struct ParticleAssetCache {
-    std::unordered_map<std::string, ParticleAsset> assets;
-    std::unordered_set<std::string> reported;
-};
-
-ParticleAssetCache* gAssets = nullptr;
-
-ParticleAssetCache& assetCache() {
-    if (!gAssets) {
-        gAssets = new ParticleAssetCache();
-        Director* director = Director::getInstance();
-        director->addPurgeHook([] {
-            if (!gAssets) return;
-            std::erase_if(gAssets->assets, [](const auto& entry) {
-                const Texture2D* t = entry.second.texture.get();
-                return !t || t->getReferenceCount() == 1;  // no system shows it any more
-            });
-        });
-        director->addShutdownHook([] {
-            delete gAssets;
-            gAssets = nullptr;
-        });
-    }
-    return *gAssets;
-}
-
-bool isBlendFactor(int gl) {
-    return gl == kBlendZero || gl == kBlendOne || (gl >= int(kBlendSrcColor) && gl <= int(kBlendOneMinusDstColor));
-}
-
-/// The file's blend factors; an unknown GL number falls back to plain alpha blending.
-BlendFunc checkedBlend(const ParticleConfig& config, const std::string& name) {
-    if (isBlendFactor(config.blendFuncSource) && isBlendFactor(config.blendFuncDestination))
-        return {uint32_t(config.blendFuncSource), uint32_t(config.blendFuncDestination)};
-    ENG_LOG_ERROR(kLogTag, "'%s': blendFuncSource %d / blendFuncDestination %d are not GL blend factors "
-                  "(0, 1, 768-775); drawing with plain alpha blending",
-                  name.c_str(), config.blendFuncSource, config.blendFuncDestination);
-    return BlendFunc::alpha();
-}
-
-/// Caps the pool at what one draw call can index.
-void capPool(ParticleConfig& config, const std::string& name) {
-    if (config.maxParticles <= ParticleSystem::kMaxParticlesPerSystem) return;
-    ENG_LOG_ERROR(kLogTag, "'%s': maxParticles %d is more than one system draws; using %d",
-                  name.c_str(), config.maxParticles, ParticleSystem::kMaxParticlesPerSystem);
-    config.maxParticles = ParticleSystem::kMaxParticlesPerSystem;
-}
-
-/// Reads, checks and decodes a particle file; the reason in `why` when it cannot be used.
-std::optional<ParticleAsset> loadAsset(const std::string& name, const std::string& fullPath, std::string& why) {
-    FileUtils& files = Director::getInstance()->getFileUtils();
-    std::optional<std::string> text = files.readText(fullPath);
-    if (!text) {
-        why = "cannot be read";
-        return std::nullopt;
-    }
-    Result<ParticleConfig> config = parseParticleConfig(*text);
-    if (!config) {
-        why = "is broken: " + config.status().message();
-        return std::nullopt;
-    }
-    capPool(*config, name);
-    ParticleAsset asset{*config, nullptr, checkedBlend(*config, name)};
-    asset.texture = Texture2D::createWithImage(loadParticleTexture(*config, fullPath, &files));
-    if (asset.texture) asset.texture->setPath(findParticleTextureFile(*config, fullPath, &files));
-    asset.config.textureImageData.clear();  // decoded once; every system of the file shares the texture
-    return asset;
-}
-
-/// The loaded file, or null (reported once per name) when it is missing or broken.
-const ParticleAsset* findAsset(const std::string& name) {
-    ParticleAssetCache& cache = assetCache();
-    const std::string fullPath = Director::getInstance()->getFileUtils().fullPathForFilename(name);
-    if (!fullPath.empty()) {
-        if (auto it = cache.assets.find(fullPath); it != cache.assets.end()) return &it->second;
-    }
-    std::string why = "not found in the asset search paths";
-    std::optional<ParticleAsset> asset;
-    if (!fullPath.empty()) asset = loadAsset(name, fullPath, why);
-    if (asset) return &cache.assets.emplace(fullPath, std::move(*asset)).first->second;
-    if (cache.reported.insert(name).second)
-        ENG_LOG_ERROR(kLogTag, "particle file '%s' %s; the system stays empty", name.c_str(), why.c_str());
-    return nullptr;
-}
 
 /// Uniform in -1..1 from the engine's seedable source, so scripted runs replay.
 float symmetric(Random& random) { return float(double(random.next()) / Random::kMax * 2.0 - 1.0); }
@@ -139,7 +43,7 @@ ParticleSystem* ParticleSystem::create(const std::string& plistFile) {
     ParticleSystem* system = make<ParticleSystem>();
     if (!system) return nullptr;
     system->file_ = plistFile;
-    if (const ParticleAsset* asset = findAsset(plistFile))
+    if (const ParticleAsset* asset = system->engine().particles().find(plistFile))
         system->setUp(asset->config, asset->texture.get(), asset->blend);
     return system;
 }
@@ -148,8 +52,8 @@ ParticleSystem* ParticleSystem::createWithConfig(const ParticleConfig& config, T
     ParticleSystem* system = make<ParticleSystem>();
     if (!system) return nullptr;
     ParticleConfig checked = config;
-    capPool(checked, "particle description in memory");
-    system->setUp(checked, texture, checkedBlend(checked, "particle description in memory"));
+    capParticlePool(checked, "particle description in memory");
+    system->setUp(checked, texture, checkedParticleBlend(checked, "particle description in memory"));
     return system;
 }
 
@@ -214,7 +118,7 @@ void ParticleSystem::emit(float dt) {
     const float rate = config_.emissionRate();
     if (rate > 0 && emitting > 0) {
         pendingEmissions_ += double(emitting) * rate;
-        Random& random = Director::getInstance()->getRandom();
+        Random& random = director().getRandom();
         const Vec2 emitterWorld = positionType_ == PositionType::Free ? convertToWorldSpace({0, 0}) : Vec2{};
         while (pendingEmissions_ + kEmissionSlack >= 1 && particles_.size() < capacity_) {
             spawnParticle(random, emitterWorld);

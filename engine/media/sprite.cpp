@@ -1,5 +1,6 @@
 #include "engine/media/sprite.h"
 
+#include "engine/core/engine.h"
 #include "engine/media/sprite_frame.h"
 #include "engine/media/texture.h"
 #include "engine/media/texture_cache.h"
@@ -39,7 +40,9 @@ Sprite* Sprite::createWithSpriteFrame(SpriteFrame* frame) {
 }
 
 Sprite* Sprite::createWithSpriteFrameName(const std::string& name) {
-    return createWithSpriteFrame(SpriteFrameCache::getInstance()->getSpriteFrameByName(name));
+    Sprite* sprite = make<Sprite>();
+    if (sprite) sprite->setSpriteFrame(sprite->engine().spriteFrames().getSpriteFrameByName(name));
+    return sprite;
 }
 
 void Sprite::setTextureKeepingFile(Texture2D* texture) {
@@ -57,7 +60,7 @@ void Sprite::setTexture(Texture2D* texture) {
 }
 
 void Sprite::setTexture(const std::string& file) {
-    Texture2D* texture = TextureCache::getInstance()->addImage(file);
+    Texture2D* texture = engine().textures().addImage(file);
     setTextureKeepingFile(texture);
     file_ = file;
     frameOffset_ = {};

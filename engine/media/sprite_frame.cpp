@@ -1,13 +1,10 @@
 #include "engine/media/sprite_frame.h"
 
-#include "engine/core/director.h"
+#include "engine/core/engine.h"
 #include "engine/media/texture.h"
 #include "engine/media/texture_cache.h"
 
 namespace eng {
-namespace {
-SpriteFrameCache* gFrames = nullptr;
-}
 
 SpriteFrame::SpriteFrame(Texture2D* texture, const Rect& rect, Vec2 offset, Size originalSize)
     : texture_(texture), rect_(rect), offset_(offset),
@@ -23,24 +20,11 @@ SpriteFrame* SpriteFrame::create(Texture2D* texture, const Rect& rect, Vec2 offs
     return make<SpriteFrame>(texture, rect, offset, originalSize);
 }
 
-SpriteFrame* SpriteFrame::createWithFile(const std::string& file) {
-    return create(TextureCache::getInstance()->addImage(file));
+SpriteFrame* SpriteFrame::createWithFile(Engine& engine, const std::string& file) {
+    return create(engine.textures().addImage(file));
 }
 
-SpriteFrameCache* SpriteFrameCache::getInstance() {
-    if (!gFrames) {
-        gFrames = new SpriteFrameCache();
-        Director* d = Director::getInstance();
-        d->addPurgeHook([] { if (gFrames) gFrames->removeUnusedSpriteFrames(); });
-        d->addShutdownHook([] { SpriteFrameCache::destroyInstance(); });
-    }
-    return gFrames;
-}
-
-void SpriteFrameCache::destroyInstance() {
-    delete gFrames;
-    gFrames = nullptr;
-}
+SpriteFrameCache& Engine::spriteFrames() { return service<SpriteFrameCache>(); }
 
 void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& name) {
     if (frame) frames_[name] = frame;
@@ -48,7 +32,7 @@ void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& nam
 
 SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name) {
     if (auto it = frames_.find(name); it != frames_.end()) return it->second.get();
-    SpriteFrame* frame = SpriteFrame::createWithFile(name);
+    SpriteFrame* frame = SpriteFrame::createWithFile(engine_, name);
     if (frame) frames_[name] = frame;
     return frame;
 }

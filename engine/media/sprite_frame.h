@@ -10,6 +10,7 @@
 
 namespace eng {
 
+class Engine;
 class Texture2D;
 
 class SpriteFrame : public Ref {
@@ -18,8 +19,9 @@ public:
     static SpriteFrame* create(Texture2D* texture);
     /// A frame over a rectangle of the texture; originalSize defaults to the rectangle's size.
     static SpriteFrame* create(Texture2D* texture, const Rect& rect, Vec2 offset = {}, Size originalSize = {});
-    /// A frame of a picture file (the whole picture); null when it cannot be loaded.
-    static SpriteFrame* createWithFile(const std::string& file);
+    /// A frame of a picture file (the whole picture, through the engine's textures); null when
+    /// it cannot be loaded.
+    static SpriteFrame* createWithFile(Engine& engine, const std::string& file);
 
     Texture2D* getTexture() const { return texture_.get(); }
     const Rect& getRect() const { return rect_; }
@@ -36,11 +38,13 @@ private:
     Size originalSize_;
 };
 
+/// Frames shared by name, one cache per engine (Engine::spriteFrames()).
 class SpriteFrameCache {
 public:
-    /// The engine's frame cache (destroyed with the director).
-    static SpriteFrameCache* getInstance();
-    static void destroyInstance();
+    /// An empty cache; names not added are tried as picture files of the engine.
+    explicit SpriteFrameCache(Engine& engine) : engine_(engine) {}
+    SpriteFrameCache(const SpriteFrameCache&) = delete;
+    SpriteFrameCache& operator=(const SpriteFrameCache&) = delete;
 
     void addSpriteFrame(SpriteFrame* frame, const std::string& name);
     /// A frame by name; a name not added yet is tried as a picture file.
@@ -48,8 +52,11 @@ public:
     void removeSpriteFrameByName(const std::string& name);
     /// Drops frames that only the cache holds.
     void removeUnusedSpriteFrames();
+    /// The engine's purge: removeUnusedSpriteFrames.
+    void purge() { removeUnusedSpriteFrames(); }
 
 private:
+    Engine& engine_;
     std::unordered_map<std::string, RefPtr<SpriteFrame>> frames_;
 };
 

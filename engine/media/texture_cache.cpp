@@ -3,35 +3,19 @@
 #include <utility>
 
 #include "engine/core/director.h"
+#include "engine/core/engine.h"
 #include "engine/media/picture_prefetch.h"
 #include "engine/media/texture.h"
 #include "engine/platform/log.h"
 
 namespace eng {
-namespace {
-TextureCache* gCache = nullptr;
-}
+TextureCache& Engine::textures() { return service<TextureCache>(); }
 
-TextureCache* TextureCache::getInstance() {
-    if (!gCache) {
-        gCache = new TextureCache();
-        Director* d = Director::getInstance();
-        d->addPurgeHook([] { if (gCache) gCache->removeUnusedTextures(); });
-        d->addShutdownHook([] { TextureCache::destroyInstance(); });
-    }
-    return gCache;
-}
-
-void TextureCache::destroyInstance() {
-    delete gCache;
-    gCache = nullptr;
-}
+TextureCache::TextureCache(Engine& engine) : files_(engine.director().getFileUtils()) {}
 
 TextureCache::~TextureCache() = default;
 
-std::string TextureCache::keyFor(const std::string& path) const {
-    return Director::getInstance()->getFileUtils().fullPathForFilename(path);
-}
+std::string TextureCache::keyFor(const std::string& path) const { return files_.fullPathForFilename(path); }
 
 Texture2D* TextureCache::addImage(const std::string& path) {
     if (path.empty()) return nullptr;

@@ -12,14 +12,19 @@
 
 namespace eng {
 
+class Engine;
+class FileUtils;
 class PicturePrefetch;
 class Texture2D;
 
+/// One per engine (Engine::textures()).
 class TextureCache {
 public:
-    /// The engine's texture cache (created on first use, destroyed with the director).
-    static TextureCache* getInstance();
-    static void destroyInstance();
+    /// An empty cache finding pictures through the engine's file utilities.
+    explicit TextureCache(Engine& engine);
+    ~TextureCache();
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
 
     /// The texture of a picture file (relative paths go through the search paths), loading it
     /// on first use; null when the file cannot be found or decoded.
@@ -30,6 +35,8 @@ public:
     void removeTextureForKey(const std::string& path);
     /// Drops every texture that only the cache holds.
     void removeUnusedTextures();
+    /// The engine's purge: removeUnusedTextures.
+    void purge() { removeUnusedTextures(); }
     size_t size() const { return textures_.size(); }
 
     // --- pictures decoded ahead -----------------------------------------------------------
@@ -46,10 +53,9 @@ public:
     std::vector<std::string> stopNoting();
 
 private:
-    TextureCache() = default;
-    ~TextureCache();
     std::string keyFor(const std::string& path) const;
 
+    const FileUtils& files_;
     std::unordered_map<std::string, RefPtr<Texture2D>> textures_;  // by full path
     std::unordered_set<std::string> reportedMissing_;
     std::unique_ptr<PicturePrefetch> prefetch_;  // made at the first prefetch

@@ -65,11 +65,11 @@ void RenderTexture::publish() {
 void RenderTexture::saveToFile(const std::string& path, SaveCallback done) {
     std::string full = path;
     if (!path.empty() && path[0] != '/') {
-        const std::string& dir = Director::getInstance()->getFileUtils().getWritablePath();
+        const std::string& dir = director().getFileUtils().getWritablePath();
         full = dir.empty() ? path : dir + "/" + path;
     }
     retain();  // keep the picture alive until the save has run
-    Director::getInstance()->runAfterNextFrame([this, full, done = std::move(done)] {
+    director().runAfterNextFrame([this, full, done = std::move(done)] {
         bool ok = savePng(image_, full);
         if (!ok) ENG_LOG_ERROR("render-texture", "could not save the capture to %s", full.c_str());
         if (done) done(ok, full);

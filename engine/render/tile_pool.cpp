@@ -3,6 +3,10 @@
 
 #include <algorithm>
 
+#if defined(__linux__)
+#include <sched.h>
+#endif
+
 namespace eng {
 
 TilePool::TilePool(unsigned workers) {
@@ -19,8 +23,19 @@ TilePool::~TilePool() {
     for (std::thread& t : threads_) t.join();
 }
 
+unsigned TilePool::usableCores() {
+#if defined(__linux__)
+    // The cores this process may run on (taskset, a container's cpuset), not the machine's.
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (sched_getaffinity(0, sizeof allowed, &allowed) == 0 && CPU_COUNT(&allowed) > 0)
+        return unsigned(CPU_COUNT(&allowed));
+#endif
+    return std::max(1u, std::thread::hardware_concurrency());
+}
+
 unsigned TilePool::suggestedWorkers() {
-    const unsigned cores = std::thread::hardware_concurrency();
+    const unsigned cores = usableCores();
     return cores <= 1 ? 0 : std::min(cores - 1, 7u);
 }
 

@@ -21,7 +21,9 @@ public:
     TilePool(const TilePool&) = delete;
     TilePool& operator=(const TilePool&) = delete;
 
-    /// The worker count that suits this machine (its cores less one, at most seven).
+    /// The cores this process may run on: its CPU affinity where the system tells it.
+    static unsigned usableCores();
+    /// The worker count that suits this process (its usable cores less one, at most seven).
     static unsigned suggestedWorkers();
     /// Threads besides the caller.
     unsigned workers() const { return unsigned(threads_.size()); }

@@ -3,6 +3,7 @@
 #include <unordered_set>
 
 #include "engine/core/director.h"
+#include "engine/core/engine.h"
 #include "engine/core/node.h"
 #include "engine/platform/log.h"
 #include "engine/scene/scene_builder.h"
@@ -10,8 +11,6 @@
 
 namespace eng {
 namespace {
-SceneReader* gReader = nullptr;
-
 void collectPictures(const SceneNodeDef& def, std::unordered_set<std::string>& seen, std::vector<std::string>& out) {
     if (!def.picture.empty() && (def.type == SceneNodeType::Sprite || def.type == SceneNodeType::LoadingBar) &&
         seen.insert(def.picture).second)
@@ -20,18 +19,9 @@ void collectPictures(const SceneNodeDef& def, std::unordered_set<std::string>& s
 }
 }
 
-SceneReader* SceneReader::getInstance() {
-    if (!gReader) {
-        gReader = new SceneReader();
-        Director::getInstance()->addShutdownHook([] { SceneReader::destroyInstance(); });
-    }
-    return gReader;
-}
+SceneReader& Engine::sceneReader() { return service<SceneReader>(); }
 
-void SceneReader::destroyInstance() {
-    delete gReader;
-    gReader = nullptr;
-}
+SceneReader::SceneReader(Engine& engine) : files_(engine.director().getFileUtils()) {}
 
 void SceneReader::reportOnce(const std::string& file, const std::string& problem) {
     if (reported_.insert(file).second)
@@ -39,7 +29,7 @@ void SceneReader::reportOnce(const std::string& file, const std::string& problem
 }
 
 std::shared_ptr<const SceneFileData> SceneReader::load(const std::string& file) {
-    const FileUtils& files = Director::getInstance()->getFileUtils();
+    const FileUtils& files = files_;
     const std::string path = files.fullPathForFilename(file);
     if (path.empty()) {
         reportOnce(file, "not found in the asset search paths");

@@ -14,14 +14,18 @@
 
 namespace eng {
 
+class Engine;
+class FileUtils;
 class Node;
 struct SceneFileData;  // parsed file (scene_file.h)
 
+/// One per engine (Engine::sceneReader()).
 class SceneReader {
 public:
-    /// The engine's scene reader (destroyed with the director).
-    static SceneReader* getInstance();
-    static void destroyInstance();
+    /// A reader finding files through the engine's file utilities, with nothing parsed yet.
+    explicit SceneReader(Engine& engine);
+    SceneReader(const SceneReader&) = delete;
+    SceneReader& operator=(const SceneReader&) = delete;
 
     /// A new node tree from the file (autoreleased); an empty node when it cannot be read.
     Node* createNode(const std::string& file);
@@ -38,10 +42,10 @@ public:
     void clearCache() { cache_.clear(); }
 
 private:
-    SceneReader() = default;
     /// Logs a problem with a file once per file name.
     void reportOnce(const std::string& file, const std::string& problem);
 
+    const FileUtils& files_;
     std::unordered_map<std::string, std::shared_ptr<const SceneFileData>> cache_;  // by full path; null = unreadable
     std::unordered_set<std::string> reported_;
 };

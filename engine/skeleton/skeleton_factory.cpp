@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/core/director.h"
+#include "engine/core/engine.h"
 #include "engine/media/texture.h"
 #include "engine/media/texture_cache.h"
 #include "engine/platform/log.h"
@@ -15,8 +16,6 @@ namespace {
 
 constexpr const char* kTag = "skeleton";
 
-FileUtils& engineFiles() { return Director::getInstance()->getFileUtils(); }
-
 /// The atlas picture's path: imagePath taken relative to the folder the atlas file was found in.
 std::string picturePathBeside(const std::string& atlasFullPath, const std::string& imagePath) {
     if (!imagePath.empty() && imagePath[0] == '/') return imagePath;
@@ -25,9 +24,11 @@ std::string picturePathBeside(const std::string& atlasFullPath, const std::strin
 
 }  // namespace
 
+FileUtils& SkeletonFactory::files() const { return engine_.director().getFileUtils(); }
+
 bool SkeletonFactory::loadSkeleton(const std::string& file) {
     skeleton_.reset();
-    Result<SkeletonData> data = loadSkeletonData(engineFiles(), file);
+    Result<SkeletonData> data = loadSkeletonData(files(), file);
     if (!data) {
         ENG_LOG_ERROR(kTag, "%s", data.status().message().c_str());
         return false;
@@ -39,18 +40,18 @@ bool SkeletonFactory::loadSkeleton(const std::string& file) {
 bool SkeletonFactory::loadAtlas(const std::string& file) {
     atlas_.reset();
     texture_ = {};
-    Result<TextureAtlasData> data = loadTextureAtlasData(engineFiles(), file);
+    Result<TextureAtlasData> data = loadTextureAtlasData(files(), file);
     if (!data) {
         ENG_LOG_ERROR(kTag, "%s", data.status().message().c_str());
         return false;
     }
-    std::string picture = picturePathBeside(engineFiles().fullPathForFilename(file), data->imagePath);
-    if (!engineFiles().isFileExist(picture)) {
+    std::string picture = picturePathBeside(files().fullPathForFilename(file), data->imagePath);
+    if (!files().isFileExist(picture)) {
         ENG_LOG_ERROR(kTag, "%s: its picture \"%s\" is not beside it (looked for %s); put the picture there",
                       file.c_str(), data->imagePath.c_str(), picture.c_str());
         return false;
     }
-    Texture2D* texture = TextureCache::getInstance()->addImage(picture);
+    Texture2D* texture = engine_.textures().addImage(picture);
     if (!texture) return false;  // the texture cache has said why
     texture_ = texture;
     atlas_ = std::make_shared<const TextureAtlasData>(std::move(*data));

@@ -14,9 +14,14 @@
 namespace eng {
 
 class ArmatureDisplay;
+class Engine;
+class FileUtils;
 
 class SkeletonFactory {
 public:
+    /// A factory reading files through the engine's file utilities and textures.
+    explicit SkeletonFactory(Engine& engine) : engine_(engine) {}
+
     /// Reads a skeleton file (through the search paths), replacing the one held. False after
     /// one error line when it cannot be read; the factory then holds no skeleton.
     bool loadSkeleton(const std::string& file);
@@ -35,6 +40,9 @@ public:
     ArmatureDisplay* buildArmatureDisplay(int armatureIndex = 0) const;
 
 private:
+    FileUtils& files() const;
+
+    Engine& engine_;
     std::shared_ptr<const SkeletonData> skeleton_;
     std::shared_ptr<const TextureAtlasData> atlas_;
     RefPtr<Texture2D> texture_;

@@ -60,22 +60,27 @@ size_t clipAgainst(const Polygon& in, size_t n, Polygon& out, Edge edge) {
 
 }  // namespace
 
-void ClipRenderer::beginFrame(Size targetSize, Color4B clearColor, bool clear) {
-    inner_.beginFrame(targetSize, clearColor, clear);
+ClipRenderer::ClipRenderer() {
+    static NullRenderer nothing;
+    inner_ = &nothing;
 }
 
-void ClipRenderer::endFrame() { inner_.endFrame(); }
+void ClipRenderer::beginFrame(Size targetSize, Color4B clearColor, bool clear) {
+    inner_->beginFrame(targetSize, clearColor, clear);
+}
+
+void ClipRenderer::endFrame() { inner_->endFrame(); }
 
 void ClipRenderer::drawTriangles(const Texture2D* texture, const Vertex* vertices, size_t vertexCount,
                                  const uint16_t* indices, size_t indexCount, BlendFunc blend) {
-    inner_.setSource(getSource());
+    inner_->setSource(getSource());
     if (!vertices || vertexCount == 0 || indexCount == 0) return;
     const VertexExtent e = extentOfVertices(vertices, vertexCount);
     if (e.maxX <= clip_.getMinX() || e.minX >= clip_.getMaxX() || e.maxY <= clip_.getMinY() || e.minY >= clip_.getMaxY()) {
         return;
     }
     if (e.minX >= clip_.getMinX() && e.maxX <= clip_.getMaxX() && e.minY >= clip_.getMinY() && e.maxY <= clip_.getMaxY()) {
-        inner_.drawTriangles(texture, vertices, vertexCount, indices, indexCount, blend);
+        inner_->drawTriangles(texture, vertices, vertexCount, indices, indexCount, blend);
         return;
     }
     outVertices_.clear();
@@ -86,7 +91,7 @@ void ClipRenderer::drawTriangles(const Texture2D* texture, const Vertex* vertice
         clipTriangle(vertices[ia], vertices[ib], vertices[ic]);
     }
     if (!outIndices_.empty()) {
-        inner_.drawTriangles(texture, outVertices_.data(), outVertices_.size(), outIndices_.data(), outIndices_.size(),
+        inner_->drawTriangles(texture, outVertices_.data(), outVertices_.size(), outIndices_.data(), outIndices_.size(),
                              blend);
     }
 }

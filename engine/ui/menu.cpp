@@ -69,7 +69,7 @@ bool Menu::init() {
     if (!Layer::init()) return false;
     listener_ = makeTouchForwarder(this);
     if (!listener_) return false;
-    Director::getInstance()->getEventDispatcher().addEventListenerWithSceneGraphPriority(listener_, this);
+    director().getEventDispatcher().addEventListenerWithSceneGraphPriority(listener_, this);
     return true;
 }
 

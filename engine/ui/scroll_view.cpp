@@ -33,8 +33,8 @@ public:
         // Cells straddling the view's edge are cut to it. A rotated view cannot be cut to an
         // upright rectangle; it keeps drawing its cells whole.
         const bool upright = parentState.transform.b == 0 && parentState.transform.c == 0;
-        ClipRenderer clipped(renderer, parentState.transform.applyRect(viewRect()));
-        Renderer& target = upright ? static_cast<Renderer&>(clipped) : renderer;
+        clipper_.retarget(renderer, parentState.transform.applyRect(viewRect()));
+        Renderer& target = upright ? static_cast<Renderer&>(clipper_) : renderer;
         const auto& children = getChildren();
         size_t i = 0;
         for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) visitIfInView(children[i], target, down, view);
@@ -65,6 +65,8 @@ private:
                              box.getMaxY() <= view.getMinY() || box.getMinY() >= view.getMaxY();
         if (!sized || !outside) child->visit(renderer, state);
     }
+
+    ClipRenderer clipper_;  // kept from frame to frame with its cutting buffers
 };
 
 bool isOutside(Vec2 offset, Vec2 lo, Vec2 hi) {
@@ -188,7 +190,7 @@ void ScrollView::relocate() {
 // --- touches -------------------------------------------------------------------------------
 
 void ScrollView::setTouchEnabled(bool on) {
-    EventDispatcher& events = Director::getInstance()->getEventDispatcher();
+    EventDispatcher& events = director().getEventDispatcher();
     if (!on) {
         if (listener_) events.removeEventListener(listener_);
         listener_ = nullptr;
@@ -223,7 +225,7 @@ bool ScrollView::onTouchBegan(Touch* touch, Event*) {
 
 void ScrollView::onTouchMoved(Touch* touch, Event*) {
     if (!isFollowing(touch)) return;
-    const uint64_t frame = Director::getInstance()->getTotalFrames();
+    const uint64_t frame = director().getTotalFrames();
     const Vec2 local = convertToNodeSpace(touch->getLocation());
     if (!touchMoved_) {
         if (touch->getLocation().distance(touchStartWorld_) <= kDragThreshold) return;
@@ -235,7 +237,7 @@ void ScrollView::onTouchMoved(Touch* touch, Event*) {
     }
     const Vec2 step = alongDirection(local - convertToNodeSpace(touch->getPreviousLocation()));
     const uint64_t frames = std::max<uint64_t>(1, frame - lastMoveFrame_);
-    velocity_ = step * float(1.0 / (double(frames) * Director::getInstance()->getAnimationInterval()));
+    velocity_ = step * float(1.0 / (double(frames) * director().getAnimationInterval()));
     lastMoveFrame_ = frame;
     Vec2 offset = dragAnchorOffset_ + alongDirection(local - dragAnchorLocal_);
     if (!bounceable_) offset = clampOffset(offset);
@@ -254,7 +256,7 @@ void ScrollView::endTouch(bool fling) {
     const bool scrolled = touchMoved_;
     touchId_ = -1;
     touchMoved_ = false;
-    const bool rested = Director::getInstance()->getTotalFrames() - lastMoveFrame_ > kFlingMaxRestFrames;
+    const bool rested = director().getTotalFrames() - lastMoveFrame_ > kFlingMaxRestFrames;
     if (scrolled && fling && !rested && velocity_.length() >= kGlideStopSpeed) {
         startMotion(Motion::Glide);
     } else {

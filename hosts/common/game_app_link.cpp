@@ -137,10 +137,7 @@ public:
 
 private:
     // The native init entry creates the application object, as the phone's host does.
-    static TessalunaApp* app() {
-        TessalunaApp* app = TessalunaApp::getInstance();
-        return app ? app : TessalunaApp::nativeInit();
-    }
+    TessalunaApp* app() { return game_.app() ? game_.app() : game_.nativeInit(); }
 
     std::unique_ptr<RecordingHostBridge> host_;  // never null
     Game game_;  // after the host: the game goes first and uninstalls it

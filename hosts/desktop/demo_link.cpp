@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/engine.h"
 #include "engine/core/director.h"
 #include "engine/core/event.h"
 #include "engine/core/node.h"
@@ -81,13 +82,13 @@ void SceneViewerLink::launch() {
     eng::Scene* scene = eng::Scene::create();
     d.runWithScene(scene);
     scene_ = scene;
-    eng::Node* content = eng::SceneReader::getInstance()->createNode(file_);
+    eng::Node* content = eng::Engine::current()->sceneReader().createNode(file_);
     // Fit the design canvas inside the window, centred.
     const float scale = std::min(win.width / 768.0f, win.height / 1024.0f);
     content->setScale(scale);
     content->setPosition((win.width - 768 * scale) / 2, (win.height - 1024 * scale) / 2);
     scene->addChild(content);
-    if (eng::Action* timeline = eng::SceneReader::getInstance()->createTimeline(file_, true)) content->runAction(timeline);
+    if (eng::Action* timeline = eng::Engine::current()->sceneReader().createTimeline(file_, true)) content->runAction(timeline);
 }
 
 std::vector<std::pair<std::string, eng::Node*>> SceneViewerLink::roots() const { return {{"scene", scene_}}; }

@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#if defined(__linux__)
+#include <unistd.h>
+#endif
+
 #include <algorithm>
 #include <cstring>
 #include <string>
@@ -32,12 +36,31 @@ bool emulatedOpenGl(SDL_Renderer* renderer) {
     return false;
 }
 
+/// Whether the machine surely has no graphics processor to draw with: on Linux one shows as a
+/// DRM device (/dev/dri) or as NVIDIA's own (/dev/nvidia0). Without either, an OpenGL renderer
+/// could only be Mesa's emulation, and bringing it up just to find that out costs about 80 ms
+/// and 80 MB. A renderer the person names (SDL_RENDER_DRIVER) is always tried.
+bool surelyNoGraphicsProcessor() {
+#if defined(__linux__)
+    if (SDL_GetHint(SDL_HINT_RENDER_DRIVER)) return false;
+    for (const char* device : {"/dev/dri", "/dev/nvidia0"})
+        if (access(device, F_OK) == 0) return false;
+    return true;
+#else
+    return false;
+#endif
+}
+
 /// The window's SDL renderer: the graphics processor's, or SDL's software one when there is
 /// none, or only an emulated one (our rasteriser then draws, cheaper than the emulation).
 SDL_Renderer* createRenderer(SDL_Window* window) {
     // Drawn in software, the window's surface goes to the screen as it is: presenting it through
     // an OpenGL emulated in software costs three times the frame (the environment may override).
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (surelyNoGraphicsProcessor()) {
+        ENG_LOG_INFO("window", "no graphics processor here; the game draws the window itself");
+        return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (renderer && emulatedOpenGl(renderer)) {
         ENG_LOG_INFO("window", "OpenGL is emulated on the processor here; the game draws the window itself");

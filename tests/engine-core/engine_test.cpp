@@ -36,15 +36,48 @@ TEST_F(EngineLifetimeTest, ANodeOutlivingItsEngineDiesWithoutBringingOneBack) {
 TEST_F(EngineLifetimeTest, AFreshEngineStartsFromTheEngineDefaults) {
     director().setWinSize({100, 200});
     director().getStore().setIntegerForKey("coin", 7);
-    Node::setDefaultCascade(true, true);
+    Engine::current()->nodeDefaults() = {true, true};
+    RefPtr<Node> cascading(Node::create());
+    EXPECT_TRUE(cascading->isCascadeOpacityEnabled());
+    const uint64_t revision = Engine::current()->treeRevision();
+    stage()->addChild(Node::create());
+    EXPECT_GT(Engine::current()->treeRevision(), revision);
     frames(3);
 
     restartEngine();
+    EXPECT_EQ(Engine::current()->treeRevision(), 0u);
     EXPECT_EQ(director().getTotalFrames(), 0u);
     EXPECT_EQ(director().getStore().getIntegerForKey("coin", -1), -1);
     EXPECT_NE(director().getWinSize(), Size(100, 200));
     RefPtr<Node> node(Node::create());
     EXPECT_FALSE(node->isCascadeOpacityEnabled());
+}
+
+TEST_F(EngineLifetimeTest, MakingAnObjectWithNoEngineIsAProgrammerError) {
+    EXPECT_DEATH(
+        {
+            stopEngine();
+            Node::create();
+        },
+        "no engine");
+}
+
+TEST_F(EngineLifetimeTest, ServicesAreTheEnginesOwnAndGoWithIt) {
+    struct Counter {
+        explicit Counter(Engine& e) : engine(&e) {}
+        Engine* engine;
+        int purges = 0;
+        void purge() { ++purges; }
+    };
+    Engine& engine = *Engine::current();
+    Counter& counter = engine.service<Counter>();
+    EXPECT_EQ(counter.engine, &engine);
+    EXPECT_EQ(&engine.service<Counter>(), &counter) << "one per engine";
+    director().purgeCachedData();
+    EXPECT_EQ(counter.purges, 1);
+
+    restartEngine();
+    EXPECT_EQ(Engine::current()->service<Counter>().purges, 0) << "a fresh engine builds its own";
 }
 
 TEST_F(EngineLifetimeTest, AskingForTheDirectorWithNoEngineIsAProgrammerError) {

@@ -135,7 +135,7 @@ TEST_F(EventsTest, RemovingTheNodeRemovesItsListeners) {
     events().addEventListenerWithSceneGraphPriority(recorder("n", true, true), n);
     EXPECT_EQ(events().listenerCount(), 1u);
     n->removeFromParent();
-    AutoreleasePool::current().drain();
+    AutoreleasePool::current()->drain();
     EXPECT_EQ(events().listenerCount(), 0u);
 }
 

@@ -9,7 +9,7 @@ namespace {
 
 class TextureTest : public ::testing::Test {
 protected:
-    void TearDown() override { AutoreleasePool::current().drain(); }
+    void TearDown() override { AutoreleasePool::current()->drain(); }
 
     /// A 3 x 2 block of one colour, rows packed with `pad` spare bytes after each.
     static std::vector<uint8_t> block(uint8_t value, size_t& stride, size_t pad = 0) {

@@ -7,7 +7,7 @@
 namespace {
 
 class DrainPoolAfterEachTest : public ::testing::EmptyTestEventListener {
-    void OnTestEnd(const ::testing::TestInfo&) override { eng::AutoreleasePool::current().drain(); }
+    void OnTestEnd(const ::testing::TestInfo&) override { eng::AutoreleasePool::current()->drain(); }
 };
 
 const bool kRegistered = [] {

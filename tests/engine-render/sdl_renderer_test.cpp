@@ -128,7 +128,7 @@ TEST_F(SdlRendererTest, OnlyChangedTexturesAreUploadedAgain) {
 TEST_F(SdlRendererTest, TexturesMayBeFreedBeforeOrAfterTheBackend) {
     auto early = texture(filled(2, 2, kRed));
     auto late = texture(filled(2, 2, kGreen));
-    eng::AutoreleasePool::current().drain();  // now only the handles hold them
+    eng::AutoreleasePool::current()->drain();  // now only the handles hold them
     begin(kPixels);
     fill(Rect(0, 0, 8, 16), kWhite, early.get());
     fill(Rect(8, 0, 8, 16), kWhite, late.get());

@@ -2,7 +2,9 @@
 
 #include <vector>
 
+#include "engine/core/engine.h"
 #include "engine/core/renderer.h"
+#include "engine/media/font_cache.h"
 #include "engine/media/label.h"
 #include "engine/media/texture.h"
 #include "tests/engine-scene/scene_fixture.h"
@@ -103,7 +105,7 @@ TEST_F(LabelTest, AFontIsParsedOnceForEveryLabel) {
     Label::createWithBMFont("fonts/t.fnt", "A");
     writeFile("fonts/t.fnt", fontText(40));
     EXPECT_EQ(Label::createWithBMFont("fonts/t.fnt", "A")->getContentSize().height, 12);
-    Label::purgeFontCache();
+    Engine::current()->fonts().clear();
     EXPECT_EQ(Label::createWithBMFont("fonts/t.fnt", "A")->getContentSize().height, 40);
 }
 

@@ -4,6 +4,7 @@
 // lists the pictures its tree shows.
 #include <gtest/gtest.h>
 
+#include "engine/core/engine.h"
 #include "engine/media/picture_prefetch.h"
 #include "engine/media/texture.h"
 #include "engine/media/texture_cache.h"
@@ -68,7 +69,7 @@ TEST_F(PicturePrefetchTest, DroppedPicturesAreFreedAndAskingAgainDecodesThemAgai
 TEST_F(PicturePrefetchTest, TheTextureCacheBuildsTexturesFromDecodedPicturesAndNotesWhatWasAsked) {
     writePattern("a.png", 33, 17);
     writePattern("sub/b.png", 5, 9);
-    TextureCache& cache = *TextureCache::getInstance();
+    TextureCache& cache = Engine::current()->textures();
     Texture2D* shown = cache.addImage("a.png");
     ASSERT_NE(shown, nullptr);
     const Image reference = shown->getImage();
@@ -99,10 +100,10 @@ TEST_F(PicturePrefetchTest, ASceneFileListsThePicturesItsTreeShowsEachOnce) {
             {"type": "loadingbar", "picture": "bar.png"},
             {"type": "sprite", "picture": "bg.png"}]},
         {"type": "label", "font": "f.fnt", "text": "x"}]}})");
-    EXPECT_EQ(SceneReader::getInstance()->listPictures("s.csb"),
+    EXPECT_EQ(Engine::current()->sceneReader().listPictures("s.csb"),
               (std::vector<std::string>{"bg.png", "face.png", "bar.png"}));
     testing::LogCapture log;
-    EXPECT_TRUE(SceneReader::getInstance()->listPictures("nowhere.csb").empty());
+    EXPECT_TRUE(Engine::current()->sceneReader().listPictures("nowhere.csb").empty());
     EXPECT_EQ(log.errorLines().size(), 1u);
 }
 

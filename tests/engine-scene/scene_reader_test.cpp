@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/engine.h"
 #include "engine/media/label.h"
 #include "engine/media/sprite.h"
 #include "engine/scene/scene_file.h"
@@ -14,7 +15,7 @@ using testing::LogCapture;
 
 class SceneReaderTest : public testing::AssetTest {
 protected:
-    static SceneReader& reader() { return *SceneReader::getInstance(); }
+    static SceneReader& reader() { return Engine::current()->sceneReader(); }
     /// A scene file around a root node given as JSON.
     static std::string scene(const std::string& root, int duration = 0) {
         return R"({"format": "tessaluna-scene", "version": 1, "canvas": [768, 1024], "duration": )" +
@@ -179,10 +180,10 @@ TEST_F(SceneReaderTest, AFileIsParsedOnceAndEveryCallBuildsAFreshTree) {
 
 TEST_F(SceneReaderTest, TheReaderGoesWithTheDirector) {
     writeFile("a.csb", scene(R"({"name": "a"})"));
-    const auto parsed = SceneReader::getInstance()->load("a.csb");
+    const auto parsed = Engine::current()->sceneReader().load("a.csb");
     tessaluna::testing::restartEngine();
     director().getFileUtils().setAssetRoot(root_.string());
-    EXPECT_NE(SceneReader::getInstance()->load("a.csb"), parsed) << "a new director starts with a new cache";
+    EXPECT_NE(Engine::current()->sceneReader().load("a.csb"), parsed) << "a new director starts with a new cache";
 }
 
 }  // namespace

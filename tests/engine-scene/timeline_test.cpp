@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/engine.h"
 #include "engine/core/actions_instant.h"
 #include "engine/core/actions_interval.h"
 #include "engine/media/sprite.h"
@@ -30,9 +31,9 @@ protected:
     }
     /// Builds the file's tree on stage with its timeline running.
     Node* play(const std::string& file, bool loop) {
-        Node* root = SceneReader::getInstance()->createNode(file);
+        Node* root = Engine::current()->sceneReader().createNode(file);
         stage()->addChild(root);
-        timeline = SceneReader::getInstance()->createTimeline(file, loop);
+        timeline = Engine::current()->sceneReader().createTimeline(file, loop);
         root->runAction(timeline.get());
         return root;
     }
@@ -40,12 +41,12 @@ protected:
 };
 
 TEST_F(TimelineTest, ReportsItsDurationInSeconds) {
-    TimelineAction* t = SceneReader::getInstance()->createTimeline("star.csb", false);
+    TimelineAction* t = Engine::current()->sceneReader().createTimeline("star.csb", false);
     ASSERT_NE(t, nullptr);
     EXPECT_FLOAT_EQ(t->getDuration(), 1.0f);
     EXPECT_EQ(t->getDurationInFrames(), 60);
     writeFile("still.csb", R"({"format": "tessaluna-scene", "version": 1, "root": {}})");
-    EXPECT_EQ(SceneReader::getInstance()->createTimeline("still.csb", true), nullptr) << "duration 0: no timeline";
+    EXPECT_EQ(Engine::current()->sceneReader().createTimeline("still.csb", true), nullptr) << "duration 0: no timeline";
 }
 
 TEST_F(TimelineTest, ShowsTheKeyedValuesAtEachFrame) {
@@ -135,7 +136,7 @@ TEST_F(TimelineTest, FindsItsNodesByPlaceAndNameEvenWhenTheTreeGrew) {
         {"name": "front", "z": 3, "timeline": {"rotation": [{"frame": 0, "value": 30}]}},
         {"name": "twin", "children": [{"name": "inner", "timeline": {"opacity": [{"frame": 0, "value": 10}]}}]},
         {"name": "twin", "timeline": {"position": [{"frame": 0, "value": [5, 5]}]}}]}})");
-    Node* root = SceneReader::getInstance()->createNode("pair.csb");
+    Node* root = Engine::current()->sceneReader().createNode("pair.csb");
     stage()->addChild(root);
     // The game adds parts of its own in front of and between the file's nodes.
     Node* extra = Node::create();
@@ -147,7 +148,7 @@ TEST_F(TimelineTest, FindsItsNodesByPlaceAndNameEvenWhenTheTreeGrew) {
     Node* firstTwin = root->getChildren()[1];
     Node* secondTwin = root->getChildren()[2];
 
-    TimelineAction* t = SceneReader::getInstance()->createTimeline("pair.csb", false);
+    TimelineAction* t = Engine::current()->sceneReader().createTimeline("pair.csb", false);
     root->runAction(t);
     EXPECT_EQ(t->getBoundNodeCount(), 3u);
     EXPECT_EQ(root->getChildByName("front")->getRotation(), 30);
@@ -160,7 +161,7 @@ TEST_F(TimelineTest, FindsItsNodesByPlaceAndNameEvenWhenTheTreeGrew) {
 TEST_F(TimelineTest, RunOnAnotherTreeItAnimatesOnlyWhatItFinds) {
     Node* stranger = Node::create();
     stage()->addChild(stranger);
-    RefPtr<TimelineAction> t = SceneReader::getInstance()->createTimeline("star.csb", false);
+    RefPtr<TimelineAction> t = Engine::current()->sceneReader().createTimeline("star.csb", false);
     stranger->runAction(t.get());
     frames(60);
     EXPECT_EQ(t->getBoundNodeCount(), 0u);

@@ -2,6 +2,7 @@
 // runs, the play count ends the animation, and the pictures land where the rig puts them.
 #include <gtest/gtest.h>
 
+#include "engine/core/engine.h"
 #include "engine/media/sprite.h"
 #include "engine/render/software_renderer.h"
 #include "engine/skeleton/armature_display.h"
@@ -33,7 +34,7 @@ protected:
         return display;
     }
 
-    SkeletonFactory factory;
+    SkeletonFactory factory{*Engine::current()};
 };
 
 /// What a slot's sprite must hold: its picture centred on the posed display.

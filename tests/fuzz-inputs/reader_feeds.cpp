@@ -24,7 +24,7 @@ namespace {
 
 std::string text(const uint8_t* data, size_t size) { return std::string(reinterpret_cast<const char*>(data), size); }
 
-void dropAutoreleased() { eng::AutoreleasePool::current().drain(); }
+void dropAutoreleased() { eng::AutoreleasePool::current()->drain(); }
 
 }  // namespace
 

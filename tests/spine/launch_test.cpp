@@ -75,7 +75,7 @@ TEST_F(LaunchTest, BackKeyAsksForTheCommonDialogFirstThenForExitAgainAfterAResta
 
 TEST_F(LaunchTest, BackgroundStopsTheFrameLoopAndForegroundRestartsIt) {
     launch();
-    TessalunaApp* app = TessalunaApp::getInstance();
+    TessalunaApp* app = game().app();
     app->applicationDidEnterBackground();
     const uint64_t before = director().getTotalFrames();
     director().tick();
@@ -86,10 +86,10 @@ TEST_F(LaunchTest, BackgroundStopsTheFrameLoopAndForegroundRestartsIt) {
 }
 
 TEST_F(LaunchTest, NativeInitReplacesThePreviousApplication) {
-    TessalunaApp* first = TessalunaApp::nativeInit();
+    TessalunaApp* first = game().nativeInit();
     ASSERT_NE(first, nullptr);
-    TessalunaApp* second = TessalunaApp::nativeInit();
-    EXPECT_EQ(TessalunaApp::getInstance(), second);
+    TessalunaApp* second = game().nativeInit();
+    EXPECT_EQ(game().app(), second);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "app/mivo_layout.h"
 #include "app/mivo_reader_manager.h"
+#include "engine/core/engine.h"
 #include "engine/media/sprite.h"
 #include "engine/media/texture.h"
 #include "engine/media/texture_cache.h"
@@ -40,7 +41,7 @@ protected:
         advance(3.0);
         switchTo(SCENE_MAP);
     }
-    static eng::TextureCache& textures() { return *eng::TextureCache::getInstance(); }
+    static eng::TextureCache& textures() { return eng::Engine::current()->textures(); }
 
     // Switches to the spa, stopping between the cover's purge (0.6 s) and the build (1.1 s);
     // returns how many pictures were decoding ahead then.

@@ -55,6 +55,8 @@ protected:
     /// The headless audio recorder of the director.
     static eng::HeadlessAudio& audio() { return dynamic_cast<eng::HeadlessAudio&>(director().getAudio()); }
     RecordingHostBridge& host() { return host_; }
+    /// The game of this test.
+    Game& game() { return *game_; }
 
     /// The window size for the next launch (and the current engine).
     void setWindow(float width, float height) {
@@ -63,8 +65,7 @@ protected:
     }
     /// The host's native init and launch.
     void launch() {
-        TessalunaApp::nativeInit();
-        TessalunaApp::getInstance()->applicationDidFinishLaunching();
+        game_->launch();
     }
     /// The process ends and starts again on the same data directory; the host's record and the
     /// audio record start empty.

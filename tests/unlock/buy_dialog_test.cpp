@@ -4,6 +4,7 @@
 
 #include "app/mivo_screen_manager.h"
 #include "app/mivo_view_factory.h"
+#include "engine/core/engine.h"
 #include "engine/media/label.h"
 #include "engine/scene/scene_reader.h"
 #include "engine/ui/loading_bar.h"
@@ -89,7 +90,7 @@ TEST_F(BuyDialogTest, ADialogWhoseFileLostItsButtonsDoesNotOpen) {
             "canvas": [680, 1024], "root": {"type": "node", "name": "root", "size": [680, 1024]}})"}) {
         writeAsset("ministore/buy.csb", broken);
         writeAsset("ministore/buyconfim.csb", broken);
-        eng::SceneReader::getInstance()->clearCache();
+        eng::Engine::current()->sceneReader().clearCache();
         FixtureIcon* item = icon("saihong", 4);
         data().setCoinNum(25);
         locks().onClickIconLock(item);

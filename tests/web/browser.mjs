@@ -42,7 +42,7 @@ export async function openBrowser(roots) {
   };
 }
 
-/** A phone-shaped page that records its console errors and unhandled rejections in `problems`. */
+/** A phone-shaped page (of a browser or a context) that records its console errors and unhandled rejections in `problems`. */
 export async function phonePage(browser, viewport = PHONE) {
   const page = await browser.newPage();
   await page.setViewport(viewport);

@@ -32,7 +32,7 @@ async function play() {
   const saved = new SavedFiles(sayStorageRefused);
   const root = document.documentElement.dataset;
   let game = null;
-  const audio = new WebAudio((path) => path.replace(/^\//, ''), (id) => game?.effectEnded(id));
+  const audio = new WebAudio((path) => path.replace(/^\//, ''), (id) => game?.effectEnded?.(id));
   const overlay = new HostOverlay(document.getElementById('host'), {
     reports: (name) => game?.hostCallback(name),
     pages: { moreGames: root.moreGames, privacy: root.privacy },

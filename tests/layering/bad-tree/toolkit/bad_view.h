@@ -1,5 +1,5 @@
-// Breaks both source rules on purpose: a relative include, one that resolves only beside this
-// file, and raw node pointers kept in fields.
+// Breaks the source rules on purpose: a relative include, one that resolves only beside this
+// file, raw node pointers kept in fields, and a getInstance() call beyond the folder's budget.
 // The layering tests run the rules on this tree and expect each offence to be named.
 #pragma once
 
@@ -12,6 +12,10 @@ class BadView : public eng::Node {
 public:
     /// A borrowed pointer handed out for immediate use is fine.
     eng::Node* getKept() const { return nullptr; }
+    /// A facade declared is no call.
+    static BadView* getInstance();
+    /// A call: the budget of this tree allows none.
+    void reachOut() { getInstance()->helper(); }
 
 private:
     eng::Node* kept_ = nullptr;

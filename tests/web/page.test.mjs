@@ -1,0 +1,234 @@
+// The page in a real browser, phone-shaped (390 x 844 CSS pixels, touch, devicePixelRatio 3):
+// from the title through the map to the spa by taps, a tool dragged across the face changing the
+// canvas where the native program's picture changes, a dialog opened and closed, the trophy and
+// the coins kept over a reload, a script played by the page, and the bad input a browser brings:
+// a scene file missing or damaged in the bundle, storage that is full or refused.
+//
+//   node --test tests/web/   (after scripts/web --build-only; WEB_BUILD_DIR, BUILD_DIR as there)
+
+import assert from 'node:assert/strict';
+import { execFileSync, spawnSync } from 'node:child_process';
+import { cpSync, mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join, resolve } from 'node:path';
+import { after, before, test } from 'node:test';
+import { openBrowser, phonePage, waitForGame } from './browser.mjs';
+import {
+  compareChanges, findNode, finger, keepCanvas, keepPicture, nodeCentre, sleep, stateOf, tapWorld, waitForState,
+} from './game_view.mjs';
+
+const bundle = resolve(process.env.WEB_BUILD_DIR ?? 'build-web');
+const native = resolve(process.env.BUILD_DIR ?? 'build');
+const work = mkdtempSync(join(tmpdir(), 'tessaluna-page-'));
+const SHOTS = process.env.WEB_SHOTS_DIR ?? work;  // the page's screenshots, to look at
+mkdirSync(SHOTS, { recursive: true });
+let session;
+
+before(async () => { session = await openBrowser([bundle, work]); });
+after(async () => {
+  await session?.close();
+  if (!process.env.WEB_SHOTS_DIR) rmSync(work, { recursive: true, force: true });
+});
+
+/** Plays a script with the native program in the work folder; its stderr as text. */
+function runNative(script, { size = '1081x2339', assets = join(native, 'assets'), data = mkdtempSync(join(work, 'data-')) } = {}) {
+  const file = join(work, 'native-script.txt');
+  writeFileSync(file, script);
+  try {
+    execFileSync(join(native, 'tessaluna'), ['--headless', '--size', size, '--assets', assets, '--script', file, '--data-dir', data],
+                 { cwd: work, stdio: ['ignore', 'pipe', 'pipe'] });
+    return '';
+  } catch (e) {
+    return `${e.stdout}${e.stderr}`;
+  }
+}
+
+const visible = (node) => node && node.visible && node.opacity > 0;
+const buttonWith = (state, texture) => {
+  const items = [];
+  const walk = (n) => { if (n.type === 'menu-item' && n.visible && n.children?.[0]?.texture === texture) items.push(n); n.children?.forEach(walk); };
+  walk(state.layers.button);
+  return items[0];
+};
+const centreOf = (node) => [node.bbox[0] + node.bbox[2] / 2, node.bbox[1] + node.bbox[3] / 2];
+
+/** From the page's first frame through the title and the map into the spa, its tools at rest. */
+async function walkToSpa(page) {
+  await waitForState(page, (s) => s.scene === 2 && findNode(s, 'start')?.scale[0] >= 1, 'the title with its start button');
+  await tapWorld(page, await nodeCentre(page, 'start'));
+  await waitForState(page, (s) => s.scene === 3 && visible(findNode(s, 'step/step')), 'the map');
+  await tapWorld(page, await nodeCentre(page, 'step/step'));
+  let last = null;
+  await waitForState(page, (s) => {
+    const tools = findNode(s, 'tool/tool1');
+    const at = tools && s.scene === 4 ? tools.bbox[0] : null;
+    const still = at !== null && at === last;  // the bar has slid in and stopped
+    last = at;
+    return still;
+  }, 'the spa with its tool bar at rest');
+  // The spa opens with an interstitial, which takes every touch until it closes by itself.
+  await page.waitForSelector('#host .advert', { hidden: true, timeout: 10000 });
+}
+
+// The drag of the cleanser out of the bar and across the left cheek, in world points of the
+// 1081 x 2339 window this viewport gets: the finger sits 77 points right of and below the
+// point the tool works on.
+const FOAM_PATH = Array.from({ length: 16 }, (_, i) => [407 + 12 * i, 563 + 10 * (i % 4)]);
+
+test('a script played by the page ends as the native one does, and its saved coins stay', async () => {
+  const page = await phonePage(session.browser);
+  const script = 'wait 3.5\ngoto 5\nwait 2.5\n' +
+    'drag 500 155 300 155 0.3\nwait 0.4\ndrag 500 155 300 155 0.3\nwait 0.4\ntap-node tool/tool3/kouhong\nwait 1\n' +
+    'set data CoinNum 25\ntap-node kouhong_icon#2\nwait 0.2\ntap-node BuyView/root/buy/buy\nwait 0.2\n' +
+    'tap-node BuyConfimView/root/yes\nwait 0.2\nexpect store coin == 15\nshot bought.png\ndump bought.json\n';
+  writeFileSync(join(work, 'buy.txt'), script);
+  await page.goto(`${session.base}index.html?script=buy.txt`);
+  await page.waitForFunction(() => window.tessaluna?.result, { timeout: 120000 });
+  const { result, files } = await page.evaluate(() => window.tessaluna);
+  assert.deepEqual(result, { status: 0, message: '' });
+  assert.deepEqual(Object.keys(files).sort(), ['bought.json', 'bought.png']);
+  assert.equal(Buffer.from(files['bought.png'], 'base64').subarray(1, 4).toString(), 'PNG');
+  assert.equal(JSON.parse(Buffer.from(files['bought.json'], 'base64')).store.coin, 15);
+
+  // A failing expectation ends with the native program's status and says why.
+  writeFileSync(join(work, 'fails.txt'), 'wait 0.5\nexpect store coin == 99\n');
+  await page.goto(`${session.base}index.html?script=fails.txt`);
+  await page.waitForFunction(() => window.tessaluna?.result, { timeout: 120000 });
+  const failed = await page.evaluate(() => window.tessaluna.result);
+  assert.equal(failed.status, 1);
+  assert.match(failed.message, /expect store coin == 99/);
+  assert.deepEqual(page.problems, []);
+  await page.close();
+});
+
+test('a phone plays from the title to the spa, foams the face as the native game does, and keeps its trophy and coins', async () => {
+  const page = await phonePage(session.browser);
+  await page.goto(session.base);
+  await waitForGame(page);
+  const { size, firstFrameMs } = await page.evaluate(() => window.tessaluna);
+  assert.deepEqual(size, { width: 1081, height: 2339 }, 'the phone\'s portrait at its device pixels, within the frame limit');
+  console.log(`first frame ${firstFrameMs} ms after the page opened`);
+  assert.equal((await stateOf(page)).store.coin, 15, 'the coins the script page kept');
+  await page.screenshot({ path: join(SHOTS, 'page-title.png') });
+  await walkToSpa(page);
+  await page.screenshot({ path: join(SHOTS, 'page-spa.png') });
+
+  // The cleanser across the cheek: the canvas changes where the native picture does.
+  const tool = await nodeCentre(page, 'tool/tool1/ximiannai');
+  await keepCanvas(page, 'before');
+  // Picked up, lifted out of the bar, held a moment, then across the cheek.
+  await finger.down(page, tool);
+  await finger.through(page, [[300, 300], [320, 420]], 150);
+  await sleep(300);
+  await finger.through(page, FOAM_PATH, 30);
+  await finger.up(page);
+  await sleep(700);
+  await keepCanvas(page, 'after');
+  await page.screenshot({ path: join(SHOTS, 'page-foam.png') });
+  const moves = FOAM_PATH.map(([x, y]) => `move ${x} ${y}\nwait 0.03\n`).join('');
+  const out = runNative(`wait 7\ntap-node start\nwait 2.5\ntap-node step/step\nwait 4\nshot native-before.png\n` +
+                        `press-node tool/tool1/ximiannai\nmove 300 300\nwait 0.15\nmove 320 420\nwait 0.45\n${moves}` +
+                        `release ${FOAM_PATH.at(-1).join(' ')}\nwait 0.7\nshot native-after.png\n`);
+  assert.equal(out, '', out);
+  await keepPicture(page, 'native-before', `${session.base}native-before.png`);
+  await keepPicture(page, 'native-after', `${session.base}native-after.png`);
+  const change = await compareChanges(page, ['native-before', 'native-after'], ['before', 'after']);
+  assert.ok(change.first > 5000, `the native foam changes ${change.first} pixels`);
+  assert.ok(change.both / change.first > 0.6, `the canvas changed at ${change.both} of the ${change.first} pixels the native foam changed`);
+
+  // The album opens from the bar and closes again.
+  await tapWorld(page, centreOf(buttonWith(await stateOf(page), 'mainbtn_collect.png')));
+  await waitForState(page, (s) => visible(findNode(s, '@ui/CollectionView/root/close')), 'the album');
+  await page.screenshot({ path: join(SHOTS, 'page-album.png') });
+  await tapWorld(page, await nodeCentre(page, '@ui/CollectionView/root/close'));
+  await waitForState(page, (s) => !findNode(s, '@ui/CollectionView'), 'the album to close');
+
+  // Next ends the spa: the first trophy opens, and a reload finds it and the coins.
+  await tapWorld(page, centreOf(buttonWith(await stateOf(page), 'mainbtn_next.png')));
+  await waitForState(page, (s) => s.store.trophy1_open === true, 'the first trophy');
+  await page.reload();
+  await waitForGame(page);
+  const kept = await stateOf(page);
+  assert.equal(kept.store.trophy1_open, true);
+  assert.equal(kept.store.coin, 15);
+  assert.deepEqual(page.problems, []);
+  await page.close();
+});
+
+test('Escape and the back gesture are the back key: the second asks whether to quit, and no plays on', async () => {
+  const page = await phonePage(session.browser);
+  await page.goto(session.base);
+  await waitForGame(page);
+  await waitForState(page, (s) => s.scene === 2, 'the title');
+  // The first back on the title asks the host for its own page; the second asks to quit.
+  await page.keyboard.press('Escape');
+  await waitForState(page, (s) => s.hostCalls.includes('showCommon'), 'the first back key');
+  await page.evaluate(() => history.back());
+  await page.waitForSelector('#host .exit .no', { visible: true, timeout: 10000 });
+  await page.screenshot({ path: join(SHOTS, 'page-exit.png') });
+  const no = await page.$('#host .exit .no');
+  const box = await no.boundingBox();
+  await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
+  await page.waitForSelector('#host .exit', { hidden: true, timeout: 5000 });
+  assert.deepEqual(page.problems, []);
+  await page.close();
+});
+
+for (const [what, spoil] of [
+  ['missing', null],
+  ['damaged', Buffer.from('PK\u0003\u0004 this is not a scene file at all \u0000\u00ff\u00fe')],
+]) {
+  test(`a ${what} scene file in the bundle is logged as the desktop game logs it, and play goes on`, async () => {
+    const assets = join(work, `assets-${what}`);
+    cpSync(join(native, 'assets'), assets, { recursive: true });
+    if (spoil) writeFileSync(join(assets, 'kaichang.csb'), spoil);
+    else rmSync(join(assets, 'kaichang.csb'));
+    const expected = nativeError(assets);
+    assert.ok(expected.includes('kaichang.csb'), `the native program says: ${expected}`);
+
+    const page = await phonePage(await session.browser.createIncognitoBrowserContext());
+    await page.setRequestInterception(true);
+    page.on('request', (r) => {
+      if (!r.url().endsWith('/assets/kaichang.csb')) { r.continue(); return; }
+      if (spoil) r.respond({ status: 200, contentType: 'application/octet-stream', body: spoil });
+      else r.respond({ status: 404, contentType: 'text/plain', body: 'not found' });
+    });
+    await page.goto(session.base);
+    await waitForGame(page);
+    await waitForState(page, (s) => s.scene === 2 && findNode(s, 'HomeView'), 'the title, without its scene file');
+    await sleep(500);
+    assert.ok(page.lines.some((l) => l.includes(expected)), `the page's log has "${expected}":\n${page.lines.join('\n')}`);
+    // Play goes on: the back key still reaches the game.
+    await page.keyboard.press('Escape');
+    await waitForState(page, (s) => s.hostCalls.includes('showCommon'), 'the back key');
+    await page.browserContext().close();
+  });
+}
+
+/** The native program's log line about kaichang.csb, on that package, past the title. */
+function nativeError(assets) {
+  const run = spawnSync(join(native, 'tessaluna'), ['--headless', '--assets', assets, '--frames', '420', '--data-dir', mkdtempSync(join(work, 'data-'))],
+                        { encoding: 'utf8' });
+  const output = `${run.stdout}${run.stderr}`;
+  return output.split('\n').find((l) => l.includes('kaichang.csb')) ?? output;
+}
+
+for (const [what, breakStorage, said] of [
+  ['full', () => { Storage.prototype.setItem = function () { throw new DOMException('the quota is used up', 'QuotaExceededError'); }; }, /storage is full/],
+  ['refused', () => { Object.defineProperty(window, 'localStorage', { get() { throw new DOMException('denied', 'SecurityError'); } }); }, /refuses to store/],
+]) {
+  test(`storage that is ${what} is said on the page, and play goes on`, async () => {
+    // A context of its own: the saves of the tests above are not there.
+    const page = await phonePage(await session.browser.createIncognitoBrowserContext());
+    await page.evaluateOnNewDocument(breakStorage);
+    await page.goto(session.base);
+    await waitForGame(page);
+    await walkToSpa(page);
+    await tapWorld(page, centreOf(buttonWith(await stateOf(page), 'mainbtn_next.png')));
+    await waitForState(page, (s) => s.store.trophy1_open === true, 'the first trophy, in memory');
+    assert.match(await page.$eval('#notice', (n) => n.textContent), said);
+    await page.screenshot({ path: join(SHOTS, `page-storage-${what}.png`) });
+    await waitForState(page, (s) => s.scene === 9, 'the trophy shelf: play went on');
+    await page.browserContext().close();
+  });
+}
