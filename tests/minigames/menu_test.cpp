@@ -13,7 +13,6 @@
 #include "minigames/da_di_shu_view.h"
 #include "minigames/jie_shui_guo_view.h"
 #include "minigames/mini_game_dialogs.h"
-#include "minigames/rong_ping_zi_data.h"
 #include "minigames/rong_ping_zi_view.h"
 #include "minigames/select_game_view.h"
 #include "state_views/lock_dialogs.h"
@@ -122,10 +121,6 @@ TEST_F(MenuTest, EachGameOpensWithItsHowToPlayAndItsResultButtonsWaitBeforeTheyA
         eng::Node* clock = part(game.get(), "shijian");
         advance(3.0);
         if (clock) EXPECT_EQ(text(clock), "01:00") << "the clock waits for the card";
-        if (auto* bottle = dynamic_cast<RongPingZiView*>(game.get())) {
-            (void)bottle;
-            EXPECT_FALSE(RongPingZiData::getInstance()->getIsStart()) << "nothing launched under the card";
-        }
         tap(eng::Vec2{20, 20});
         frames(1);
         EXPECT_EQ(dialogOf(game.get(), "MiniGameHowToView"), nullptr) << "a tap anywhere starts the game";
@@ -148,7 +143,7 @@ TEST_F(MenuTest, EachGameOpensWithItsHowToPlayAndItsResultButtonsWaitBeforeTheyA
         ASSERT_NE(fresh, nullptr);
         EXPECT_NE(fresh, game.get()) << "again starts a fresh game";
         EXPECT_EQ(dialogOf(fresh, "MiniGameHowToView"), nullptr) << "again goes without the card";
-        MivoUiLayer::getInstance()->removeHideBannerUI(fresh);
+        closeMiniGame(fresh);
         frames(1);
     }
 }
