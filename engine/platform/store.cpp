@@ -240,6 +240,9 @@ std::string KeyValueStore::getBackupPath() const { return path_.empty() ? std::s
 void KeyValueStore::open(const std::string& path) {
     openInMemory();
     path_ = path;
+    // What a save cut short left behind, or anything planted under those names, goes first.
+    if (const int removed = removeStaleTemporaries(path_); removed > 0)
+        ENG_LOG_INFO(kTag, "removed %d stale temporary file%s beside %s", removed, removed == 1 ? "" : "s", path_.c_str());
     FileRead main = readWholeFile(path_);
     if (isMissing(main)) {
         if (pathExists(getBackupPath())) recoverFromBackup("is missing");
