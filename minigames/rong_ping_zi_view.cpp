@@ -138,7 +138,7 @@ void RongPingZiView::showHowToPlay() {
 
 bool RongPingZiView::onTouchBegan(eng::Touch* touch, eng::Event*) {
     pressPoint_ = touch->getLocation();
-    pressTime_ = eng::Director::getInstance()->getTotalTime();
+    pressTime_ = director().getTotalTime();
     return true;
 }
 
@@ -147,7 +147,7 @@ void RongPingZiView::onTouchEnded(eng::Touch* touch, eng::Event*) {
     PingZiView* bottle = bottle_.get();
     const eng::BodyId body = world_ && bottle ? world_->findBody(bottle) : 0;
     if (!body) return;
-    const double held = eng::Director::getInstance()->getTotalTime() - pressTime_;
+    const double held = director().getTotalTime() - pressTime_;
     const float height = winSize().height;
     const float base = held >= kQuickPress ? height : 2 * height;
     const float dx = touch->getLocation().x - pressPoint_.x;
