@@ -27,10 +27,10 @@ constexpr float kCreamFadeSeconds = 0.5f;
 constexpr uint8_t kNearlyGone = 1;  // invisible, still touchable
 }  // namespace
 
-MakeUpView* MakeUpView::create() { return eng::make<MakeUpView>(); }
+MakeUpView* MakeUpView::create(SavedFaces& faces) { return eng::make<MakeUpView>(faces); }
 
-void MakeUpView::registerView(MivoViewFactory& factory) {
-    factory.setBuilder("MakeUpView", [] { return static_cast<MivoBaseView*>(MakeUpView::create()); });
+void MakeUpView::registerView(MivoViewFactory& factory, SavedFaces& faces) {
+    factory.setBuilder("MakeUpView", [&faces] { return static_cast<MivoBaseView*>(MakeUpView::create(faces)); });
     // Next ends the step: the colour list slides away under the step-end overlay.
     factory.addHook("stepEnd", [](eng::Node*) {
         if (MakeUpView* salon = getInstance()) salon->hideList();

@@ -19,11 +19,12 @@ class MivoViewFactory;
 class MakeUpView : public SaveFaceView {
 public:
     /// A new salon with its face, hair, tool bar and (hidden) list; null when it cannot be built.
-    static MakeUpView* create();
+    static MakeUpView* create(SavedFaces& faces);
+    explicit MakeUpView(SavedFaces& faces) : SaveFaceView(faces) {}
     /// The salon on stage, or null.
     static MakeUpView* getInstance() { return MakeUpViewInstance.get(); }
     /// Registers the salon with the scene switcher's view builders.
-    static void registerView(MivoViewFactory& factory);
+    static void registerView(MivoViewFactory& factory, SavedFaces& faces);
 
     /// Loads the room and the girl, shows her hair and adds the bar and the list.
     void onRun() override;
