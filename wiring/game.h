@@ -61,6 +61,8 @@ public:
     const SavedFaces& savedFaces() const { return faces_; }
     /// The engine the game was built on.
     eng::Engine& engine() const { return *engine_; }
+    /// The scene switcher.
+    MivoScreenManager& screens() { return screens_; }
 
 private:
     eng::Engine* engine_;

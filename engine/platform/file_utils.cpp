@@ -11,6 +11,7 @@
 #include <iterator>
 #include <random>
 
+#include "engine/platform/durable_files.h"
 #include "engine/platform/log.h"
 
 namespace eng {
@@ -159,7 +160,7 @@ Status replaceFileAtomically(const std::string& path, const void* data, size_t s
         return failed;
     }
     syncDirectoryOf(path);
-    return Status::ok();
+    return keepReplacedFile(path, keepPreviousAs);
 }
 
 int removeStaleTemporaries(const std::string& path) {
