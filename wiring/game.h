@@ -55,6 +55,8 @@ public:
     TessalunaApp* launch();
     /// The application object of the last native init, or null before it.
     TessalunaApp* app() const { return app_.get(); }
+    /// The painter of the spa and the salon.
+    MivoDrawManager& painter() { return painter_; }
     /// The made-up face captured when the salon was last left.
     SavedFaces& savedFaces() { return faces_; }
     const SavedFaces& savedFaces() const { return faces_; }
@@ -62,6 +64,8 @@ public:
     StationRewards& rewards() { return rewards_; }
     /// The engine the game was built on.
     eng::Engine& engine() const { return *engine_; }
+    /// The scene switcher.
+    MivoScreenManager& screens() { return screens_; }
 
 private:
     eng::Engine* engine_;

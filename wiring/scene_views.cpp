@@ -40,14 +40,14 @@ const struct {
 };
 }  // namespace
 
-void installSceneViews(MivoViewFactory& views, SavedFaces& faces, StationRewards& rewards) {
+void installSceneViews(MivoViewFactory& views, SavedFaces& faces, MivoDrawManager& painter, StationRewards& rewards) {
     for (const auto& entry : kPrefetchFiles) views.setPrefetchFiles(entry.view, entry.files);
     views.setBuilder("LogoView", []() -> MivoBaseView* { return LogoView::create(); });
     HomeView::registerView(views);
     IoveView::registerView(views, rewards);
     MapView::registerView(views, rewards);
-    MaskView::registerView(views, rewards);
-    MakeUpView::registerView(views, faces, rewards);
+    MaskView::registerView(views, painter, rewards);
+    MakeUpView::registerView(views, faces, painter, rewards);
     SaveFaceView::registerFaceCapture(views);
     StepEndView::registerView(views);
     DressView::registerView(views, faces, rewards);

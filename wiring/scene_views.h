@@ -3,9 +3,11 @@
 #pragma once
 
 class MivoViewFactory;
+class MivoDrawManager;
 class SavedFaces;
 class StationRewards;
 
-/// Registers every view the game opens by name, the portrait composers on the game's saved
-/// faces and the stations' views on their rewards. The Game runs it once, when it is built.
-void installSceneViews(MivoViewFactory& views, SavedFaces& faces, StationRewards& rewards);
+/// Registers every view the game opens by name: the portrait composers on the game's saved
+/// faces, the painting steps with its painter, the stations' views on their rewards. The Game
+/// runs it once, when it is built.
+void installSceneViews(MivoViewFactory& views, SavedFaces& faces, MivoDrawManager& painter, StationRewards& rewards);

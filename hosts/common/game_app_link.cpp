@@ -82,6 +82,8 @@ public:
         game_.launch();
     }
 
+    void setSceneFilesGate(std::function<bool(int scene)> gate) override { game_.screens().setFilesGate(std::move(gate)); }
+
     std::vector<std::pair<std::string, eng::Node*>> roots() const override {
         return {{"bg", MivoBgLayer::getInstance()},
                 {"main", MivoMainLayer::getInstance()},

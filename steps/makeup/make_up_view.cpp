@@ -30,11 +30,14 @@ constexpr float kCreamFadeSeconds = 0.5f;
 constexpr uint8_t kNearlyGone = 1;  // invisible, still touchable
 }  // namespace
 
-MakeUpView* MakeUpView::create(SavedFaces& faces) { return eng::make<MakeUpView>(faces); }
+MakeUpView* MakeUpView::create(SavedFaces& faces, MivoDrawManager& painter) {
+    return eng::make<MakeUpView>(faces, painter);
+}
 
-void MakeUpView::registerView(MivoViewFactory& factory, SavedFaces& faces, StationRewards& rewards) {
-    factory.setBuilder("MakeUpView", [&faces, &rewards] {
-        MakeUpView* view = MakeUpView::create(faces);
+void MakeUpView::registerView(MivoViewFactory& factory, SavedFaces& faces, MivoDrawManager& painter,
+                              StationRewards& rewards) {
+    factory.setBuilder("MakeUpView", [&faces, &painter, &rewards] {
+        MakeUpView* view = MakeUpView::create(faces, painter);
         if (view) view->setRewards(&rewards);
         return static_cast<MivoBaseView*>(view);
     });
@@ -54,7 +57,7 @@ void MakeUpView::onRun() {
         addChild(girl);
     }
     addTouFa();
-    if (MakeUpToolView* bar = MakeUpToolView::create()) {
+    if (MakeUpToolView* bar = MakeUpToolView::create(painter_)) {
         toolView = bar;
         addChild(bar);
     }
@@ -124,7 +127,7 @@ void MakeUpView::addEye() {
 void MakeUpView::restoreBareFeature(const MakeUpFeature& feature) {
     if ((MivoData::getInstance()->*feature.get)() >= 1) return;  // the colour is painted on with the tool
     if (auto* sprite = dynamic_cast<eng::Sprite*>(getFacePart(feature.faceSprite))) sprite->setTexture(feature.barePicture);
-    MivoDrawManager::getInstance()->onClearDrawImage(feature.barePicture);
+    painter_.onClearDrawImage(feature.barePicture);
 }
 
 void MakeUpView::applyFeature(const MakeUpFeature& feature) {

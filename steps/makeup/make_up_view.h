@@ -15,18 +15,21 @@
 
 class MakeUpListView;
 class MakeUpToolView;
+class MivoDrawManager;
 class MivoViewFactory;
 class StationRewards;
 
 class MakeUpView : public SaveFaceView {
 public:
     /// A new salon with its face, hair, tool bar and (hidden) list; null when it cannot be built.
-    static MakeUpView* create(SavedFaces& faces);
-    explicit MakeUpView(SavedFaces& faces) : SaveFaceView(faces) {}
+    static MakeUpView* create(SavedFaces& faces, MivoDrawManager& painter);
+    /// A salon wearing the game's saved faces and painting with its painter.
+    MakeUpView(SavedFaces& faces, MivoDrawManager& painter) : SaveFaceView(faces), painter_(painter) {}
     /// The salon on stage, or null.
     static MakeUpView* getInstance() { return MakeUpViewInstance.get(); }
     /// Registers the salon with the scene switcher's view builders.
-    static void registerView(MivoViewFactory& factory, SavedFaces& faces, StationRewards& rewards);
+    static void registerView(MivoViewFactory& factory, SavedFaces& faces, MivoDrawManager& painter,
+                             StationRewards& rewards);
     /// What four features made up earn (not owned; none: nothing).
     void setRewards(StationRewards* rewards) { rewards_ = rewards; }
 
@@ -90,6 +93,7 @@ private:
     eng::NodeRef<MakeUpToolView> toolView;  // child
     eng::NodeRef<MakeUpListView> listView;  // child
     int currentList = -1;
+    MivoDrawManager& painter_;
     uint32_t madeUp = 0;  // one bit per MAKE_UP_LIST value made up this visit
     StationRewards* rewards_ = nullptr;
 };

@@ -39,11 +39,11 @@ void setAllChildrenOpacity(eng::Node* group, const std::string& onlyName, uint8_
 }
 }  // namespace
 
-MaskView* MaskView::create() { return eng::make<MaskView>(); }
+MaskView* MaskView::create(MivoDrawManager& painter) { return eng::make<MaskView>(painter); }
 
-void MaskView::registerView(MivoViewFactory& factory, StationRewards& rewards) {
-    factory.setBuilder("MaskView", [&rewards] {
-        MaskView* view = MaskView::create();
+void MaskView::registerView(MivoViewFactory& factory, MivoDrawManager& painter, StationRewards& rewards) {
+    factory.setBuilder("MaskView", [&painter, &rewards] {
+        MaskView* view = MaskView::create(painter);
         if (view) view->setRewards(&rewards);
         return static_cast<MivoBaseView*>(view);
     });
@@ -58,7 +58,7 @@ void MaskView::onRun() {
         setUINode(face);
         addChild(face);
     }
-    toolView_ = MaskToolView::create();
+    toolView_ = MaskToolView::create(painter_);
     if (toolView_.get()) addChild(toolView_.get());
     onInitSound();
     onInit();
@@ -166,10 +166,12 @@ void MaskView::onTouchEnded(eng::Touch*, eng::Event*) {
 void MaskView::peelMask() {
     auto* canvas = dynamic_cast<eng::Sprite*>(getFacePart("ximiannai"));
     if (!canvas) return;
-    auto bareFace = eng::CallFunc::create([face = eng::NodeRef<eng::Sprite>(canvas), self = eng::NodeRef<MaskView>(this)] {
+    // The painter is the game's: it outlives the view and this action.
+    auto bareFace = eng::CallFunc::create([face = eng::NodeRef<eng::Sprite>(canvas), painter = &painter_,
+                                           self = eng::NodeRef<MaskView>(this)] {
         if (!face) return;
         face->setTexture(spa::kFaceCanvas);
-        MivoDrawManager::getInstance()->onClearDrawImage(spa::kFaceCanvas);
+        painter->onClearDrawImage(spa::kFaceCanvas);
         face->setOpacity(kPresent);
         if (!self) return;
         self->setMaskOn(false);

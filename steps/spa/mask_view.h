@@ -12,13 +12,16 @@
 #include "engine/core/math.h"
 
 class MaskToolView;
+class MivoDrawManager;
 class MivoViewFactory;
 class StationRewards;
 
 class MaskView : public MivoBaseView {
 public:
     /// A new spa view with its face, hair and tool bar; null when it cannot be built.
-    static MaskView* create();
+    static MaskView* create(MivoDrawManager& painter);
+    /// A spa painting with the game's painter.
+    explicit MaskView(MivoDrawManager& painter) : painter_(painter) {}
 
     /// Loads the room, the girl and the tool bar and puts the face into its start state.
     void onRun() override;
@@ -65,7 +68,7 @@ public:
 
     /// Registers the spa view with the scene switcher's view builders; a clean face earns the
     /// spa station's reward.
-    static void registerView(MivoViewFactory& factory, StationRewards& rewards);
+    static void registerView(MivoViewFactory& factory, MivoDrawManager& painter, StationRewards& rewards);
     /// What the clean face earns (not owned; none: nothing).
     void setRewards(StationRewards* rewards) { rewards_ = rewards; }
 
@@ -85,4 +88,5 @@ private:
     eng::NodeRef<MaskToolView> toolView_;  // child
     eng::NodeRef<eng::Node> closedEyes_; // "biyan", below the girl
     eng::NodeRef<eng::Node> openEyes_; // "yan", optional
+    MivoDrawManager& painter_;
 };

@@ -154,8 +154,9 @@ test('a phone plays from the title to the spa, foams the face as the native game
   assert.equal(out, '', out);
   await keepPicture(page, 'native-before', `${session.base}native-before.png`);
   await keepPicture(page, 'native-after', `${session.base}native-after.png`);
-  // On the face (the rest of the spa has its own idle animations).
-  const change = await compareChanges(page, ['native-before', 'native-after'], ['before', 'after'], face);
+  // On the cheek (the eyes blink, and the rest of the spa has idle animations of its own).
+  const cheek = [face[0] + 0.1 * face[2], face[1] + 0.16 * face[3], 0.42 * face[2], 0.2 * face[3]];
+  const change = await compareChanges(page, ['native-before', 'native-after'], ['before', 'after'], cheek);
   if (process.env.WEB_SHOTS_DIR) {
     for (const name of ['before', 'after', 'native-before', 'native-after']) {
       const png = await page.evaluate(async (name) => {
@@ -165,7 +166,8 @@ test('a phone plays from the title to the spa, foams the face as the native game
       if (png) writeFileSync(join(SHOTS, `kept-${name}.png`), Buffer.from(png, 'base64'));
     }
   }
-  assert.ok(change.first > 5000, `the native foam changes ${change.first} pixels of the face`);
+  console.log(`cheek: native changed ${change.first}, the canvas ${change.second}, both ${change.both} pixels`);
+  assert.ok(change.first > 5000, `the native foam changes ${change.first} pixels of the cheek`);
   assert.ok(change.both / change.first > 0.7, `the canvas changed at ${change.both} of the ${change.first} pixels the native foam changed`);
   assert.ok(change.both / change.second > 0.7, `the native foam changed ${change.both} of the ${change.second} pixels the canvas changed`);
 

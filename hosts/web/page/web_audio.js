@@ -123,6 +123,9 @@ export class WebAudio {
     if (!entry.loop && !entry.stopped) this.onEffectEnded(id);
   }
 
+  /** Whether the effect still sounds (skipped and ended ones do not). */
+  isEffectPlaying(id) { return this.effects.has(id); }
+
   stopEffect(id) {
     const entry = this.effects.get(id);
     if (!entry) return;
