@@ -221,7 +221,7 @@ test('a phone plays from the title to the spa with music, foams the face as the 
   await page.close();
 });
 
-test('Escape and the back gesture are the back key: the host sheet, then the exit question, no plays on; a hidden tab stops the game', async () => {
+test('Escape and the back gesture are the back key: the host sheet, then the exit question: no plays on, yes stops the game until a tap; a hidden tab stops it too', async () => {
   const page = await phonePage(session.browser);
   await page.goto(session.base);
   await waitForGame(page);
@@ -242,6 +242,19 @@ test('Escape and the back gesture are the back key: the host sheet, then the exi
   const box = await (await page.$('#host .exit .no')).boundingBox();
   await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
   await page.waitForSelector('#host .exit', { hidden: true, timeout: 5000 });
+  // Yes cannot close a browser's tab: the game stops under a cover until a tap.
+  const tapElement = async (selector) => {
+    const at = await (await page.waitForSelector(selector, { visible: true, timeout: 10000 })).boundingBox();
+    await page.touchscreen.tap(at.x + at.width / 2, at.y + at.height / 2);
+  };
+  await page.keyboard.press('Escape');
+  await tapElement('#host .exit .yes');
+  await page.waitForSelector('#host .stopped', { visible: true, timeout: 5000 });
+  const stoppedAt = (await stateOf(page)).frame;
+  await sleep(500);
+  assert.equal((await stateOf(page)).frame, stoppedAt, 'frames ran after the player quit');
+  await tapElement('#host .stopped');
+  await waitForState(page, (s) => s.frame > stoppedAt + 10, 'the game to play again');
 
   // A hidden tab is the app in the background: not one frame runs until it shows again.
   const setHidden = (hidden) => page.evaluate((hidden) => {
