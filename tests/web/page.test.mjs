@@ -271,6 +271,30 @@ test('Escape and the back gesture are the back key: the host sheet, then the exi
   await page.close();
 });
 
+test('a scene switch waits under its loading cover, with a progress bar, until the scene\'s files are in', async () => {
+  const page = await phonePage(await session.browser.createIncognitoBrowserContext());
+  await page.setRequestInterception(true);
+  // The map's own files (its scene files and pictures) come slowly.
+  page.on('request', (r) => {
+    if (/\/assets\/ditu[/_.]/.test(r.url())) setTimeout(() => r.continue(), 3000);
+    else r.continue();
+  });
+  await page.goto(session.base);
+  await waitForGame(page);
+  await waitForState(page, (s) => s.scene === 2 && findNode(s, 'start')?.scale[0] >= 1, 'the title with its start button');
+  await tapWorld(page, await nodeCentre(page, 'start'));
+  await sleep(1500);
+  const waiting = await stateOf(page);
+  assert.equal(waiting.scene, 3);
+  assert.equal(findNode(waiting, 'MapView'), null, 'the map was built before its files came');
+  assert.equal(await page.$eval('#loading', (e) => e.classList.contains('done')), false, 'no progress bar over the cover');
+  await page.screenshot({ path: join(SHOTS, 'page-scene-wait.png') });
+  await waitForState(page, (s) => visible(findNode(s, 'step/step')), 'the map, once its files came');
+  await page.waitForSelector('#loading.done', { timeout: 5000 });
+  assert.deepEqual(page.lines.filter((l) => /ditu.*not found|not found.*ditu/.test(l)), []);
+  await page.browserContext().close();
+});
+
 for (const [what, spoil] of [
   ['missing', null],
   ['damaged', Buffer.from('PK\u0003\u0004 this is not a scene file at all \u0000\u00ff\u00fe')],
