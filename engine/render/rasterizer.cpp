@@ -256,6 +256,7 @@ bool makeTextureView(const Texture2D* texture, TextureView& view) {
     view.maxV = float(image.height) - 0.5f;
     const auto& rows = texture->getRowAlpha();
     view.rows = rows.size() == size_t(image.height) ? rows.data() : nullptr;
+    view.groups = view.rows ? texture->getTexelGroups() : TexelGroups{};
     return true;
 }
 
