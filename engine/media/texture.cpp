@@ -32,6 +32,23 @@ RowAlpha summariseRow(const uint8_t* texels, int width) {
     uint8_t bytes[4];
     std::memcpy(bytes, &all, 4);  // byte 3 is alpha whatever the byte order
     row.opaque = bytes[3] == 255;
+    if (row.opaque) {
+        row.solidFirst = 0;
+        row.solidLast = width - 1;
+        return row;
+    }
+    for (int x = row.first; x <= row.last;) {
+        if (texels[size_t(x) * 4 + 3] != 255) {
+            ++x;
+            continue;
+        }
+        const int start = x;
+        while (x <= row.last && texels[size_t(x) * 4 + 3] == 255) ++x;
+        if (x - start > row.solidLast - row.solidFirst + 1) {
+            row.solidFirst = start;
+            row.solidLast = x - 1;
+        }
+    }
     return row;
 }
 

@@ -22,8 +22,9 @@ public:
 
 /// What one row of a picture holds in alpha, so a rasteriser can skip or copy it.
 struct RowAlpha {
-    int32_t first = 0, last = -1;  // the first and last column that is not fully transparent
-    bool opaque = false;           // every texel of the row is fully opaque
+    int32_t first = 0, last = -1;            // the first and last column that is not fully transparent
+    int32_t solidFirst = 0, solidLast = -1;  // the longest run of fully opaque columns
+    bool opaque = false;                     // every texel of the row is fully opaque
 };
 
 /// Per row of a picture, one bit for each group of eight texels (columns 8g to 8g + 7, the last

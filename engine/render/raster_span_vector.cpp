@@ -211,7 +211,9 @@ TL_INLINE void spanBody(const SpanContext& ctx, uint8_t* row, int x0, int from, 
         // Along a row of the texture (v fixed) one texel row serves the span, and its alpha
         // summary and group bits tell which parts can be skipped or copied unread.
         const uint8_t* __restrict texRow = t.pixels;
-        RowKnowledge known{{0, t.width - 1, false}};
+        RowKnowledge known;
+        known.alpha.first = 0;  // without a summary every column may show
+        known.alpha.last = t.width - 1;
         if constexpr (kAlongRow) {
             const int ty = static_cast<int>(std::clamp(v0 + 0.0f, 0.0f, t.maxV));
             texRow = t.pixels + size_t(ty) * size_t(t.width) * 4;
