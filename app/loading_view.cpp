@@ -13,7 +13,7 @@ constexpr float kPreloadDelay = 0.1f;
 
 void LoadingView::onRun() {
     if (eng::Sprite* cover = eng::Sprite::create(kPicture)) {
-        const eng::Size win = eng::Director::getInstance()->getWinSize();
+        const eng::Size win = director().getWinSize();
         cover->setPosition(win.width / 2, win.height / 2);
         cover->setScale(MivoScreenManager::getInstance()->getScreenBigScale());
         addChild(cover);

@@ -12,7 +12,7 @@ constexpr float kLogoSeconds = 0.5f;
 
 void LogoView::onRun() {
     if (eng::Sprite* logo = eng::Sprite::create("logo.png")) {
-        const eng::Size win = eng::Director::getInstance()->getWinSize();
+        const eng::Size win = director().getWinSize();
         logo->setScale(MivoScreenManager::getInstance()->getScreenBigScale());
         logo->setPosition(win.width / 2, win.height / 2);
         addChild(logo);

@@ -11,7 +11,7 @@ void MivoBgLayer::onEnter() {
         auto* listener = eng::EventListenerKeyboard::create();
         if (listener) {
             listener->onKeyReleased = [this](eng::KeyCode key, eng::Event* event) { onKeyReleased(key, event); };
-            eng::Director::getInstance()->getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, this);
+            director().getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, this);
             keyWired_ = true;
         }
     }

@@ -93,7 +93,7 @@ void MivoButtonLayer::onEnter() {
             listener->onTouchBegan = [this](eng::Touch*, eng::Event*) { return setOff_ && setOff_->isVisible(); };
             listener->onTouchEnded = [this](eng::Touch*, eng::Event*) { onSetOff(nullptr); };
             listener->onTouchCancelled = [this](eng::Touch*, eng::Event*) { onSetOff(nullptr); };
-            eng::Director::getInstance()->getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, this);
+            director().getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, this);
             touchWired_ = true;
         }
     }

@@ -60,7 +60,7 @@ void CollectionView::addSparkles() {
     if (open <= 2) {
         for (const auto& card : openCards_) picked.push_back(card.get());
     } else {
-        eng::Random& random = eng::Director::getInstance()->getRandom();
+        eng::Random& random = director().getRandom();
         for (int i = 0; i < 2; ++i) picked.push_back(openCards_[size_t(random.next() % open)].get());  // may coincide
     }
     for (eng::Node* card : picked) {
@@ -123,7 +123,7 @@ void CollectionView::enlargeCard(eng::Node* card) {
     auto* picture = dynamic_cast<eng::Sprite*>(card);
     if (!picture) return;
     if (eng::Sprite* backdrop = eng::Sprite::create("common/hui.png")) {
-        const eng::Size win = eng::Director::getInstance()->getWinSize();
+        const eng::Size win = director().getWinSize();
         const eng::Size size = backdrop->getContentSize();
         backdrop->setName("huiceng");
         backdrop->setPosition(kBackdropAt);

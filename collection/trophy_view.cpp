@@ -78,7 +78,7 @@ void TrophyView::placeTrophies() {
             continue;
         }
         if (stored.type == 1) {
-            const eng::Size win = eng::Director::getInstance()->getWinSize();
+            const eng::Size win = director().getWinSize();
             MivoEffectLayer::getInstance()->addMoveHead(child, eng::Vec2{win.width / 2, win.height / 2});
         }
         trophies->changeTrophyPosition(stored.type, int(child->getPositionX()), int(child->getPositionY()));

@@ -17,7 +17,7 @@ constexpr float kJumpHeight = 10;
 }  // namespace
 
 void DiShuView::onRun() {
-    IsZhaDan = eng::Director::getInstance()->getRandom().next() % 4 < 1;
+    IsZhaDan = director().getRandom().next() % 4 < 1;
     eng::Sprite* sprite = eng::Sprite::create(IsZhaDan ? "minigame/dishu/zhadan.png" : "minigame/dishu/dishu1.png");
     if (!sprite) return;
     sprite->setName("dishu");

@@ -29,7 +29,7 @@ void PingZiView::onRun() { showPicture("minigame/rongpingzi/pingzi" + std::to_st
 
 void QiaoView::onRun() {
     RongPingZiData* data = RongPingZiData::getInstance();
-    const int shape = eng::Director::getInstance()->getRandom().next() % kPlankShapes + 1;
+    const int shape = director().getRandom().next() % kPlankShapes + 1;
     showPicture("minigame/rongpingzi/tiaoban" + std::to_string(shape) + "_" + std::to_string(data->getUiStyle()) + ".png");
     data->addQiao(this);
 }

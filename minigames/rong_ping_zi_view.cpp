@@ -132,9 +132,13 @@ void RongPingZiView::onPause() {
     if (MiniGamePauseView* dialog = MiniGamePauseView::create(std::move(spec), this)) addChild(dialog, kDialogZ);
 }
 
+void RongPingZiView::showHowToPlay() {
+    if (MiniGameHowToView* card = MiniGameHowToView::create("minigame/rongpingzi/howto.csb", {})) addChild(card, kDialogZ);
+}
+
 bool RongPingZiView::onTouchBegan(eng::Touch* touch, eng::Event*) {
     pressPoint_ = touch->getLocation();
-    pressTime_ = eng::Director::getInstance()->getTotalTime();
+    pressTime_ = director().getTotalTime();
     return true;
 }
 
@@ -143,7 +147,7 @@ void RongPingZiView::onTouchEnded(eng::Touch* touch, eng::Event*) {
     PingZiView* bottle = bottle_.get();
     const eng::BodyId body = world_ && bottle ? world_->findBody(bottle) : 0;
     if (!body) return;
-    const double held = eng::Director::getInstance()->getTotalTime() - pressTime_;
+    const double held = director().getTotalTime() - pressTime_;
     const float height = winSize().height;
     const float base = held >= kQuickPress ? height : 2 * height;
     const float dx = touch->getLocation().x - pressPoint_.x;

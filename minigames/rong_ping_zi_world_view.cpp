@@ -20,7 +20,7 @@ RongPingZiData& data() { return *RongPingZiData::getInstance(); }
 RongPingZiWorldView::~RongPingZiWorldView() = default;
 
 void RongPingZiWorldView::addWorld() {
-    const eng::Size win = eng::Director::getInstance()->getWinSize();
+    const eng::Size win = director().getWinSize();
     world_ = std::make_unique<eng::PhysicsWorld>(eng::Vec2{0, -kGravity * win.height / 1024 * eng::kPixelsPerMetre});
     // Far beyond the screen a body can only be lost: it is destroyed rather than stepped for ever.
     world_->setBounds(eng::Rect(-win.width, -win.height, 3 * win.width, 4 * win.height));
@@ -75,7 +75,7 @@ void RongPingZiWorldView::checkFall() {
 void RongPingZiWorldView::update(float dt) {
     if (!world_ || data().getIsEnd() || data().getIsPause()) return;
     world_->step(dt, kIterations, kIterations);
-    const eng::Size win = eng::Director::getInstance()->getWinSize();
+    const eng::Size win = director().getWinSize();
     for (eng::BodyId body : world_->getBodies()) {
         eng::Node* node = world_->getNode(body);
         if (!node) continue;

@@ -35,7 +35,7 @@ void ShuiGuoView::onRun() {
     addChild(sprite);
     setScale(MivoScreenManager::getInstance()->getScreenSmallScale());
 
-    const eng::Size win = eng::Director::getInstance()->getWinSize();
+    const eng::Size win = director().getWinSize();
     const float w = size.width * getScaleX(), h = size.height * getScaleY();
     // An item wider than the window still gets a place (the spread is at least one point).
     const int spread = std::max(1, int(win.width - w));

@@ -131,7 +131,7 @@ void IoveView::addGreyOverlay() {
     if (!grey) return;
     // Placed and stretched in the holder's own space, so it covers the window whatever the
     // story file is scaled and moved by.
-    const eng::Size win = eng::Director::getInstance()->getWinSize();
+    const eng::Size win = director().getWinSize();
     const eng::Size size = grey->getContentSize();
     const MivoScreenManager& screen = *MivoScreenManager::getInstance();
     const float sx = screen.getScreenNodeScaleX(holder), sy = screen.getScreenNodeScaleY(holder);

@@ -1,8 +1,23 @@
 #include "state/mivo_data.h"
 
+#include "engine/platform/log.h"
+#include "engine/platform/store.h"
+
+namespace {
+constexpr const char* kCoinKey = "coin";
+constexpr const char* kRewardVideoStepKey = "rewardVideoStepNum";
+}  // namespace
+
 MivoData* MivoData::getInstance() { return instance(); }
 
-void MivoData::releaseSaveFaces() {
-    setSaveFace(nullptr);
-    setSaveFace2(nullptr);
+void MivoData::load(const eng::KeyValueStore& store) {
+    const int coins = store.getIntegerForKey(kCoinKey, 0);
+    if (coins < 0) ENG_LOG_ERROR("state", "the saved coin count %d is negative; starting with 0 coins", coins);
+    setCoinNum(coins < 0 ? 0 : coins);
+    setRewardVideoStepNum(store.getIntegerForKey(kRewardVideoStepKey, 0));
+}
+
+void MivoData::save(eng::KeyValueStore& store) const {
+    store.setIntegerForKey(kCoinKey, getCoinNum());
+    store.setIntegerForKey(kRewardVideoStepKey, getRewardVideoStepNum());
 }

@@ -1,13 +1,16 @@
-// The in-memory record of the player's game: coins, the makeup and dress-up choices that carry
-// from one step to the next, the stored face pictures and the flags that tie the advertising
-// bridge to the unlock flow. Only the coins and the video-step counter are saved (see
-// MivoLocalManager); everything else starts from the defaults below at every launch.
+// The in-memory record of the player's game, plain values: coins, the makeup and dress-up
+// choices that carry from one step to the next and the flags that tie the advertising bridge to
+// the unlock flow. Only the coins and the video-step counter are saved (load/save, which
+// MivoLocalManager calls); everything else starts from the defaults below at every launch.
+// (The captured faces live with the portrait composer, the item waiting for a video with the
+// lock manager.)
 #pragma once
 
 #include "engine/core/current_instance.h"
-#include "engine/core/node.h"
-#include "engine/core/ref.h"
-#include "engine/render/render_texture.h"
+
+namespace eng {
+class KeyValueStore;
+}
 
 // A plain field with a virtual getter and setter that only read and store it.
 #define MIVO_DATA_FIELD(Type, Name, initial)            \
@@ -17,16 +20,6 @@ public:                                                 \
                                                         \
 private:                                                \
     Type Name##_ = initial;
-
-// A node field: Holder is eng::RefPtr (the record keeps the node alive) or eng::NodeRef (it names
-// the node without owning it, and reads null once the node is gone).
-#define MIVO_DATA_NODE_FIELD(Holder, Type, Name)                    \
-public:                                                             \
-    virtual Type* get##Name() const { return Name##_.get(); }       \
-    virtual void set##Name(Type* value) { Name##_ = value; }        \
-                                                                    \
-private:                                                            \
-    Holder<Type> Name##_;
 
 class MivoData : public eng::CurrentInstance<MivoData> {
 public:
@@ -49,9 +42,6 @@ public:
     MIVO_DATA_FIELD(int, SaiHong, 1)
     MIVO_DATA_FIELD(int, KouHong, 2)
     MIVO_DATA_FIELD(int, YanJing, 12)
-    // The two stored pictures of the made-up face (the record holds a reference on each).
-    MIVO_DATA_NODE_FIELD(eng::RefPtr, eng::RenderTexture, SaveFace)
-    MIVO_DATA_NODE_FIELD(eng::RefPtr, eng::RenderTexture, SaveFace2)
     // Dress-up choices (item numbers of the wardrobe lists).
     MIVO_DATA_FIELD(int, TouFa, 1)
     MIVO_DATA_FIELD(int, XiangLian, 0)
@@ -67,19 +57,18 @@ public:
     MIVO_DATA_FIELD(bool, BannerVisible, false)
     // A counter carried through the saved state ("rewardVideoStepNum"); nothing changes it.
     MIVO_DATA_FIELD(int, RewardVideoStepNum, 0)
-    // The locked icon or node waiting for a rewarded video to close (not owned: a scene switch
-    // may free it while the video plays).
-    MIVO_DATA_NODE_FIELD(eng::NodeRef, eng::Node, OpenLock)
     // Whether the host has a rewarded video ready.
     MIVO_DATA_FIELD(bool, RewardVideoSuccess, false)
 
 public:
-    /// Drops the record's references on both face pictures.
-    void releaseSaveFaces();
+    /// Reads the saved fields ("coin", "rewardVideoStepNum"); a missing key keeps its default,
+    /// and a negative coin count (a damaged or edited file) reads as 0, with a log line.
+    void load(const eng::KeyValueStore& store);
+    /// Writes the saved fields.
+    void save(eng::KeyValueStore& store) const;
 
     virtual ~MivoData() = default;
 
 };
 
 #undef MIVO_DATA_FIELD
-#undef MIVO_DATA_NODE_FIELD

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/core/director.h"
-#include "engine/platform/log.h"
 #include "state/collection_manager.h"
 #include "state/map_manager.h"
 #include "state/mivo_data.h"
@@ -18,22 +17,12 @@ eng::KeyValueStore& store() { return eng::Director::getInstance()->getStore(); }
 std::string key(const char* prefix, int id, const char* suffix) {
     return prefix + std::to_string(id) + suffix;
 }
-
-// The stored coins; a negative count (a damaged or edited file) reads as none.
-int readCoins() {
-    const int coins = store().getIntegerForKey("coin", 0);
-    if (coins >= 0) return coins;
-    ENG_LOG_ERROR("state", "the saved coin count %d is negative; starting with 0 coins", coins);
-    return 0;
-}
 }  // namespace
 
 MivoLocalManager* MivoLocalManager::getInstance() { return instance(); }
 
 void MivoLocalManager::onReadLocal() {
-    MivoData* data = MivoData::getInstance();
-    data->setCoinNum(readCoins());
-    data->setRewardVideoStepNum(store().getIntegerForKey("rewardVideoStepNum", 0));
+    MivoData::getInstance()->load(store());
 
     for (MAP_TYPE& map : MapManager::getInstance()->getMaps()) {
         map.open = map.id == 1 || store().getBoolForKey(key("map", map.id, "_open"), false);
@@ -54,9 +43,7 @@ void MivoLocalManager::onReadLocal() {
 void MivoLocalManager::onWriteLocal() {
     // All keys in one write: a crash leaves this save or the previous one, never a mix.
     eng::KeyValueStore::Batch oneWrite(store());
-    MivoData* data = MivoData::getInstance();
-    store().setIntegerForKey("coin", data->getCoinNum());
-    store().setIntegerForKey("rewardVideoStepNum", data->getRewardVideoStepNum());
+    MivoData::getInstance()->save(store());
 
     for (const MAP_TYPE& map : MapManager::getInstance()->getMaps()) {
         store().setBoolForKey(key("map", map.id, "_open"), map.open);

@@ -106,7 +106,7 @@ void MivoLockManager::onClickLock(eng::Node* item) {
         } else {
             ENG_LOG_DEBUG("lock", "no video-loading dialog hook installed; asking the host for the video");
         }
-        MivoData::getInstance()->setOpenLock(item);
+        setOpenLock(item);
         if (hooks_.showVideo) hooks_.showVideo();
         return;
     }
@@ -136,8 +136,7 @@ void MivoLockManager::completeUnlock(eng::Node* item) {
     unlockItem(item);
     celebrateUnlock(item);
     // Within the 0.2 s before a video's unlock another item may already wait for the next video.
-    MivoData* data = MivoData::getInstance();
-    if (data->getOpenLock() == item) data->setOpenLock(nullptr);
+    if (getOpenLock() == item) setOpenLock(nullptr);
     MivoLocalManager::getInstance()->onWriteLocal();
 }
 
@@ -147,7 +146,7 @@ void MivoLockManager::onUnlockByCoins(eng::Node* item) {
 
 void MivoLockManager::onRewardVideoClose() {
     if (hooks_.closeVideoDialog) hooks_.closeVideoDialog();
-    eng::Node* item = MivoData::getInstance()->getOpenLock();
+    eng::Node* item = getOpenLock();
     if (!item) return;
     // The action runs on the item and ends with it; the handle keeps the callback honest.
     item->runAction(eng::Sequence::create({

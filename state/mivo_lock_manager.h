@@ -93,6 +93,10 @@ public:
     void addLiveBadge(eng::Node* badge);
     /// Forgets a badge that leaves the stage.
     void removeLiveBadge(eng::Node* badge);
+    /// The locked icon or node waiting for a rewarded video to close, or null (a scene switch
+    /// may free it while the video plays: the handle then reads null).
+    eng::Node* getOpenLock() const { return openLock_.get(); }
+    void setOpenLock(eng::Node* item) { openLock_ = item; }
 
     virtual ~MivoLockManager() = default;
 
@@ -112,4 +116,5 @@ private:
     std::vector<LOCK_TYPE> locks_;
     MivoLockHooks hooks_;
     std::vector<eng::NodeRef<eng::Node>> badges_;
+    eng::NodeRef<eng::Node> openLock_;
 };

@@ -36,7 +36,7 @@ void offerCoinPurchase(eng::Node* item) {
     // The item may be gone (a scene switch) by the time the payment is confirmed.
     buy->setCompletion([ref = eng::NodeRef<eng::Node>(item)] {
         if (eng::Node* live = ref.get()) MivoLockManager::getInstance()->onUnlockByCoins(live);
-        else MivoData::getInstance()->setOpenLock(nullptr);
+        else MivoLockManager::getInstance()->setOpenLock(nullptr);
     });
     buy->addCoinNum(kUnlockPrice);
     showDialog(buy);

@@ -56,11 +56,11 @@ void MivoModalView::onEnter() {
     if (listener_) return;
     listener_ = eng::RefPtr<eng::EventListenerTouchOneByOne>(eng::makeTouchForwarder(this));
     if (!listener_) return;
-    eng::Director::getInstance()->getEventDispatcher().addEventListenerWithSceneGraphPriority(listener_.get(), this);
+    director().getEventDispatcher().addEventListenerWithSceneGraphPriority(listener_.get(), this);
 }
 
 void MivoModalView::onExit() {
-    if (listener_) eng::Director::getInstance()->getEventDispatcher().removeEventListener(listener_.get());
+    if (listener_) director().getEventDispatcher().removeEventListener(listener_.get());
     listener_ = {};
     eng::Node::onExit();
 }

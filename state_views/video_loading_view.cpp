@@ -15,7 +15,7 @@ void VideoLoadingView::onRun() {
     addGrayLayer();
     eng::Sprite* spinner = eng::Sprite::create("ministore/video_loading.png");
     if (!spinner) return;
-    const eng::Size win = eng::Director::getInstance()->getWinSize();
+    const eng::Size win = director().getWinSize();
     spinner->setPosition(win.width / 2, win.height / 2);
     spinner->setScale(MivoScreenManager::getInstance()->getScreenBigScale680_1024());
     addChild(spinner);

@@ -47,7 +47,7 @@ bool MivoBaseView::getIsClickNodeRect(eng::Node* node, eng::Vec2 touchPoint, flo
 void MivoBaseView::addGrayLayer() {
     eng::Sprite* grey = eng::Sprite::create("common/hui.png");
     if (!grey) return;
-    const eng::Size win = eng::Director::getInstance()->getWinSize();
+    const eng::Size win = director().getWinSize();
     const eng::Size size = grey->getContentSize();
     grey->setPosition(win.width / 2, win.height / 2);
     if (size.width > 0 && size.height > 0) grey->setScale(win.width / size.width, win.height / size.height);
@@ -75,7 +75,7 @@ void MivoBaseView::addTouchListener() {
     auto* listener = eng::makeTouchForwarder(this);
     if (!listener) return;
     // The dispatcher keeps the listener until the view is destroyed.
-    eng::Director::getInstance()->getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, this);
+    director().getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, this);
     touchWired_ = true;
 }
 

@@ -186,7 +186,7 @@ void MivoListView::onEnter() {
             listListener->onTouchEnded = [this](eng::Touch* t, eng::Event* e) { onListTouchEnded(t, e); };
             listListener->onTouchCancelled = [this](eng::Touch* t, eng::Event* e) { onListTouchCancelled(t, e); };
             // In drawing order like every view: whatever covers the list hears the touch first.
-            eng::Director::getInstance()->getEventDispatcher().addEventListenerWithSceneGraphPriority(listListener, this);
+            director().getEventDispatcher().addEventListenerWithSceneGraphPriority(listListener, this);
         }
     }
     if (UINode) homePosition = UINode->getPosition();
@@ -201,7 +201,7 @@ void MivoListView::onExit() {
 
 void MivoListView::removeListener() {
     if (!listListener) return;
-    eng::Director::getInstance()->getEventDispatcher().removeEventListener(listListener);
+    director().getEventDispatcher().removeEventListener(listListener);
     listListener = nullptr;
 }
 

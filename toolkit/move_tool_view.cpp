@@ -57,7 +57,7 @@ void MoveToolView::onTouchEnded(eng::Touch* touch, eng::Event* event) {
     ToolView::onTouchEnded(touch, event);
     if (!getClickNode()) return;  // the touch was a drag
     const float dx = touch->getLocation().x - touchStart.x;
-    const float threshold = eng::Director::getInstance()->getWinSize().width / kSwipeDivisor;
+    const float threshold = director().getWinSize().width / kSwipeDivisor;
     if (currentPage > 1 && dx > 0 && dx > threshold) {
         --currentPage;
     } else if (currentPage < maxPage && dx < 0 && -dx > threshold) {
@@ -96,7 +96,7 @@ void MoveToolView::rebuildDots() {
         addChild(pageDots.get());
     }
     pageDots->removeAllChildren();
-    const float winWidth = eng::Director::getInstance()->getWinSize().width;
+    const float winWidth = director().getWinSize().width;
     const float scale = MivoScreenScale::getScreenSmallScale();
     for (int i = 1; i <= maxPage; ++i) {
         eng::Sprite* dot = eng::Sprite::create(i == currentPage ? kCurrentDot : kOtherDot);

@@ -32,6 +32,7 @@
 #include "state/mivo_local_manager.h"
 #include "state/mivo_lock_manager.h"
 #include "state/trophy_manager.h"
+#include "steps/portrait/saved_faces.h"
 #include "toolkit/mivo_effect_layer.h"
 #include "toolkit/mivo_effect_manager.h"
 
@@ -53,8 +54,15 @@ public:
     TessalunaApp* launch();
     /// The application object of the last native init, or null before it.
     TessalunaApp* app() const { return app_.get(); }
+    /// The painter of the spa and the salon.
+    MivoDrawManager& painter() { return painter_; }
+    /// The made-up face captured when the salon was last left.
+    SavedFaces& savedFaces() { return faces_; }
+    const SavedFaces& savedFaces() const { return faces_; }
     /// The engine the game was built on.
     eng::Engine& engine() const { return *engine_; }
+    /// The scene switcher.
+    MivoScreenManager& screens() { return screens_; }
 
 private:
     eng::Engine* engine_;
@@ -75,6 +83,8 @@ private:
     // The toolkit and the app.
     MivoEffectManager effects_;
     MivoScreenManager screens_;
+    // The made-up face the salon left, worn by the later screens' figures.
+    SavedFaces faces_;
     // The mini-games' shared record.
     RongPingZiData bottleGame_;
     // The root layers, bottom to top.

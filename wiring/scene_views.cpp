@@ -40,18 +40,18 @@ const struct {
 };
 }  // namespace
 
-void installSceneViews(MivoViewFactory& views) {
+void installSceneViews(MivoViewFactory& views, SavedFaces& faces, MivoDrawManager& painter) {
     for (const auto& entry : kPrefetchFiles) views.setPrefetchFiles(entry.view, entry.files);
     views.setBuilder("LogoView", []() -> MivoBaseView* { return LogoView::create(); });
     HomeView::registerView(views);
     IoveView::registerView(views);
     MapView::registerView(views);
-    MaskView::registerView(views);
-    MakeUpView::registerView(views);
+    MaskView::registerView(views, painter);
+    MakeUpView::registerView(views, faces, painter);
     SaveFaceView::registerFaceCapture(views);
     StepEndView::registerView(views);
-    DressView::registerView(views);
-    ShowView::registerView(views);
+    DressView::registerView(views, faces);
+    ShowView::registerView(views, faces);
     PrintScreenView::registerView(views);
     registerMiniGameViews(views);
     installCollection(views);

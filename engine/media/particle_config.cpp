@@ -1,12 +1,10 @@
 #include "engine/media/particle_config.h"
 
-#include <pugixml.hpp>
-#include <zlib.h>
-
 #include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <iterator>
@@ -14,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/media/picture_codec.h"
+#include "engine/media/xml_tree.h"
 #include "engine/platform/file_utils.h"
 #include "engine/platform/log.h"
 
@@ -82,30 +82,41 @@ bool isAngleKey(std::string_view key) {
 }
 
 /// The number held by a <real>, <integer>, <string>, <true/> or <false/> element.
-std::optional<double> numberOf(const pugi::xml_node& value) {
-    const std::string_view type = value.name();
+std::optional<double> numberOf(const XmlElement& value) {
+    const std::string_view type = value.name;
     if (type == "true") return 1.0;
     if (type == "false") return 0.0;
     if (type != "real" && type != "integer" && type != "string") return std::nullopt;
-    std::string_view text = value.child_value();
+    std::string_view text = value.text;
     while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
     while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    if (text.empty()) return std::nullopt;
     double number = 0;
+#if __cpp_lib_to_chars >= 201611L
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (text.empty() || ec != std::errc() || end != text.data() + text.size() || !std::isfinite(number))
-        return std::nullopt;
+    const bool whole = ec == std::errc() && end == text.data() + text.size();
+#else
+    // A standard library without floating-point from_chars (the web build's): strtod on a
+    // copy, in the "C" locale the program never leaves; hexadecimal is not a plist number.
+    const std::string copy(text);
+    char* end = nullptr;
+    number = std::strtod(copy.c_str(), &end);
+    const bool whole = end == copy.c_str() + copy.size() && copy.find_first_of("xX") == std::string::npos &&
+                       !std::isspace(static_cast<unsigned char>(copy.front()));
+#endif
+    if (!whole || !std::isfinite(number)) return std::nullopt;
     return number;
 }
 
 /// Stores one key's value; false when a listed key holds something that is not a number.
-bool applyKey(ParticleConfig& config, std::string_view key, const pugi::xml_node& value) {
+bool applyKey(ParticleConfig& config, std::string_view key, const XmlElement& value) {
     if (key == "textureFileName") {
-        config.textureFileName = value.child_value();
+        config.textureFileName = value.text;
         return true;
     }
     if (key == "textureImageData") {
-        config.textureImageData = value.child_value();
+        config.textureImageData = value.text;
         return true;
     }
     const bool isInteger = key == "emitterType" || key == "maxParticles" || key == "blendFuncSource" ||
@@ -183,35 +194,13 @@ bool isZlib(const std::vector<uint8_t>& b) {
     return b.size() >= 2 && (b[0] & 0x0F) == 8 && ((b[0] << 8) | b[1]) % 31 == 0;
 }
 
-/// Inflates gzip- or zlib-wrapped data; false when corrupt or larger than maxSize.
-bool inflateBytes(const std::vector<uint8_t>& in, std::vector<uint8_t>& out, size_t maxSize) {
-    z_stream zs{};
-    if (inflateInit2(&zs, 15 + 32) != Z_OK) return false;  // +32: accept either header
-    zs.next_in = const_cast<Bytef*>(in.data());
-    zs.avail_in = uInt(in.size());
-    out.assign(std::max<size_t>(in.size() * 4, 4096), 0);
-    int status = Z_OK;
-    while (status == Z_OK) {
-        if (zs.total_out == out.size()) {
-            if (out.size() >= maxSize) break;
-            out.resize(std::min(out.size() * 2, maxSize));
-        }
-        zs.next_out = out.data() + zs.total_out;
-        zs.avail_out = uInt(out.size() - zs.total_out);
-        status = inflate(&zs, Z_NO_FLUSH);
-    }
-    out.resize(zs.total_out);
-    inflateEnd(&zs);
-    return status == Z_STREAM_END;
-}
-
 /// Decodes textureImageData: base64, then inflated when it carries a gzip or zlib header.
 bool decodeEmbeddedTexture(const std::string& data, Image& out, std::string& why) {
     std::vector<uint8_t> bytes;
     if (!decodeBase64(data, bytes)) return fail(&why, "textureImageData is not valid base64");
     if (isGzip(bytes) || isZlib(bytes)) {
         std::vector<uint8_t> inflated;
-        if (!inflateBytes(bytes, inflated, 64u << 20)) return fail(&why, "textureImageData is not valid gzip/zlib data");
+        if (!codec::inflateWrapped(bytes, inflated, 64u << 20)) return fail(&why, "textureImageData is not valid gzip/zlib data");
         bytes = std::move(inflated);
     }
     Result<Image> image = decodeImage(bytes);
@@ -229,23 +218,21 @@ bool isRegularFile(const std::string& path) {
 
 Result<ParticleConfig> parseParticleConfig(const std::string& xml) {
     auto malformed = [](std::string why) { return Status(StatusCode::Malformed, std::move(why)); };
-    pugi::xml_document doc;
-    pugi::xml_parse_result parsed = doc.load_buffer(xml.data(), xml.size());
-    if (!parsed) {
-        return malformed(std::string("broken XML at byte ") + std::to_string(parsed.offset) + ": " +
-                         parsed.description());
-    }
-    pugi::xml_node dict = doc.child("plist").child("dict");
-    if (!dict) dict = doc.child("dict");
+    Result<XmlElement> doc = parseXml(xml);
+    if (!doc) return doc.status();
+    const XmlElement* plist = doc->child("plist");
+    const XmlElement* dict = plist ? plist->child("dict") : nullptr;
+    if (!dict) dict = doc->child("dict");
     if (!dict) return malformed("no <plist><dict> at the top: not a particle property list");
     ParticleConfig config;
     // A dict is a flat run of <key> elements, each followed by its value element.
-    for (pugi::xml_node key = dict.child("key"); key; key = key.next_sibling("key")) {
-        pugi::xml_node value = key.next_sibling();
-        if (!value || std::string_view(value.name()) == "key") continue;
-        if (!applyKey(config, key.child_value(), value)) {
-            return malformed(std::string("key '") + key.child_value() + "' has a <" + value.name() +
-                             "> value that is not a number");
+    const std::vector<XmlElement>& entries = dict->children;
+    for (size_t i = 0; i + 1 < entries.size(); ++i) {
+        const XmlElement& key = entries[i];
+        const XmlElement& value = entries[i + 1];
+        if (key.name != "key" || value.name == "key") continue;
+        if (!applyKey(config, key.text, value)) {
+            return malformed("key '" + key.text + "' has a <" + value.name + "> value that is not a number");
         }
     }
     return config;

@@ -4,7 +4,7 @@
 
 namespace eng {
 
-PicturePrefetch::PicturePrefetch(unsigned workers) : workerCount_(std::max(1u, workers)) {}
+PicturePrefetch::PicturePrefetch(unsigned workers) : workerCount_(workers) {}
 
 PicturePrefetch::~PicturePrefetch() {
     {
@@ -17,8 +17,12 @@ PicturePrefetch::~PicturePrefetch() {
 }
 
 unsigned PicturePrefetch::defaultWorkers() {
+#ifdef TESSALUNA_NO_THREADS
+    return 0;
+#else
     const unsigned cores = std::thread::hardware_concurrency();
     return std::clamp(cores > 1 ? cores - 1 : 1u, 1u, 3u);
+#endif
 }
 
 void PicturePrefetch::request(const std::vector<std::string>& paths) {

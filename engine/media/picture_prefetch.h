@@ -20,14 +20,16 @@ namespace eng {
 
 class PicturePrefetch {
 public:
-    /// A prefetcher with `workers` threads, started at the first request.
+    /// A prefetcher with `workers` threads, started at the first request; with none, each
+    /// picture is decoded when it is taken.
     explicit PicturePrefetch(unsigned workers = defaultWorkers());
     /// Waits for the picture being decoded, drops the rest and stops the workers.
     ~PicturePrefetch();
     PicturePrefetch(const PicturePrefetch&) = delete;
     PicturePrefetch& operator=(const PicturePrefetch&) = delete;
 
-    /// Three workers, fewer on a machine with fewer cores (at least one).
+    /// Three workers, fewer on a machine with fewer cores (at least one); none in a build
+    /// without threads (the web build).
     static unsigned defaultWorkers();
 
     /// Queues files (paths as the file system takes them) to decode; ones already queued stay.

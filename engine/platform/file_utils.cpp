@@ -9,11 +9,17 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 
+#include "engine/platform/durable_files.h"
 #include "engine/platform/log.h"
 
 namespace eng {
 namespace fs = std::filesystem;
+
+namespace {
+constexpr const char* kTemporarySuffix = ".tmp.";
+}  // namespace
 
 namespace {
 bool isRegularFile(const std::string& path) {
@@ -71,10 +77,8 @@ Status ioError(const std::string& what, const std::string& path) {
     return {StatusCode::IoError, "cannot " + what + " " + path + " (" + std::strerror(errno) + ")"};
 }
 
-/// Writes all bytes to a new file and flushes them to disk.
-Status writeDurably(const std::string& path, const void* data, size_t size) {
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return ioError("create", path);
+/// Writes all bytes to the open file and flushes them to disk; closes it either way.
+Status writeDurably(int fd, const std::string& path, const void* data, size_t size) {
     const char* p = static_cast<const char*>(data);
     size_t left = size;
     while (left > 0) {
@@ -96,11 +100,33 @@ Status writeDurably(const std::string& path, const void* data, size_t size) {
     return ::close(fd) == 0 ? Status::ok() : ioError("close", path);
 }
 
+/// A name no file has yet, beside path: "<path>.tmp.<12 hex digits>".
+std::string freshTemporaryName(const std::string& path) {
+    static std::mt19937_64 random{std::random_device{}()};
+    char suffix[16];
+    std::snprintf(suffix, sizeof suffix, "%012llx", static_cast<unsigned long long>(random() & 0xffffffffffffULL));
+    return path + kTemporarySuffix + suffix;
+}
+
+/// Creates a new file under a fresh name beside path. O_EXCL|O_NOFOLLOW: a file, link, FIFO or
+/// folder planted under any name is never opened, followed or truncated. -1 on failure (errno).
+int createTemporary(const std::string& path, std::string& name) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        name = freshTemporaryName(path);
+        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0644);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
+}
+
 /// Links path under keepAs (replacing what was there); nothing to do when path is absent.
 void keepPrevious(const std::string& path, const std::string& keepAs) {
-    const std::string linkTmp = keepAs + ".tmp";
-    ::unlink(linkTmp.c_str());
-    if (::link(path.c_str(), linkTmp.c_str()) == 0) {
+    std::string linkTmp = freshTemporaryName(keepAs);
+    int linked = -1;
+    for (int attempt = 0; attempt < 100 && (linked = ::link(path.c_str(), linkTmp.c_str())) != 0 && errno == EEXIST;
+         ++attempt)
+        linkTmp = freshTemporaryName(keepAs);
+    if (linked == 0) {
         if (std::rename(linkTmp.c_str(), keepAs.c_str()) != 0) ::unlink(linkTmp.c_str());
     } else if (errno != ENOENT) {
         // No hard links here: move it instead; until the new file is renamed in, only the
@@ -120,8 +146,10 @@ void syncDirectoryOf(const std::string& path) {
 }  // namespace
 
 Status replaceFileAtomically(const std::string& path, const void* data, size_t size, const std::string& keepPreviousAs) {
-    const std::string tmp = path + ".tmp";
-    if (Status written = writeDurably(tmp, data, size); !written) {
+    std::string tmp;
+    const int fd = createTemporary(path, tmp);
+    if (fd < 0) return ioError("create a temporary file beside", path);
+    if (Status written = writeDurably(fd, tmp, data, size); !written) {
         ::unlink(tmp.c_str());
         return written;
     }
@@ -132,7 +160,32 @@ Status replaceFileAtomically(const std::string& path, const void* data, size_t s
         return failed;
     }
     syncDirectoryOf(path);
-    return Status::ok();
+    return keepReplacedFile(path, keepPreviousAs);
+}
+
+int removeStaleTemporaries(const std::string& path) {
+    const fs::path file(path);
+    const fs::path dir = file.has_parent_path() ? file.parent_path() : fs::path(".");
+    const std::string name = file.filename().string();
+    // This file's temporaries and its backup's ("<name>.tmp.*", "<name>.bak.tmp.*"), and the
+    // fixed names earlier versions wrote ("<name>.tmp", "<name>.bak.tmp").
+    auto isOurs = [&](const std::string& entry) {
+        for (const std::string& stem : {name, name + ".bak"}) {
+            if (entry == stem + ".tmp" || entry.rfind(stem + kTemporarySuffix, 0) == 0) return true;
+        }
+        return false;
+    };
+    std::error_code ec;
+    int removed = 0;
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string entry = it->path().filename().string();
+        if (!isOurs(entry)) continue;
+        // unlink removes a link itself, never what it points at; a folder goes only when empty.
+        const bool gone = ::unlink(it->path().c_str()) == 0 || (errno == EISDIR && ::rmdir(it->path().c_str()) == 0);
+        if (gone) ++removed;
+        else ENG_LOG_WARN("files", "cannot remove the stale temporary %s (%s); it is left alone", it->path().c_str(), std::strerror(errno));
+    }
+    return removed;
 }
 
 bool writeFileAtomically(const std::string& path, const void* data, size_t size) {

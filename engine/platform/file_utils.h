@@ -43,8 +43,10 @@ private:
     std::string writablePath_;
 };
 
-/// Writes bytes to a file atomically and durably: temporary file, fsync, rename over the
-/// target, fsync of the directory. False (and the old file untouched) on any failure, logged.
+/// Writes bytes to a file atomically and durably: a temporary file of a fresh name beside it
+/// (created with O_EXCL|O_NOFOLLOW, so nothing planted there is followed or opened), fsync,
+/// rename over the target, fsync of the directory. False (and the old file untouched) on any
+/// failure, logged.
 bool writeFileAtomically(const std::string& path, const void* data, size_t size);
 
 /// The same write without logging, saying why it failed. With keepPreviousAs, the file being
@@ -52,5 +54,9 @@ bool writeFileAtomically(const std::string& path, const void* data, size_t size)
 /// so it survives as a backup. A crash at any moment leaves the old or the new file in place.
 Status replaceFileAtomically(const std::string& path, const void* data, size_t size,
                              const std::string& keepPreviousAs = {});
+/// Removes the temporaries a write of path (or of its ".bak") left when it was cut short, and
+/// whatever lies under their names: files, links (not what they point at), FIFOs, empty
+/// folders. Answers how many went; call it before the first write.
+int removeStaleTemporaries(const std::string& path);
 
 }  // namespace eng

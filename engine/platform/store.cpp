@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <zlib.h>
 
 #include <cerrno>
 #include <charconv>
@@ -12,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/platform/checksum.h"
 #include "engine/platform/file_utils.h"
 #include "engine/platform/log.h"
 #include "engine/platform/status.h"
@@ -25,10 +25,7 @@ constexpr std::string_view kHeaderPrefix = "tessaluna-store ";
 
 using Values = std::map<std::string, KeyValueStore::Value>;
 
-uint32_t checksum(std::string_view bytes) {
-    uLong crc = crc32(0L, Z_NULL, 0);
-    return static_cast<uint32_t>(crc32(crc, reinterpret_cast<const Bytef*>(bytes.data()), static_cast<uInt>(bytes.size())));
-}
+uint32_t checksum(std::string_view bytes) { return crc32Of(bytes); }
 
 std::string serialize(const Values& values) {
     std::string out;
@@ -98,8 +95,8 @@ std::string withUnixLineEnds(std::string_view text) {
 // Checks and reads a whole store file into values, or says why it cannot be used.
 Status parseStore(std::string_view original, Values& values) {
     if (original.empty()) return malformed("empty file");
-    const std::string unix = original.find('\r') == std::string_view::npos ? std::string() : withUnixLineEnds(original);
-    const std::string_view text = unix.empty() ? original : std::string_view(unix);
+    const std::string unixText = original.find('\r') == std::string_view::npos ? std::string() : withUnixLineEnds(original);
+    const std::string_view text = unixText.empty() ? original : std::string_view(unixText);
     if (text.substr(0, text.find('\n')) != kHeader) {
         if (text.substr(0, kHeaderPrefix.size()) == kHeaderPrefix) {
             return Status(StatusCode::Unsupported, "unsupported format version");
@@ -240,6 +237,9 @@ std::string KeyValueStore::getBackupPath() const { return path_.empty() ? std::s
 void KeyValueStore::open(const std::string& path) {
     openInMemory();
     path_ = path;
+    // What a save cut short left behind, or anything planted under those names, goes first.
+    if (const int removed = removeStaleTemporaries(path_); removed > 0)
+        ENG_LOG_INFO(kTag, "removed %d stale temporary file%s beside %s", removed, removed == 1 ? "" : "s", path_.c_str());
     FileRead main = readWholeFile(path_);
     if (isMissing(main)) {
         if (pathExists(getBackupPath())) recoverFromBackup("is missing");

@@ -82,6 +82,8 @@ public:
         game_.launch();
     }
 
+    void setSceneFilesGate(std::function<bool(int scene)> gate) override { game_.screens().setFilesGate(std::move(gate)); }
+
     std::vector<std::pair<std::string, eng::Node*>> roots() const override {
         return {{"bg", MivoBgLayer::getInstance()},
                 {"main", MivoMainLayer::getInstance()},
@@ -117,8 +119,8 @@ public:
     }
 
     const eng::Image* dataPicture(const std::string& field) const override {
-        MivoData* data = MivoData::getInstance();
-        eng::RenderTexture* face = field == "SaveFace" ? data->getSaveFace() : field == "SaveFace2" ? data->getSaveFace2() : nullptr;
+        const SavedFaces& faces = game_.savedFaces();
+        eng::RenderTexture* face = field == "SaveFace" ? faces.getSaveFace() : field == "SaveFace2" ? faces.getSaveFace2() : nullptr;
         return face ? &face->getImage() : nullptr;
     }
 

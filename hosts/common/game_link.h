@@ -3,6 +3,7 @@
 // where a link cannot answer.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -48,6 +49,10 @@ public:
     /// Background work when the app goes to the background / comes back.
     virtual void enterBackground() {}
     virtual void enterForeground() {}
+    /// For a host that fetches a scene's files while its loading cover is up (the page): asked
+    /// whether a scene's files are all at hand, the cover waiting for its yes. Ignored where
+    /// there are no scenes.
+    virtual void setSceneFilesGate(std::function<bool(int scene)> gate) {}
 };
 
 }  // namespace hosts

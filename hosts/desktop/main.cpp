@@ -7,23 +7,20 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 
-#include "engine/audio/lazy_audio.h"
-#include "engine/audio/sdl_mixer_audio.h"
+#include "engine/audio/device_audio.h"
 #include "engine/core/director.h"
 #include "engine/core/engine.h"
 #include "engine/platform/log.h"
 #include "engine/platform/status.h"
 #include "engine/render/software_renderer.h"
-#include "hosts/desktop/demo_link.h"
+#include "hosts/common/demo_link.h"
 #include "hosts/common/game_app_link.h"
 #include "hosts/desktop/host_overlay.h"
 #include "hosts/common/monkey.h"
 #include "hosts/common/options.h"
+#include "hosts/common/program_start.h"
 #include "hosts/common/recording_audio.h"
 #include "hosts/common/script.h"
 #include "hosts/common/script_runner.h"
@@ -35,8 +32,8 @@
 #endif
 
 namespace {
-namespace fs = std::filesystem;
 using hosts::Options;
+using hosts::runsGame;
 
 constexpr int kBadUsage = 2;
 
@@ -52,57 +49,10 @@ std::string defaultDataDir() {
     return dir;
 }
 
-// The folders every asset package of the game has (its search paths): ok when all are there,
-// else NotFound naming the missing ones.
-eng::Status checkPackageParts(const std::string& assets) {
-    std::string missing;
-    for (const char* folder : {"common", "sound", "particle"}) {
-        std::error_code ec;
-        if (!fs::is_directory(fs::path(assets) / folder, ec)) missing += std::string(missing.empty() ? "" : ", ") + folder + "/";
-    }
-    if (missing.empty()) return eng::Status::ok();
-    return eng::Status(eng::StatusCode::NotFound, "asset directory '" + assets +
-                                                      "' is not the game's asset package: it has no " + missing +
-                                                      " (pass the folder the 'assets' build target makes)");
-}
-
-bool runsGame(const Options& o) { return !o.demo && o.showScene.empty(); }
-
-// Sets up the engine's asset root, data directory and store, or says what is wrong.
-eng::Status prepareEngine(const Options& o) {
-    eng::Director& d = *eng::Director::getInstance();
-    d.setWinSize({float(o.width), float(o.height)});
-    d.getRandom().setSeed(o.seed);
-    std::error_code ec;
-    std::string assets = o.assetsDir.empty() ? TESSALUNA_DEFAULT_ASSETS : o.assetsDir;
-    if (!fs::is_directory(assets, ec)) {
-        // The built-in demo scene and a shown scene file do without a package; the game does not.
-        if (!o.assetsDir.empty() || runsGame(o)) {
-            return eng::Status(eng::StatusCode::NotFound,
-                               "asset directory '" + assets + "' cannot be read" +
-                                   (o.assetsDir.empty() ? " (build the 'assets' target, or pass --assets DIR)" : ""));
-        }
-    } else if (runsGame(o)) {
-        if (eng::Status parts = checkPackageParts(assets); !parts) return parts;
-    }
-    d.getFileUtils().setAssetRoot(assets);
-    std::string data = o.dataDir.empty() ? defaultDataDir() : o.dataDir;
-    fs::create_directories(data, ec);
-    if (!fs::is_directory(data, ec)) {
-        return eng::Status(eng::StatusCode::IoError, "data directory '" + data + "' cannot be created");
-    }
-    // Kept absolute: the pictures the game keeps there are handed to other programs (the mail
-    // composer), which do not share this process's working directory.
-    if (const fs::path absolute = fs::absolute(data, ec); !ec) data = absolute.lexically_normal().string();
-    d.getFileUtils().setWritablePath(data);
-    d.getStore().open((fs::path(data) / "tessaluna.store").string());
-    return eng::Status::ok();
-}
-
 /// With an overlay (a windowed game) the host calls are shown in the window.
 std::unique_ptr<hosts::GameLink> makeLink(const Options& o, desktop::HostOverlay* overlay) {
-    if (o.demo) return std::make_unique<desktop::DemoLink>();
-    if (!o.showScene.empty()) return std::make_unique<desktop::SceneViewerLink>(o.showScene);
+    if (o.demo) return std::make_unique<hosts::DemoLink>();
+    if (!o.showScene.empty()) return std::make_unique<hosts::SceneViewerLink>(o.showScene);
     if (overlay) return hosts::makeGameLink(std::make_unique<desktop::VisibleHostBridge>(*overlay));
     return hosts::makeGameLink(std::make_unique<desktop::PictureHostBridge>(!o.headless));
 }
@@ -133,9 +83,8 @@ void drawFirstFrame(desktop::WindowHost* window, hosts::GameLink& link) {
 
 std::unique_ptr<eng::AudioEngine> openAudio(bool headless) {
     if (headless) return nullptr;
-    // The device and its decoders open at the first sound, not at start-up; null (logged) when
-    // there is no device.
-    return std::make_unique<eng::LazyAudio>([] { return eng::SdlMixerAudio::open(); });
+    // The device and its decoders open at the first sound, not at start-up.
+    return eng::openDeviceAudio();
 }
 }  // namespace
 
@@ -159,19 +108,15 @@ int main(int argc, char** argv) {
 
     std::vector<hosts::Command> script;
     if (!o.scriptFile.empty()) {
-        std::error_code ec;
-        if (fs::is_directory(o.scriptFile, ec)) return usageError("script '" + o.scriptFile + "' is a directory, not a file");
-        std::ifstream in(o.scriptFile);
-        if (!in) return usageError("cannot read script '" + o.scriptFile + "'");
-        std::stringstream text;
-        text << in.rdbuf();
-        auto commands = hosts::parseScript(text.str());
-        if (!commands) return usageError(o.scriptFile + ":" + commands.status().message());
+        auto commands = hosts::loadScript(o.scriptFile);
+        if (!commands) return usageError(commands.status().message());
         script = std::move(commands.value());
     }
     // The engine outlives everything below; the game (in the link) goes first.
     eng::Engine engine;
-    if (eng::Status prepared = prepareEngine(o); !prepared) return usageError(prepared.message());
+    const std::string data = o.dataDir.empty() ? defaultDataDir() : std::string();
+    if (eng::Status prepared = hosts::prepareEngine(engine, o, TESSALUNA_DEFAULT_ASSETS, data); !prepared)
+        return usageError(prepared.message());
 
     // The window first: without a display the program says so before anything else speaks.
     std::unique_ptr<desktop::WindowHost> window;

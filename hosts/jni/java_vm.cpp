@@ -9,6 +9,9 @@ namespace {
 JavaVM* gVm = nullptr;
 jclass gHostClass = nullptr;
 jclass gVideoClass = nullptr;
+jmethodID gBufferIsReadOnly = nullptr;  // java.nio.Buffer.isReadOnly, a class the VM never unloads
+
+thread_local const char* tHostCall = nullptr;
 
 /// A global reference to a class, or null (with one log line) when the VM does not know it.
 jclass findClass(JNIEnv* env, const char* name) {
@@ -30,6 +33,22 @@ void attachVm(JavaVM* vm) {
     if (!env) return;
     if (!gHostClass) gHostClass = findClass(env, TESSALUNA_JNI_HOST_CLASS);
     if (!gVideoClass) gVideoClass = findClass(env, TESSALUNA_JNI_VIDEO_CLASS);
+    if (jclass buffer = env->FindClass("java/nio/Buffer")) {
+        gBufferIsReadOnly = env->GetMethodID(buffer, "isReadOnly", "()Z");
+        env->DeleteLocalRef(buffer);
+    }
+    if (env->ExceptionCheck()) env->ExceptionClear();
+}
+
+HostCallScope::HostCallScope(const char* method) : outer_(tHostCall) { tHostCall = method; }
+HostCallScope::~HostCallScope() { tHostCall = outer_; }
+const char* currentHostCall() { return tHostCall; }
+
+bool isWritableBuffer(JNIEnv* env, jobject buffer) {
+    if (!buffer || !gBufferIsReadOnly) return false;
+    const jboolean readOnly = env->CallBooleanMethod(buffer, gBufferIsReadOnly);
+    if (clearException(env, "Buffer.isReadOnly")) return false;
+    return readOnly == JNI_FALSE;
 }
 
 JNIEnv* currentEnv() {

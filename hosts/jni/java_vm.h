@@ -16,6 +16,25 @@ JNIEnv* currentEnv();
 /// The host's class with the static methods (a global reference), or null when it was missing.
 jclass hostClass();
 
+/// Marks the calling thread as inside a call into the host's method (for the refusal of a host
+/// that calls the game back from there) for the scope's life.
+class HostCallScope {
+public:
+    explicit HostCallScope(const char* method);
+    ~HostCallScope();
+    HostCallScope(const HostCallScope&) = delete;
+    HostCallScope& operator=(const HostCallScope&) = delete;
+
+private:
+    const char* outer_;
+};
+/// The host method the calling thread is inside, or null.
+const char* currentHostCall();
+
+/// True when a java.nio.Buffer may be written: false for a read-only one (such as a file mapped
+/// read-only, whose memory a write would fault on), or when the question throws.
+bool isWritableBuffer(JNIEnv* env, jobject buffer);
+
 /// Clears a pending Java exception after a call into Java, logging what was called; true when
 /// there was one. The game goes on either way.
 bool clearException(JNIEnv* env, const char* what);

@@ -18,6 +18,7 @@ void JniHostBridge::callVoid(const char* method) {
     JNIEnv* env = currentEnv();
     jmethodID id = staticMethod(env, method, "()V");
     if (!id) return;
+    HostCallScope inside(method);
     env->CallStaticVoidMethod(hostClass(), id);
     clearException(env, method);
 }
@@ -46,6 +47,7 @@ std::string JniHostBridge::getSDPictures() {
     JNIEnv* env = currentEnv();
     jmethodID id = staticMethod(env, "getSDPictures", "()Ljava/lang/String;");
     if (!id) return {};
+    HostCallScope inside("getSDPictures");
     auto path = static_cast<jstring>(env->CallStaticObjectMethod(hostClass(), id));
     if (clearException(env, "getSDPictures")) return {};
     std::string out = toUtf8(env, path);

@@ -13,6 +13,7 @@
 #include "engine/platform/log.h"
 #include "hosts/common/game_app_link.h"
 #include "hosts/common/state_dump.h"
+#include "hosts/jni/java_vm.h"
 #include "hosts/jni/jni_host_bridge.h"
 
 namespace jnihost {
@@ -21,6 +22,18 @@ namespace fs = std::filesystem;
 namespace {
 constexpr int kMaxSide = 8192;
 constexpr const char* kStoreFile = "tessaluna.store";
+// Rounds of held reports one entry runs: a report whose host call reports again is held again.
+constexpr int kMaxDeferredRounds = 8;
+
+// How many entries the calling thread is inside (more than 0 only on the engine's thread, and
+// only while a host method the game called runs Java code that calls back).
+thread_local int tEntryDepth = 0;
+
+std::string insideHostCall() {
+    const char* method = currentHostCall();
+    return std::string("called from inside the host's ") + (method ? method : "method") +
+           ", which the game is still waiting on; drive the game after that method returns";
+}
 
 eng::Director& director() { return *eng::Director::getInstance(); }
 }  // namespace
@@ -52,13 +65,25 @@ bool NativeSession::usable(const std::string& assetDir, const std::string& dataD
 }
 
 bool NativeSession::init(const std::string& assetDir, const std::string& dataDir, int width, int height) {
+    if (insideEntry()) {
+        refuse("init", insideHostCall());
+        return false;
+    }
+    std::unique_lock lock(mutex_, std::try_to_lock);
+    if (!lock) {
+        refuse("init", "refused: the engine's thread is inside a frame; call init from that thread or between its frames");
+        return false;
+    }
+    Entry entry(std::move(lock));  // a host method that launch calls may not call back either
     // The engine looks files up from its asset root: it must not depend on the working directory.
     std::error_code ec;
     const std::string assets = assetDir.empty() ? assetDir : fs::absolute(assetDir, ec).string();
     const std::string data = dataDir.empty() ? dataDir : fs::absolute(dataDir, ec).string();
     if (!usable(assets, data, width, height)) return false;
+    refusals_.endAll();
     if (running_) shutdown();
     start(assets, data, width, height);
+    runDeferred();
     return true;
 }
 
@@ -85,7 +110,9 @@ void NativeSession::start(const std::string& assetDir, const std::string& dataDi
 void NativeSession::shutdown() {
     if (!running_) return;
     running_ = false;
+    engineThread_ = std::thread::id();
     touching_ = false;
+    deferred_.clear();
     // The game's one tear-down: the game (the application, the node tree and every manager)
     // with the link that owns it, then the engine under it; the next init builds them afresh.
     link_.reset();
@@ -93,16 +120,63 @@ void NativeSession::shutdown() {
     engine_.reset();
 }
 
-bool NativeSession::admit(const char* entry) {
-    if (!running_) {
-        ENG_LOG_WARN("jni", "%s refused: init has not succeeded", entry);
-        return false;
+NativeSession::Entry::Entry(std::unique_lock<std::mutex> lock) : lock_(std::move(lock)) { ++tEntryDepth; }
+
+NativeSession::Entry::Entry(Entry&& other) noexcept : lock_(std::move(other.lock_)) {}
+
+NativeSession::Entry::~Entry() {
+    if (lock_.owns_lock()) --tEntryDepth;
+}
+
+bool NativeSession::insideEntry() { return tEntryDepth > 0; }
+
+NativeSession::Entry NativeSession::enter(const char* entry) {
+    if (insideEntry()) {
+        refuse(entry, insideHostCall());
+        return {};
     }
-    if (std::this_thread::get_id() != engineThread_) {
-        ENG_LOG_WARN("jni", "%s refused: called from a thread other than the engine's", entry);
-        return false;
+    auto admissible = [&] {
+        if (!running_) {
+            refuse(entry, "refused: init has not succeeded");
+            return false;
+        }
+        if (engineThread_.load() != std::this_thread::get_id()) {
+            refuse(entry, "refused: called from a thread other than the engine's (the one that called init)");
+            return false;
+        }
+        return true;
+    };
+    if (!admissible()) return {};
+    std::unique_lock lock(mutex_, std::try_to_lock);
+    if (!lock) {
+        refuse(entry, "refused: init is starting the game on another thread");
+        return {};
     }
-    return true;
+    if (!admissible()) return {};  // that init may have taken the game over meanwhile
+    refusals_.end(entry);
+    return Entry(std::move(lock));
+}
+
+void NativeSession::refuse(const char* entry, const std::string& why) { refusals_.note(entry, why); }
+
+void NativeSession::deferToEndOfEntry(const char* entry, void (*report)()) {
+    ENG_LOG_INFO("jni", "%s came from inside the host's %s; it runs when the frame ends", entry,
+                 currentHostCall() ? currentHostCall() : "method");
+    deferred_.emplace_back(entry, report);
+}
+
+void NativeSession::runDeferred() {
+    for (int round = 0; round < kMaxDeferredRounds && !deferred_.empty(); ++round) {
+        std::vector<std::pair<const char*, void (*)()>> reports;
+        reports.swap(deferred_);
+        for (const auto& [entry, report] : reports)
+            if (running_) report();
+    }
+    if (!deferred_.empty()) {
+        ENG_LOG_WARN("jni", "%zu reports made from inside host calls were dropped: each one's host call reported again",
+                     deferred_.size());
+        deferred_.clear();
+    }
 }
 
 void NativeSession::step() { director().tick(); }
@@ -145,8 +219,9 @@ void NativeSession::resume() { link_->enterForeground(); }
 bool NativeSession::render(uint8_t* rgba, size_t bytes) {
     const size_t expected = size_t(width_) * size_t(height_) * 4;
     if (!rgba || bytes != expected) {
-        ENG_LOG_WARN("jni", "render refused: it needs a direct buffer of %zu bytes (%d x %d x 4), not %zu", expected,
-                     width_, height_, rgba ? bytes : 0);
+        refuse("render", "refused: it needs a writable direct buffer of " + std::to_string(expected) + " bytes (" +
+                             std::to_string(width_) + " x " + std::to_string(height_) + " x 4), not " +
+                             (rgba ? std::to_string(bytes) + " bytes" : std::string("a heap buffer")));
         return false;
     }
     director().drawScene(*renderer_);

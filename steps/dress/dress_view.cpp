@@ -7,8 +7,8 @@
 
 eng::NodeRef<DressView> DressView::DressViewInstance;
 
-void DressView::registerView(MivoViewFactory& factory) {
-    factory.setBuilder("DressView", [] { return static_cast<MivoBaseView*>(DressView::create()); });
+void DressView::registerView(MivoViewFactory& factory, SavedFaces& faces) {
+    factory.setBuilder("DressView", [&faces] { return static_cast<MivoBaseView*>(DressView::create(faces)); });
     // Next ends the step: the list slides away under the step-end overlay.
     factory.addHook("stepEnd", [](eng::Node*) {
         if (DressView* view = getInstance(); view && view->getDressList()) view->getDressList()->onListVisible(false);

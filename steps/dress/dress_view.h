@@ -14,7 +14,8 @@ class MivoViewFactory;
 class DressView : public SaveFaceView {
 public:
     /// A new wardrobe with the girl dressed as the game record says; null when it cannot be built.
-    static DressView* create() { return eng::make<DressView>(); }
+    static DressView* create(SavedFaces& faces) { return eng::make<DressView>(faces); }
+    explicit DressView(SavedFaces& faces) : SaveFaceView(faces) {}
 
     /// The wardrobe on stage, or null when there is none.
     static DressView* getInstance() { return DressViewInstance.get(); }
@@ -32,7 +33,7 @@ public:
     DressToolView* getToolView() const { return toolView.get(); }
 
     /// Registers the wardrobe with the view builders, and hides its list when next ends the step.
-    static void registerView(MivoViewFactory& factory);
+    static void registerView(MivoViewFactory& factory, SavedFaces& faces);
 
 private:
     /// Draws the stored clothes, shoes, socks and hair; the other accessories wait for a pick.

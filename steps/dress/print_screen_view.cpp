@@ -37,7 +37,7 @@ void PrintScreenView::onRun() {
 void PrintScreenView::addBackdrop() {
     eng::Sprite* backdrop = eng::Sprite::create("printscreen/printscreen_alpha_bg.png");
     if (!backdrop) return;
-    const eng::Size win = eng::Director::getInstance()->getWinSize();
+    const eng::Size win = director().getWinSize();
     backdrop->setScale(MivoScreenManager::getInstance()->getScreenBigScale680_1024());
     backdrop->setPosition(win.width / 2, win.height / 2);
     addChild(backdrop);
@@ -55,7 +55,7 @@ void PrintScreenView::addCapture() {
     const eng::Size holderSize = holder->getContentSize();
     picture->setPosition(holderSize.width / 2, holderSize.height / 2);
     if (core) {
-        const eng::Size win = eng::Director::getInstance()->getWinSize();
+        const eng::Size win = director().getWinSize();
         const eng::Size frame = core->getContentSize();
         picture->setScale(frame.width * core->getScaleX() / win.width, frame.height * core->getScaleY() / win.height);
     }
@@ -84,7 +84,7 @@ void PrintScreenView::onEnter() {
     if (!dialogListener) {
         dialogListener = eng::makeTouchForwarder(this);
         if (dialogListener) {
-            eng::Director::getInstance()->getEventDispatcher().addEventListenerWithSceneGraphPriority(dialogListener.get(), this);
+            director().getEventDispatcher().addEventListenerWithSceneGraphPriority(dialogListener.get(), this);
         }
     }
     // Only the plain node's entry: the dialog's own listener replaces the base view's.
@@ -94,7 +94,7 @@ void PrintScreenView::onEnter() {
 void PrintScreenView::onExit() {
     MivoEffectLayer::getInstance()->setVisible(true);
     if (dialogListener) {
-        eng::Director::getInstance()->getEventDispatcher().removeEventListener(dialogListener.get());
+        director().getEventDispatcher().removeEventListener(dialogListener.get());
         dialogListener = nullptr;
     }
     eng::Node::onExit();

@@ -10,8 +10,8 @@ namespace {
 constexpr int kTapTolerance = 10;  // whole units between the start and the end of a tap
 }  // namespace
 
-void ShowView::registerView(MivoViewFactory& factory) {
-    factory.setBuilder("ShowView", [] { return static_cast<MivoBaseView*>(ShowView::create()); });
+void ShowView::registerView(MivoViewFactory& factory, SavedFaces& faces) {
+    factory.setBuilder("ShowView", [&faces] { return static_cast<MivoBaseView*>(ShowView::create(faces)); });
 }
 
 void ShowView::onRun() {

@@ -12,7 +12,8 @@ class MivoViewFactory;
 class ShowView : public SaveFaceView {
 public:
     /// A new show with the girl dressed from the game record; null when it cannot be built.
-    static ShowView* create() { return eng::make<ShowView>(); }
+    static ShowView* create(SavedFaces& faces) { return eng::make<ShowView>(faces); }
+    explicit ShowView(SavedFaces& faces) : SaveFaceView(faces) {}
 
     /// Loads the stage and the couple and dresses the girl.
     void onRun() override;
@@ -31,7 +32,7 @@ public:
     eng::Node* getBoy() const;
 
     /// Registers the show with the view builders.
-    static void registerView(MivoViewFactory& factory);
+    static void registerView(MivoViewFactory& factory, SavedFaces& faces);
 
 private:
     /// Whether the click node is one of the two figures.

@@ -22,7 +22,7 @@ constexpr float kFlightSeconds = 0.6f;
 
 /// A window-sized picture of the face, framed so that scaling and placing it centres on the face.
 eng::RenderTexture* captureFace(eng::Node* face) {
-    const eng::Size win = eng::Director::getInstance()->getWinSize();
+    const eng::Size win = face->director().getWinSize();
     eng::RenderTexture* capture = eng::RenderTexture::create(int(win.width), int(win.height));
     if (!capture) return nullptr;
     capture->begin();
@@ -58,12 +58,11 @@ void SaveFaceView::onSaveFace() {
         ENG_LOG_ERROR("save-face", "the view has no \"ren\"/\"face\" to capture; the stored face is kept");
         return;
     }
-    MivoData* data = MivoData::getInstance();
-    data->releaseSaveFaces();
-    for (auto set : {&MivoData::setSaveFace, &MivoData::setSaveFace2}) {
+    faces_.release();
+    for (auto set : {&SavedFaces::setSaveFace, &SavedFaces::setSaveFace2}) {
         eng::RenderTexture* capture = captureFace(face);
         if (!capture) continue;
-        (data->*set)(capture);  // the record keeps its own reference
+        (faces_.*set)(capture);  // the saved faces keep their own reference
         // It leaves with this view; shown again when a figure wears it.
         capture->setVisible(false);
         addChild(capture);
@@ -71,14 +70,13 @@ void SaveFaceView::onSaveFace() {
 }
 
 void SaveFaceView::addSaveFace() {
-    MivoData* data = MivoData::getInstance();
-    if (!data->getSaveFace()) return;
+    if (!faces_.getSaveFace()) return;
     if (MivoScreenManager::getInstance()->getCurrentScene() == SCENE_SHOW) {
-        placeFace(findHolder("role/quanshen/face"), data->getSaveFace());
+        placeFace(findHolder("role/quanshen/face"), faces_.getSaveFace());
         return;
     }
-    placeFace(findHolder("banshen/face"), data->getSaveFace());
-    placeFace(findHolder("role/quanshen/face"), data->getSaveFace2());
+    placeFace(findHolder("banshen/face"), faces_.getSaveFace());
+    placeFace(findHolder("role/quanshen/face"), faces_.getSaveFace2());
 }
 
 void SaveFaceView::placeFace(eng::Node* target, eng::Node* capture) {

@@ -11,13 +11,14 @@
 // (false, nullptr, {0, 0}) to draw the figures at once; an icon list passes its icon and the
 // icon's world position instead, and the icon flies to the figure before the item is drawn.
 // The salon's face is "ren"/"face" under the UI node; the scene switcher's "leaveMakeUp" hook
-// (registerFaceCapture) captures it.
+// (registerFaceCapture) captures it into the game's SavedFaces, which every composer is built on.
 #pragma once
 
 #include <string>
 
 #include "toolkit/mivo_base_view.h"
 #include "engine/core/math.h"
+#include "steps/portrait/saved_faces.h"
 
 class MivoListIconView;
 class MivoViewFactory;
@@ -42,10 +43,13 @@ enum class DressUpSlot {
 
 class SaveFaceView : public MivoBaseView {
 public:
+    /// A composer wearing and capturing the game's faces.
+    explicit SaveFaceView(SavedFaces& faces) : faces_(faces) {}
+
     /// Makes leaving the makeup salon store its face (the scene switcher's "leaveMakeUp" hook).
     static void registerFaceCapture(MivoViewFactory& factory);
 
-    /// Captures "ren"/"face" into the record's two face pictures, releasing the old ones.
+    /// Captures "ren"/"face" into the two saved face pictures, releasing the old ones.
     void onSaveFace();
     /// Puts the captured face on the figures' "face" holders; without a capture nothing changes.
     void addSaveFace();
@@ -102,4 +106,6 @@ private:
     static void placeFace(eng::Node* target, eng::Node* capture);
     /// A holder below a figure by slash-separated path ("role/quanshen/lianyi"), or null.
     eng::Node* findHolder(const std::string& path) const;
+
+    SavedFaces& faces_;
 };

@@ -91,7 +91,7 @@ TEST_F(DressViewTest, OpensOnTheHalfBodyWearingTheStoredOutfitButNoAccessories) 
 TEST_F(DressViewTest, BothFiguresWearTheFaceMadeUpInTheSalon) {
     open(SCENE_MAKEUP);
     open(SCENE_DRESS);  // leaving the salon stores its face
-    MivoData& record = data();
+    const SavedFaces& record = game().savedFaces();
     ASSERT_NE(record.getSaveFace(), nullptr);
     eng::Node* half = wardrobe()->findFigure("banshen")->getChildByName("face");
     eng::Node* full = wardrobe()->findFigure("quanshen")->getChildByName("face");

@@ -36,7 +36,8 @@ eng::Node* addHolder(eng::Node* parent, const std::string& name, eng::Vec2 at, e
 /// Both girl figures and the salon's face, built by hand the way the studio files lay them out.
 class FigureView : public SaveFaceView {
 public:
-    static FigureView* create() { return eng::make<FigureView>(); }
+    static FigureView* create(SavedFaces& faces) { return eng::make<FigureView>(faces); }
+    explicit FigureView(SavedFaces& faces) : SaveFaceView(faces) {}
     void onRun() override {
         eng::Node* ui = eng::Node::create();
         setUINode(ui);
@@ -74,9 +75,9 @@ protected:
         launch();
         frames(1);
         MivoScreenManager* screens = MivoScreenManager::getInstance();
-        screens->getViewFactory().setBuilder("MakeUpView", [] { return static_cast<MivoBaseView*>(FigureView::create()); });
-        screens->getViewFactory().setBuilder("DressView", [] { return static_cast<MivoBaseView*>(FigureView::create()); });
-        screens->getViewFactory().setBuilder("ShowView", [] { return static_cast<MivoBaseView*>(FigureView::create()); });
+        screens->getViewFactory().setBuilder("MakeUpView", [this] { return static_cast<MivoBaseView*>(FigureView::create(game().savedFaces())); });
+        screens->getViewFactory().setBuilder("DressView", [this] { return static_cast<MivoBaseView*>(FigureView::create(game().savedFaces())); });
+        screens->getViewFactory().setBuilder("ShowView", [this] { return static_cast<MivoBaseView*>(FigureView::create(game().savedFaces())); });
         open(SCENE_DRESS);
     }
 
@@ -220,13 +221,13 @@ TEST_F(SaveFaceViewTest, APickedItemFliesToTheHalfBodyAndIsDrawnWhenItLands) {
 }
 
 TEST_F(SaveFaceViewTest, LeavingTheSalonTwiceReplacesBothCapturesAndReleasesTheOldOnes) {
-    EXPECT_EQ(data()->getSaveFace(), nullptr);
+    EXPECT_EQ(game().savedFaces().getSaveFace(), nullptr);
     view()->addSaveFace();
     EXPECT_EQ(view()->findFigure("face")->getChildrenCount(), 1u) << "without a capture the studio face stays";
 
     open(SCENE_MAKEUP);
     open(SCENE_MAP);  // the switcher's hook captures the salon's face
-    eng::NodeRef<eng::RenderTexture> first(data()->getSaveFace()), second(data()->getSaveFace2());
+    eng::NodeRef<eng::RenderTexture> first(game().savedFaces().getSaveFace()), second(game().savedFaces().getSaveFace2());
     ASSERT_TRUE(first && second);
     EXPECT_NE(first.get(), second.get());
     EXPECT_EQ(first->getContentSize(), eng::Size(200, 240));
@@ -241,8 +242,8 @@ TEST_F(SaveFaceViewTest, LeavingTheSalonTwiceReplacesBothCapturesAndReleasesTheO
     frames(1);
     EXPECT_FALSE(first) << "the old capture is released";
     EXPECT_FALSE(second);
-    ASSERT_NE(data()->getSaveFace(), nullptr);
-    EXPECT_EQ(data()->getSaveFace()->getReferenceCount(), 1u) << "the record holds the only reference";
+    ASSERT_NE(game().savedFaces().getSaveFace(), nullptr);
+    EXPECT_EQ(game().savedFaces().getSaveFace()->getReferenceCount(), 1u) << "the saved faces hold the only reference";
 }
 
 TEST_F(SaveFaceViewTest, TheCaptureIsWornCentredAndScaledOnEachFaceHolder) {
@@ -253,11 +254,11 @@ TEST_F(SaveFaceViewTest, TheCaptureIsWornCentredAndScaledOnEachFaceHolder) {
     eng::Node* fullFace = view()->findFigure("quanshen")->getChildByName("face");
     ASSERT_EQ(halfFace->getChildrenCount(), 1u);
     ASSERT_EQ(fullFace->getChildrenCount(), 1u);
-    EXPECT_EQ(halfFace->getChildren()[0], data()->getSaveFace());
-    EXPECT_EQ(fullFace->getChildren()[0], data()->getSaveFace2());
+    EXPECT_EQ(halfFace->getChildren()[0], game().savedFaces().getSaveFace());
+    EXPECT_EQ(fullFace->getChildren()[0], game().savedFaces().getSaveFace2());
     struct Case { eng::Node* target; eng::RenderTexture* face; float sx, sy; };
-    for (const Case& c : {Case{halfFace, data()->getSaveFace(), 0.5f, 0.5f},
-                          Case{fullFace, data()->getSaveFace2(), 0.3f, 80.0f / 240}}) {
+    for (const Case& c : {Case{halfFace, game().savedFaces().getSaveFace(), 0.5f, 0.5f},
+                          Case{fullFace, game().savedFaces().getSaveFace2(), 0.3f, 80.0f / 240}}) {
         EXPECT_TRUE(c.face->isVisible());
         EXPECT_FLOAT_EQ(c.face->getScaleX(), c.sx);
         EXPECT_FLOAT_EQ(c.face->getScaleY(), c.sy);
@@ -269,11 +270,11 @@ TEST_F(SaveFaceViewTest, TheCaptureIsWornCentredAndScaledOnEachFaceHolder) {
         EXPECT_NEAR(faceMiddle.y, holderMiddle.y, 0.01);
     }
     view()->addSaveFace();  // a redraw wears the same pictures again
-    EXPECT_EQ(halfFace->getChildren()[0], data()->getSaveFace());
+    EXPECT_EQ(halfFace->getChildren()[0], game().savedFaces().getSaveFace());
 
     open(SCENE_SHOW);
     view()->addSaveFace();
-    EXPECT_EQ(view()->findFigure("quanshen")->getChildByName("face")->getChildren()[0], data()->getSaveFace())
+    EXPECT_EQ(view()->findFigure("quanshen")->getChildByName("face")->getChildren()[0], game().savedFaces().getSaveFace())
         << "the show's full figure wears the first capture";
     EXPECT_EQ(view()->findFigure("banshen")->getChildByName("face")->getChildrenCount(), 0u);
 }

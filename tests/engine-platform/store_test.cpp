@@ -13,6 +13,9 @@
 #include <functional>
 #include <iterator>
 #include <sstream>
+#include <vector>
+
+#include "tests/support/file_size_limit.h"
 
 namespace eng {
 namespace {
@@ -424,6 +427,76 @@ TEST_F(StoreFaultTest, AFifoOrDirectoryInPlaceOfTheFileIsSetAsideWithoutWaiting)
     EXPECT_TRUE(fs::is_regular_file(path_));
 }
 
+// Something planted where earlier versions wrote their temporary file: a link to a file the
+// save must not overwrite, a FIFO (held open for reading, so a write into it would not block but
+// land in the pipe) and a folder. Saves never open a name they did not just create.
+enum class Planted { Symlink, Fifo, Directory };
+void PrintTo(Planted p, std::ostream* out) { *out << int(p); }
+
+class StorePlantedTest : public StoreTest, public ::testing::WithParamInterface<Planted> {
+protected:
+    void plant(const std::string& at) {
+        switch (GetParam()) {
+            case Planted::Symlink: ASSERT_EQ(symlink(victim().c_str(), at.c_str()), 0); break;
+            case Planted::Fifo:
+                ASSERT_EQ(mkfifo(at.c_str(), 0644), 0);
+                readers_.push_back(::open(at.c_str(), O_RDONLY | O_NONBLOCK));
+                break;
+            case Planted::Directory: ASSERT_TRUE(fs::create_directory(at)); break;
+        }
+    }
+    void TearDown() override {
+        for (int fd : readers_) ::close(fd);
+        StoreTest::TearDown();
+    }
+    std::string victim() const { return dir_ + "/victim.txt"; }
+    std::vector<int> readers_;
+};
+
+TEST_P(StorePlantedTest, ASaveNeverWritesThroughWhatIsPlantedBesideTheFile) {
+    writeFile(victim(), "precious");
+    plant(path_ + ".tmp");
+    plant(path_ + ".bak.tmp");
+    KeyValueStore store;
+    EXPECT_EQ(errorLinesDuring([&] {
+                  store.open(path_);
+                  store.setIntegerForKey("coin", 5);
+                  store.setIntegerForKey("coin", 6);  // a second save, with a backup to keep
+              }),
+              0)
+        << lastLog_;
+    EXPECT_EQ(readFile(victim()), "precious");
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(path_)));
+    Result<std::map<std::string, KeyValueStore::Value>> saved = KeyValueStore::readValues(path_);
+    ASSERT_TRUE(saved) << saved.status().message();
+    EXPECT_EQ(std::get<int>(saved->at("coin")), 6);
+    for (const auto& entry : fs::directory_iterator(dir_))
+        EXPECT_EQ(entry.path().filename().string().find(".tmp."), std::string::npos) << entry.path() << " left behind";
+}
+
+TEST_P(StorePlantedTest, StaleTemporariesAreRemovedAtStartUpAndNothingTheyPointAt) {
+    writeTwoGenerations();
+    writeFile(victim(), "precious");
+    plant(path_ + ".tmp.0123456789ab");  // as a save killed half-way leaves it
+    writeFile(path_ + ".bak.tmp.ba9876543210", "cut short");
+    writeFile(dir_ + "/other.tmp.0123456789ab", "not ours");
+    KeyValueStore store;
+    EXPECT_EQ(errorLinesDuring([&] { store.open(path_); }), 0) << lastLog_;
+    EXPECT_EQ(store.getIntegerForKey("coin"), 20);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(path_ + ".tmp.0123456789ab")));
+    EXPECT_FALSE(fs::exists(path_ + ".bak.tmp.ba9876543210"));
+    EXPECT_TRUE(fs::exists(dir_ + "/other.tmp.0123456789ab"));
+    EXPECT_EQ(readFile(victim()), "precious");
+}
+
+INSTANTIATE_TEST_SUITE_P(Store, StorePlantedTest,
+                         ::testing::Values(Planted::Symlink, Planted::Fifo, Planted::Directory),
+                         [](const ::testing::TestParamInfo<Planted>& info) {
+                             return std::string(info.param == Planted::Symlink ? "Symlink"
+                                                : info.param == Planted::Fifo  ? "Fifo"
+                                                                               : "Directory");
+                         });
+
 TEST_F(StoreFaultTest, WindowsLineEndsReadAsTheFileWasWritten) {
     writeTwoGenerations();
     std::string text = readFile(path_), crlf;
@@ -450,25 +523,31 @@ TEST_F(StoreFaultTest, WhenEveryNumberedCorruptNameIsTakenTheDamagedFileIsStillK
     EXPECT_EQ(store.getIntegerForKey("coin"), 20);
 }
 
-TEST_F(StoreFaultTest, AnUnwritableDirectorySaysSoOnceAndKeepsTheLastGoodFile) {
+TEST_F(StoreFaultTest, AFullDiskSaysSoOnceAndKeepsTheLastGoodFile) {
     writeTwoGenerations();
-    const std::string good = readFile(path_);
     KeyValueStore store;
     store.open(path_);
-    // A directory where the temporary file goes fails every write, even for root (CI runs as
-    // root, which writes into read-only directories).
-    fs::create_directory(path_ + ".tmp");
-    EXPECT_EQ(errorLinesDuring([&] {
-                  for (int save = 0; save < 10; ++save) {
-                      KeyValueStore::Batch batch(store);
-                      store.setIntegerForKey("coin", 100 + save);
-                  }
-              }),
-              1)
-        << lastLog_;
+    {
+        KeyValueStore::Batch batch(store);  // a file larger than the log, which is a file too
+        for (int key = 0; key < 100; ++key) store.setIntegerForKey("key" + std::to_string(key), key);
+    }
+    const std::string good = readFile(path_);
+    {
+        tessaluna::testing::FileSizeLimit full(1024);  // every save fails part-way, as on a full disk
+        EXPECT_EQ(errorLinesDuring([&] {
+                      for (int save = 0; save < 10; ++save) {
+                          KeyValueStore::Batch batch(store);
+                          store.setIntegerForKey("coin", 100 + save);
+                      }
+                  }),
+                  1)
+            << lastLog_;
+    }
+    EXPECT_NE(lastLog_.find("File too large"), std::string::npos) << lastLog_;
     EXPECT_EQ(store.getIntegerForKey("coin"), 109);
     EXPECT_EQ(readFile(path_), good);
-    fs::remove(path_ + ".tmp");
+    for (const auto& entry : fs::directory_iterator(dir_))
+        EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path() << " left behind";
     EXPECT_TRUE(store.flush());
     KeyValueStore reopened;
     reopened.open(path_);

@@ -189,7 +189,7 @@ TEST_F(SalonWithoutItsFilesTest, TheSalonStillRunsBareAndLeavingKeepsTheStoredFa
     release();
     advance(0.4);
     leaveTo(SCENE_MAP);
-    EXPECT_EQ(data()->getSaveFace(), nullptr) << "no face, nothing stored";
+    EXPECT_EQ(game().savedFaces().getSaveFace(), nullptr) << "no face, nothing stored";
 }
 
 }  // namespace

@@ -147,9 +147,9 @@ TEST_F(MakeUpViewTest, LeavingStoresThePaintedFaceAndLeavingAgainReplacesIt) {
     const eng::Vec2 lips = centreOf(face("zui"));
     paint("kouhong", lips);
     leaveTo(SCENE_MAP);
-    eng::NodeRef<eng::RenderTexture> first(data()->getSaveFace());
+    eng::NodeRef<eng::RenderTexture> first(game().savedFaces().getSaveFace());
     ASSERT_TRUE(first);
-    ASSERT_NE(data()->getSaveFace2(), nullptr);
+    ASSERT_NE(game().savedFaces().getSaveFace2(), nullptr);
     // The capture holds the painted lips where they stood on screen: the colour of lipstick 3.
     const eng::Image& picture = first->getImage();
     const eng::Image lip3 = eng::loadImage("2/1/zui3.png");
@@ -160,18 +160,18 @@ TEST_F(MakeUpViewTest, LeavingStoresThePaintedFaceAndLeavingAgainReplacesIt) {
     openSalon();
     leaveTo(SCENE_MAP);
     EXPECT_FALSE(first) << "the old capture is released";
-    EXPECT_EQ(data()->getSaveFace()->getReferenceCount(), 1u) << "the record holds the only reference";
+    EXPECT_EQ(game().savedFaces().getSaveFace()->getReferenceCount(), 1u) << "the saved faces hold the only reference";
 }
 
 TEST_F(MakeUpViewTest, ASwitchAwayBeforeTheSalonIsBuiltStoresNothing) {
     leaveTo(SCENE_MAP);
-    const eng::RenderTexture* stored = data()->getSaveFace();
+    const eng::RenderTexture* stored = game().savedFaces().getSaveFace();
     MivoScreenManager::getInstance()->changeScene(SCENE_MAKEUP, true);
     advance(0.5);  // under the cover: the map is gone, the salon not built yet
     MivoScreenManager::getInstance()->changeScene(SCENE_MAP, true);
     advance(1.5);
     EXPECT_EQ(MivoScreenManager::getInstance()->getCurrentScene(), SCENE_MAP);
-    EXPECT_EQ(data()->getSaveFace(), stored) << "only a salon on stage stores its face";
+    EXPECT_EQ(game().savedFaces().getSaveFace(), stored) << "only a salon on stage stores its face";
 }
 
 }  // namespace

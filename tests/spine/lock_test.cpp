@@ -86,7 +86,7 @@ TEST_F(LockTest, BadgesShowTheVideoSymbolWhileAVideoIsReadyAndTheWaitingIconOpen
     EXPECT_EQ(icons[2]->getChildByName("lock_ad_buy")->getChildrenCount(), 1u);
 
     locks().onClickIconLock(icons[2]);
-    EXPECT_EQ(MivoData::getInstance()->getOpenLock(), icons[2]);
+    EXPECT_EQ(MivoLockManager::getInstance()->getOpenLock(), icons[2]);
     EXPECT_EQ(host().count("showRewardVideoJNI"), 1);
     MivoSDKManager::onRewardVideoClose();
     advance(0.25);
@@ -124,10 +124,10 @@ TEST_F(LockTest, EveryItemIsLockedAgainAfterARestart) {
 
 TEST_F(LockTest, AWaitingIconFreedBeforeTheVideoClosesIsForgottenNotUsed) {
     std::vector<TestIcon*> icons = list("kouhong", 3);
-    MivoData::getInstance()->setOpenLock(icons[2]);
+    MivoLockManager::getInstance()->setOpenLock(icons[2]);
     MivoMainLayer::getInstance()->removeAllChildren();  // a scene switch while the video plays
     advance(0.1);
-    EXPECT_EQ(MivoData::getInstance()->getOpenLock(), nullptr);
+    EXPECT_EQ(MivoLockManager::getInstance()->getOpenLock(), nullptr);
     locks().onRewardVideoClose();  // the host reports the video closed: nothing to open
     advance(2.0);
 }

@@ -160,7 +160,7 @@ TEST_F(BridgeTest, AVideoOpensTheLockedToolThatAskedForIt) {
     EXPECT_TRUE(MivoSDKManager::isRewardVideoLoader());
     locks->onClickNodeLock(tool);
     EXPECT_EQ(host().count("showRewardVideoJNI"), 1);
-    EXPECT_EQ(MivoData::getInstance()->getOpenLock(), tool);
+    EXPECT_EQ(MivoLockManager::getInstance()->getOpenLock(), tool);
     EXPECT_FALSE(MivoSDKManager::isRewardVideoLoader());
     EXPECT_EQ(audio().getMusicState(), eng::MusicState::Paused);
 
@@ -169,7 +169,7 @@ TEST_F(BridgeTest, AVideoOpensTheLockedToolThatAskedForIt) {
     EXPECT_TRUE(locks->getNodeIsLock(tool)) << "the unlock comes 0.2 s later";
     advance(0.25);
     EXPECT_FALSE(locks->getNodeIsLock(tool));
-    EXPECT_EQ(MivoData::getInstance()->getOpenLock(), nullptr);
+    EXPECT_EQ(MivoLockManager::getInstance()->getOpenLock(), nullptr);
     EXPECT_EQ(audio().countEffectsPlayed("lingling.mp3"), 1);
     EXPECT_TRUE(director().getStore().hasKey("coin")) << "the unlock writes the saved state";
 }

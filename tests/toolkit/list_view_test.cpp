@@ -5,6 +5,7 @@
 #include "app/mivo_layout.h"
 #include "app/mivo_reader_manager.h"
 #include "state/mivo_data.h"
+#include "state/mivo_lock_manager.h"
 #include "toolkit/mivo_list_icon_view.h"
 #include "toolkit/mivo_list_view.h"
 #include "tests/toolkit/toolkit_fixture.h"
@@ -95,7 +96,7 @@ TEST_F(ListTest, ALockedIconOffersTheUnlockAndChangesNoColour) {
     tap(centreOf(icon(list, 1)));
 
     tap(centreOf(locked));
-    EXPECT_EQ(MivoData::getInstance()->getOpenLock(), locked);
+    EXPECT_EQ(MivoLockManager::getInstance()->getOpenLock(), locked);
     EXPECT_EQ(locked->clicks, 0);
     for (int n = 0; n < 4; ++n) EXPECT_EQ(icon(list, n)->isGrey(), n == 1) << n;
 }

@@ -4,6 +4,7 @@
 
 #include "engine/media/sprite.h"
 #include "state/mivo_data.h"
+#include "state/mivo_lock_manager.h"
 #include "tests/toolkit/tool_bar_fixture.h"
 
 namespace tessaluna::testing {
@@ -81,12 +82,12 @@ TEST_F(ToolBarTest, LockedToolNeverDragsAndATapOffersTheUnlock) {
     EXPECT_EQ(bar->dropAsks, 0);
     EXPECT_EQ(dropViewOnLayer(), nullptr);
     lift();
-    EXPECT_EQ(MivoData::getInstance()->getOpenLock(), nullptr);
+    EXPECT_EQ(MivoLockManager::getInstance()->getOpenLock(), nullptr);
 
     audio().clearCalls();
     tap(kLocked);
     EXPECT_EQ(audio().countEffectsPlayed("click_btn.mp3"), 1);
-    EXPECT_EQ(MivoData::getInstance()->getOpenLock(), locked);
+    EXPECT_EQ(MivoLockManager::getInstance()->getOpenLock(), locked);
     EXPECT_EQ(host().count("showRewardVideoJNI"), 1);
     EXPECT_TRUE(bar->clicks.empty());
 }

@@ -53,7 +53,7 @@ TEST_F(UnlockFlowTest, PayingTenCoinsOpensTheItemAndSavesTheCoinsAtOnce) {
     EXPECT_TRUE(badged(other));
     EXPECT_EQ(particlesOnScreen(), 1);
     EXPECT_EQ(audio().countEffectsPlayed("lingling.mp3"), 1);
-    EXPECT_EQ(data().getOpenLock(), nullptr);
+    EXPECT_EQ(locks().getOpenLock(), nullptr);
 
     restart();
     EXPECT_EQ(data().getCoinNum(), 15) << "the coins spent stay spent";
@@ -83,7 +83,7 @@ TEST_F(UnlockFlowTest, AnItemGoneBeforeThePaymentIsPaidForSafely) {
     frames(1);
     tapButton("BuyConfimView", "yes");
     EXPECT_EQ(data().getCoinNum(), 0);
-    EXPECT_EQ(data().getOpenLock(), nullptr);
+    EXPECT_EQ(locks().getOpenLock(), nullptr);
 }
 
 TEST_F(UnlockFlowTest, AWatchedVideoOpensTheWaitingItemWhenTheHostClosesIt) {
@@ -102,7 +102,7 @@ TEST_F(UnlockFlowTest, AWatchedVideoOpensTheWaitingItemWhenTheHostClosesIt) {
     advance(0.25);
     EXPECT_FALSE(badged(item));
     EXPECT_TRUE(badged(other));
-    EXPECT_EQ(data().getOpenLock(), nullptr);
+    EXPECT_EQ(locks().getOpenLock(), nullptr);
     EXPECT_EQ(audio().countEffectsPlayed("lingling.mp3"), 1);
     EXPECT_EQ(data().getCoinNum(), 0) << "a video costs nothing";
 }
@@ -117,11 +117,11 @@ TEST_F(UnlockFlowTest, AVideoAskedForJustAfterTheLastClosedStillOpensItsOwnItem)
     locks().onClickIconLock(second);          // and the player taps before the first opens
     advance(0.25);
     EXPECT_FALSE(badged(first));
-    EXPECT_EQ(data().getOpenLock(), second) << "the second item still waits for its video";
+    EXPECT_EQ(locks().getOpenLock(), second) << "the second item still waits for its video";
     MivoSDKManager::onRewardVideoClose();
     advance(0.25);
     EXPECT_FALSE(badged(second));
-    EXPECT_EQ(data().getOpenLock(), nullptr);
+    EXPECT_EQ(locks().getOpenLock(), nullptr);
 }
 
 TEST_F(UnlockFlowTest, AVideoClosedWithNothingWaitingOnlyDropsTheSpinnerAndResumesTheMusic) {

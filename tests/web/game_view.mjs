@@ -100,21 +100,27 @@ export function keepPicture(page, name, url) {
 }
 
 /**
- * Where two kept pictures differ: the box (window pixels, origin top-left) and the pixels
- * that changed in `a`→`b`, and how many of those changed in `c`→`d` too.
+ * Inside `box` (world points: x, y, width, height), how many pixels changed from `a` to `b`,
+ * from `c` to `d`, and in both.
  */
-export function compareChanges(page, [a, b], [c, d]) {
-  return page.evaluate((a, b, c, d) => {
+export function compareChanges(page, [a, b], [c, d], box) {
+  return page.evaluate((a, b, c, d, box) => {
     const k = window.kept;
     const changed = (p, q, i) => Math.abs(p.data[i] - q.data[i]) + Math.abs(p.data[i + 1] - q.data[i + 1]) + Math.abs(p.data[i + 2] - q.data[i + 2]) > 24;
     const [pa, pb, pc, pd] = [k[a], k[b], k[c], k[d]];
+    const w = pa.width, h = pa.height;
+    const [left, right] = [Math.max(0, Math.floor(box[0])), Math.min(w, Math.ceil(box[0] + box[2]))];
+    const [top, bottom] = [Math.max(0, Math.floor(h - box[1] - box[3])), Math.min(h, Math.ceil(h - box[1]))];
     let first = 0, both = 0, second = 0;
-    for (let i = 0; i < pa.data.length; i += 4) {
-      const x = changed(pa, pb, i), y = changed(pc, pd, i);
-      if (x) ++first;
-      if (y) ++second;
-      if (x && y) ++both;
+    for (let y = top; y < bottom; ++y) {
+      for (let x = left; x < right; ++x) {
+        const i = 4 * (y * w + x);
+        const p = changed(pa, pb, i), q = changed(pc, pd, i);
+        if (p) ++first;
+        if (q) ++second;
+        if (p && q) ++both;
+      }
     }
     return { first, second, both };
-  }, a, b, c, d);
+  }, a, b, c, d, box);
 }

@@ -8,7 +8,7 @@
 
 import assert from 'node:assert/strict';
 import { execFileSync, spawnSync } from 'node:child_process';
-import { cpSync, mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { cpSync, existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 import { after, before, test } from 'node:test';
@@ -31,7 +31,7 @@ after(async () => {
 });
 
 /** Plays a script with the native program in the work folder; its stderr as text. */
-function runNative(script, { size = '1081x2339', assets = join(native, 'assets'), data = mkdtempSync(join(work, 'data-')) } = {}) {
+function runNative(script, { size = '540x960', assets = join(native, 'assets'), data = mkdtempSync(join(work, 'data-')) } = {}) {
   const file = join(work, 'native-script.txt');
   writeFileSync(file, script);
   try {
@@ -40,6 +40,14 @@ function runNative(script, { size = '1081x2339', assets = join(native, 'assets')
     return '';
   } catch (e) {
     return `${e.stdout}${e.stderr}`;
+  }
+}
+
+async function waitFor(test, what, seconds = 10) {
+  const end = Date.now() + seconds * 1000;
+  while (!test()) {
+    if (Date.now() > end) throw new Error(`waited ${seconds} s for ${what}`);
+    await sleep(100);
   }
 }
 
@@ -70,10 +78,18 @@ async function walkToSpa(page) {
   await page.waitForSelector('#host .advert', { hidden: true, timeout: 10000 });
 }
 
-// The drag of the cleanser out of the bar and across the left cheek, in world points of the
-// 1081 x 2339 window this viewport gets: the finger sits 77 points right of and below the
-// point the tool works on.
-const FOAM_PATH = Array.from({ length: 16 }, (_, i) => [407 + 12 * i, 563 + 10 * (i % 4)]);
+/**
+ * The drag of the cleanser out of the bar and across the left cheek, in world points of a window
+ * `size` wide whose face has the box `face`: a dragged tool works 55 design points up and left of
+ * the finger (the design canvas is 768 points wide).
+ */
+function foamPath(size, face) {
+  const reach = (55 * size.width) / 768;
+  const [x, y, w, h] = face;
+  const lift = [[0.28 * size.width, 0.13 * size.height], [0.3 * size.width, 0.18 * size.height]];
+  const cheek = Array.from({ length: 16 }, (_, i) => [x + w * (0.16 + 0.019 * i) + reach, y + h * (0.26 + 0.0127 * (i % 4)) - reach]);
+  return { lift: lift.map((p) => p.map(Math.round)), cheek: cheek.map((p) => p.map(Math.round)) };
+}
 
 test('a script played by the page ends as the native one does, and its saved coins stay', async () => {
   const page = await phonePage(session.browser);
@@ -106,7 +122,10 @@ test('a phone plays from the title to the spa, foams the face as the native game
   await page.goto(session.base);
   await waitForGame(page);
   const { size, firstFrameMs } = await page.evaluate(() => window.tessaluna);
-  assert.deepEqual(size, { width: 1081, height: 2339 }, 'the phone\'s portrait at its device pixels, within the frame limit');
+  // The phone's portrait in device pixels, the banner's strip under the game, within the frame limit.
+  const strip = Math.round((64 * size.width) / 540);
+  assert.ok(Math.abs(size.width / (size.height + strip) - 390 / 844) < 0.01, JSON.stringify(size));
+  assert.ok(size.width * size.height <= 1.01 * 1080 * 2340 && size.width > 1000, JSON.stringify(size));
   console.log(`first frame ${firstFrameMs} ms after the page opened`);
   assert.equal((await stateOf(page)).store.coin, 15, 'the coins the script page kept');
   await page.screenshot({ path: join(SHOTS, 'page-title.png') });
@@ -115,26 +134,40 @@ test('a phone plays from the title to the spa, foams the face as the native game
 
   // The cleanser across the cheek: the canvas changes where the native picture does.
   const tool = await nodeCentre(page, 'tool/tool1/ximiannai');
+  const face = findNode(await stateOf(page), 'ren/hui1').bbox;
+  const path = foamPath(size, face);
   await keepCanvas(page, 'before');
   // Picked up, lifted out of the bar, held a moment, then across the cheek.
   await finger.down(page, tool);
-  await finger.through(page, [[300, 300], [320, 420]], 150);
+  await finger.through(page, path.lift, 150);
   await sleep(300);
-  await finger.through(page, FOAM_PATH, 30);
+  await finger.through(page, path.cheek, 30);
   await finger.up(page);
   await sleep(700);
   await keepCanvas(page, 'after');
   await page.screenshot({ path: join(SHOTS, 'page-foam.png') });
-  const moves = FOAM_PATH.map(([x, y]) => `move ${x} ${y}\nwait 0.03\n`).join('');
+  const moves = path.cheek.map(([x, y]) => `move ${x} ${y}\nwait 0.03\n`).join('');
   const out = runNative(`wait 7\ntap-node start\nwait 2.5\ntap-node step/step\nwait 4\nshot native-before.png\n` +
-                        `press-node tool/tool1/ximiannai\nmove 300 300\nwait 0.15\nmove 320 420\nwait 0.45\n${moves}` +
-                        `release ${FOAM_PATH.at(-1).join(' ')}\nwait 0.7\nshot native-after.png\n`);
+                        `press-node tool/tool1/ximiannai\nmove ${path.lift[0].join(' ')}\nwait 0.15\n` +
+                        `move ${path.lift[1].join(' ')}\nwait 0.45\n${moves}` +
+                        `release ${path.cheek.at(-1).join(' ')}\nwait 0.7\nshot native-after.png\n`, { size: `${size.width}x${size.height}` });
   assert.equal(out, '', out);
   await keepPicture(page, 'native-before', `${session.base}native-before.png`);
   await keepPicture(page, 'native-after', `${session.base}native-after.png`);
-  const change = await compareChanges(page, ['native-before', 'native-after'], ['before', 'after']);
-  assert.ok(change.first > 5000, `the native foam changes ${change.first} pixels`);
-  assert.ok(change.both / change.first > 0.6, `the canvas changed at ${change.both} of the ${change.first} pixels the native foam changed`);
+  // On the face (the rest of the spa has its own idle animations).
+  const change = await compareChanges(page, ['native-before', 'native-after'], ['before', 'after'], face);
+  if (process.env.WEB_SHOTS_DIR) {
+    for (const name of ['before', 'after', 'native-before', 'native-after']) {
+      const png = await page.evaluate(async (name) => {
+        const p = window.kept[name]; const c = document.createElement('canvas'); c.width = p.width; c.height = p.height;
+        c.getContext('2d').putImageData(p, 0, 0); return c.toDataURL('image/png').split(',')[1];
+      }, name).catch(() => null);
+      if (png) writeFileSync(join(SHOTS, `kept-${name}.png`), Buffer.from(png, 'base64'));
+    }
+  }
+  assert.ok(change.first > 5000, `the native foam changes ${change.first} pixels of the face`);
+  assert.ok(change.both / change.first > 0.7, `the canvas changed at ${change.both} of the ${change.first} pixels the native foam changed`);
+  assert.ok(change.both / change.second > 0.7, `the native foam changed ${change.both} of the ${change.second} pixels the canvas changed`);
 
   // The album opens from the bar and closes again.
   await tapWorld(page, centreOf(buttonWith(await stateOf(page), 'mainbtn_collect.png')));
@@ -142,6 +175,20 @@ test('a phone plays from the title to the spa, foams the face as the native game
   await page.screenshot({ path: join(SHOTS, 'page-album.png') });
   await tapWorld(page, await nodeCentre(page, '@ui/CollectionView/root/close'));
   await waitForState(page, (s) => !findNode(s, '@ui/CollectionView'), 'the album to close');
+
+  // The picture dialog keeps the picture as a PNG download (no share sheet on this browser).
+  const downloads = mkdtempSync(join(work, 'downloads-'));
+  await (await page.target().createCDPSession()).send('Page.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+  await tapWorld(page, centreOf(buttonWith(await stateOf(page), 'mainbtn_set_on.png')));
+  await waitForState(page, (s) => buttonWith(s, 'mainbtn_save.png'), 'the unfolded menu');
+  await sleep(600);
+  await tapWorld(page, centreOf(buttonWith(await stateOf(page), 'mainbtn_save.png')));
+  await waitForState(page, (s) => visible(findNode(s, 'PrintScreenView')) && findNode(s, 'photo'), 'the picture dialog');
+  await tapWorld(page, await nodeCentre(page, 'photo'));
+  const picture = join(downloads, 'tessaluna-001.png');
+  await waitFor(() => existsSync(picture) && readFileSync(picture).subarray(1, 4).toString() === 'PNG', 'the PNG download');
+  await tapWorld(page, await nodeCentre(page, 'PrintScreenView/root/close').catch(() => nodeCentre(page, 'close')));
+  await waitForState(page, (s) => !findNode(s, 'PrintScreenView'), 'the picture dialog to close');
 
   // Next ends the spa: the first trophy opens, and a reload finds it and the coins.
   await tapWorld(page, centreOf(buttonWith(await stateOf(page), 'mainbtn_next.png')));
@@ -155,21 +202,39 @@ test('a phone plays from the title to the spa, foams the face as the native game
   await page.close();
 });
 
-test('Escape and the back gesture are the back key: the second asks whether to quit, and no plays on', async () => {
+test('Escape and the back gesture are the back key: the host sheet, then the exit question, no plays on; a hidden tab stops the game', async () => {
   const page = await phonePage(session.browser);
   await page.goto(session.base);
   await waitForGame(page);
-  await waitForState(page, (s) => s.scene === 2, 'the title');
-  // The first back on the title asks the host for its own page; the second asks to quit.
+  await waitForState(page, (s) => s.scene === 2 && findNode(s, 'HomeView'), 'the title');
+  // The first back on the title shows the host's common sheet; the back gesture closes it, as
+  // a phone's dialogs close, and the game never hears that one.
   await page.keyboard.press('Escape');
-  await waitForState(page, (s) => s.hostCalls.includes('showCommon'), 'the first back key');
+  await page.waitForSelector('#host .common', { visible: true, timeout: 10000 });
+  await page.screenshot({ path: join(SHOTS, 'page-common.png') });
   await page.evaluate(() => history.back());
+  await page.waitForSelector('#host .common', { hidden: true, timeout: 5000 });
+  const calls = (await stateOf(page)).hostCalls.filter((c) => c === 'showCommon' || c === 'showExit');
+  assert.deepEqual(calls, ['showCommon']);
+  // The next back asks whether to quit; no goes back to the game.
+  await page.keyboard.press('Escape');
   await page.waitForSelector('#host .exit .no', { visible: true, timeout: 10000 });
   await page.screenshot({ path: join(SHOTS, 'page-exit.png') });
-  const no = await page.$('#host .exit .no');
-  const box = await no.boundingBox();
+  const box = await (await page.$('#host .exit .no')).boundingBox();
   await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
   await page.waitForSelector('#host .exit', { hidden: true, timeout: 5000 });
+
+  // A hidden tab is the app in the background: not one frame runs until it shows again.
+  const setHidden = (hidden) => page.evaluate((hidden) => {
+    Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => (hidden ? 'hidden' : 'visible') });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+  await setHidden(true);
+  const hiddenAt = (await stateOf(page)).frame;
+  await sleep(500);
+  assert.equal((await stateOf(page)).frame, hiddenAt, 'frames ran in a hidden tab');
+  await setHidden(false);
+  await waitForState(page, (s) => s.frame > hiddenAt + 10, 'the game to run again');
   assert.deepEqual(page.problems, []);
   await page.close();
 });

@@ -1,13 +1,16 @@
-// What a phone's host would show, drawn by the page over the game as the desktop window draws
-// it: the banner strip at the bottom, interstitials that close by themselves or on a tap, the
-// rewarded video with its countdown and then its report, and the exit question. A rewarded video
-// is ready 3 s after the launch and again after each one shown. Its timers run on game time, so
-// a hidden tab stops them with the game. The pictures the player keeps are downloaded (or handed
-// to the share sheet), and the two web pages open in a new tab.
+// What a phone's host would show, drawn by the page as the desktop window draws it: the banner in
+// its strip under the game, and over both interstitials that close by themselves or on a tap, the
+// rewarded video with its countdown and then its report, the host's common "rate us / more from
+// us" sheet, the exit question, and for 2 s where a kept picture went. While one of them covers
+// the game, the back key closes it (a rewarded video plays on). A rewarded video is ready 3 s
+// after the launch and again after each one shown. The timers run on game time, so a hidden tab
+// stops them with the game. Kept pictures are downloaded (or handed to the share sheet), and the
+// two web pages open in a new tab.
 
 const VIDEO_READY_SECONDS = 3;
 const VIDEO_SECONDS = 5;
 const INTERSTITIAL_SECONDS = 3;
+const NOTICE_SECONDS = 2;
 
 function element(tag, className, text) {
   const e = document.createElement(tag);
@@ -31,6 +34,7 @@ export class HostOverlay {
     this.banner = null;
     this.modal = null;        // { kind, node, left, countdown }
     this.untilVideoReady = VIDEO_READY_SECONDS;
+    this.notice = null;       // { node, left }
     this.picturesKept = 0;
   }
 
@@ -43,23 +47,33 @@ export class HostOverlay {
       case 'showAdmobInterstitialAdJNI': this.showInterstitial('the second network'); break;
       case 'showRewardVideoJNI': this.showVideo(); break;
       case 'showExit': this.askExit(); break;
+      case 'showCommon': this.showCommon(); break;
       case 'onMore': this.openPage(this.pages.moreGames, 'more games'); break;
       case 'onYinSiZhengCe': this.openPage(this.pages.privacy, 'privacy policy'); break;
       default: break;  // the rest are the host's bookkeeping: nothing to show
     }
   }
 
-  /** True while the overlay covers the game (it takes every touch then). */
+  /** True while the overlay covers the game (it takes every touch and the back key then). */
   isModal() { return this.modal !== null; }
+
+  /** The back key while the overlay covers the game: closes what covers it, but a video. */
+  back() {
+    if (this.modal && this.modal.kind !== 'video' && this.modal.kind !== 'stopped') this.closeModal();
+  }
 
   /** Advances the timers by dt seconds of game time. */
   update(dt) {
+    if (this.notice && (this.notice.left -= dt) <= 0) {
+      this.notice.node.remove();
+      this.notice = null;
+    }
     if (this.untilVideoReady > 0 && (this.untilVideoReady -= dt) <= 0) {
       this.untilVideoReady = 0;
       this.reports('video-ready');
     }
     const m = this.modal;
-    if (!m || m.kind === 'exit') return;
+    if (!m || !m.counter) return;  // only the video and interstitials run out
     m.left -= dt;
     this.showCountdown(m);
     if (m.left > 0) return;
@@ -123,6 +137,32 @@ export class HostOverlay {
     this.showCountdown(this.modal);
   }
 
+  showCommon() {
+    if (this.modal) return;
+    const node = element('div');
+    const sheet = node.appendChild(element('div', 'sheet'));
+    sheet.append(element('div', 'big', 'Enjoying Tessaluna?'), element('div', 'small', 'tap anywhere to go on playing'));
+    const answers = sheet.appendChild(element('div', 'answers'));
+    const rate = answers.appendChild(element('button', 'rate', 'RATE US'));
+    const more = answers.appendChild(element('button', 'more', 'MORE FROM US'));
+    // Any tap closes the sheet; one on a button also does what the button says.
+    node.addEventListener('pointerdown', (e) => {
+      e.preventDefault();
+      this.closeModal();
+      if (e.target === rate) console.info('tessaluna: a phone would open the game\'s store page here, to rate it');
+      else if (e.target === more) this.openPage(this.pages.moreGames, 'more games');
+    });
+    this.openModal('common', node, 0);
+  }
+
+  /** A line over the bottom of the game for 2 s; it takes no touches. */
+  showNotice(line) {
+    this.notice?.node.remove();
+    const node = element('div', 'picture-notice', line);
+    this.root.append(node);
+    this.notice = { node, left: NOTICE_SECONDS };
+  }
+
   askExit() {
     if (this.modal) return;
     const node = element('div');
@@ -143,7 +183,6 @@ export class HostOverlay {
     const node = element('div', 'stopped', 'Tessaluna has stopped. Tap to play again.');
     node.addEventListener('pointerdown', (e) => { e.preventDefault(); this.closeModal(); this.onQuit(false); });
     this.openModal('stopped', node, 0);
-    this.modal.kind = 'exit';  // no timer
   }
 
   openPage(page, what) {
@@ -177,6 +216,7 @@ export class HostOverlay {
     link.click();
     link.remove();
     setTimeout(() => URL.revokeObjectURL(url), 10000);
-    this.say(kind === 'email' ? `the picture is kept as ${name}: attach it to your mail` : `the picture is kept as ${name}`);
+    this.showNotice(kind === 'email' ? `Saved to your downloads as ${name}: attach it to your mail`
+                                     : `Saved to your downloads as ${name}`);
   }
 }

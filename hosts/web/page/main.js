@@ -62,7 +62,7 @@ async function play() {
   const view = new CanvasView(document.getElementById('stage'), document.getElementById('game'), size);
   const input = new TouchInput(view.canvas, view, game, () => audio.unlock());
   window.addEventListener('keydown', () => audio.unlock(), { once: true });
-  listenForBack(game);
+  listenForBack(game, overlay);
   listenForHiding(game, audio, input);
   runFrames(game, view, overlay);
   Object.assign(window.tessaluna, { ready: true, size, state: () => JSON.parse(game.state()) });
@@ -70,16 +70,18 @@ async function play() {
   assets.loadEverything().then(() => { window.tessaluna.allFiles = true; });
 }
 
-/** Escape (or Backspace) and the browser's back gesture are the platform's back key. */
-function listenForBack(game) {
+/** Escape (or Backspace) and the browser's back gesture are the platform's back key; while the
+ * host's overlay covers the game, the key is the overlay's. */
+function listenForBack(game, overlay) {
+  const back = () => (overlay.isModal() ? overlay.back() : game.back());
   window.addEventListener('keydown', (e) => {
-    if ((e.key === 'Escape' || e.key === 'Backspace') && !e.repeat) { e.preventDefault(); game.back(); }
+    if ((e.key === 'Escape' || e.key === 'Backspace') && !e.repeat) { e.preventDefault(); back(); }
   });
   // One page entry of our own stands in front: going back from it is the back key, and it is put
   // back so the next back gesture is one too.
   history.pushState({ tessaluna: true }, '');
   window.addEventListener('popstate', () => {
-    game.back();
+    back();
     history.pushState({ tessaluna: true }, '');
   });
 }

@@ -4,20 +4,9 @@
 // (private mode, full, switched off) is told to the player once; the game keeps its values in
 // memory and plays on.
 
+import { fromBase64, toBase64 } from './base64.js';
+
 const PREFIX = 'tessaluna/';
-
-function toBase64(bytes) {
-  let text = '';
-  for (let i = 0; i < bytes.length; i += 0x8000) text += String.fromCharCode(...bytes.subarray(i, i + 0x8000));
-  return btoa(text);
-}
-
-function fromBase64(text) {
-  const raw = atob(text);
-  const bytes = new Uint8Array(raw.length);
-  for (let i = 0; i < raw.length; ++i) bytes[i] = raw.charCodeAt(i);
-  return bytes;
-}
 
 export class SavedFiles {
   /** `onRefused(reason)` hears once when the browser will not keep the game's files. */

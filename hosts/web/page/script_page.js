@@ -1,21 +1,17 @@
 // `index.html?script=NAME`: fetches the script beside the page and plays it on the virtual clock
 // as `tessaluna --headless --script NAME` does, after the whole package is in (a script may go
-// to any scene at once). `&size=WxH` sets the window (540x960 as the native default). When it
+// to any scene at once). `&size=WxH` and `&seed=N` are the native options of the same names
+// (540x960 and 1 by default). When it
 // ends, `window.tessaluna.result` is {status, message} (status as the native exit status) and
 // `window.tessaluna.files` maps each file the script wrote to its bytes in base64. The saved
 // state goes to the page's storage as in play, so the next load of the page finds it.
 
 import { AssetPackage } from './asset_package.js';
+import { toBase64 } from './base64.js';
 import { CanvasView } from './canvas_view.js';
 import { FileSink, startGame } from './game_module.js';
 
 const BAD_USAGE = 2;  // the native program's status for a script it cannot read
-
-function base64(bytes) {
-  let text = '';
-  for (let i = 0; i < bytes.length; i += 0x8000) text += String.fromCharCode(...bytes.subarray(i, i + 0x8000));
-  return btoa(text);
-}
 
 function windowSize(param) {
   const m = /^(\d{2,4})x(\d{2,4})$/.exec(param ?? '');
@@ -45,14 +41,16 @@ export async function runScriptPage(name, page, saved) {
   sink.attach(game);
   await everything;
 
-  const size = windowSize(new URLSearchParams(location.search).get('size'));
-  if (!game.init(size.width, size.height)) { finish({ status: BAD_USAGE, message: 'the game refused to start' }); return; }
+  const params = new URLSearchParams(location.search);
+  const size = windowSize(params.get('size'));
+  const seed = /^\d{1,9}$/.test(params.get('seed') ?? '') ? Number(params.get('seed')) : 1;
+  if (!game.init(size.width, size.height, seed)) { finish({ status: BAD_USAGE, message: 'the game refused to start' }); return; }
   page.loading.gameShown();
   const played = game.runScript(text, name);
   // The last frame stays on the page for whoever looks.
   const frame = game.frame();
   if (frame) new CanvasView(document.getElementById('stage'), document.getElementById('game'), size).draw(frame);
   const files = {};
-  for (const [file, bytes] of Object.entries(played.files ?? {})) files[file] = base64(bytes);
+  for (const [file, bytes] of Object.entries(played.files ?? {})) files[file] = toBase64(bytes);
   finish({ status: played.status, message: played.message ?? '' }, files);
 }

@@ -7,10 +7,9 @@
 // --native is a native build folder (its `tessaluna` plays the scene tour, its `assets/` is the
 // package). The game module itself (tessaluna.js/.wasm, box2d/) is the web build's, in --out.
 
-import { cpSync, mkdirSync, readdirSync, rmSync, statSync, writeFileSync } from 'node:fs';
+import { cpSync, mkdirSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { join, relative, resolve } from 'node:path';
 import { gzipSync } from 'node:zlib';
-import { readFileSync } from 'node:fs';
 import { recordSceneReads } from './scene_reads.mjs';
 
 const PAGE = new URL('../page/', import.meta.url).pathname;
@@ -69,15 +68,21 @@ function main() {
   const list = packageList(assets, recordSceneReads(join(native, 'tessaluna'), assets));
   writeFileSync(join(out, 'assets', 'scenes.json'), JSON.stringify(list));
 
-  const firstAssets = list.first.reduce((sum, n) => sum + list.files[n], 0);
-  let module = 0;
-  for (const f of ['tessaluna.js', 'tessaluna.wasm', 'box2d/Box2D.js', 'box2d/Box2D.wasm']) {
-    try { module += gzipSync(readFileSync(join(out, f))).length; } catch { /* not built yet */ }
+  // What the page loads before its first frame: the page, the module, the physics, the first files.
+  let first = list.first.reduce((sum, n) => sum + list.files[n], 0);
+  let gzipped = 0;
+  const pageFiles = ['index.html', ...readdirSync(join(out, 'page')).map((f) => `page/${f}`)];
+  for (const f of [...pageFiles, 'tessaluna.js', 'tessaluna.wasm', 'box2d/Box2D.js', 'box2d/Box2D.wasm']) {
+    try {
+      const data = readFileSync(join(out, f));
+      first += data.length;
+      gzipped += gzipSync(data).length;
+    } catch { /* the web build has not made it yet */ }
   }
+  for (const n of list.first) gzipped += gzipSync(readFileSync(join(assets, n))).length;
   const all = Object.values(list.files).reduce((a, b) => a + b, 0);
-  console.log(`bundle: ${out}/: first download ${bytes(firstAssets)} of assets + ${bytes(module)} of module (gzip), ` +
-              `${bytes(all)} of assets in all`);
-  if (firstAssets + module > FIRST_DOWNLOAD_GOAL) console.warn(`bundle: the first download is over ${bytes(FIRST_DOWNLOAD_GOAL)}`);
+  console.log(`bundle: ${out}/: first download ${bytes(first)} (${bytes(gzipped)} gzipped), ${bytes(all)} of assets in all`);
+  if (first > FIRST_DOWNLOAD_GOAL) console.warn(`bundle: the first download is over ${bytes(FIRST_DOWNLOAD_GOAL)}`);
 }
 
 main();

@@ -2,13 +2,23 @@
 // through the launch into the map and on to the makeup salon's lipsticks, records the static
 // calls it receives (TessalunaHost of the variant on the class path), fires both rewarded-video
 // reports and checks the lock badges and the unlock in the game's state dump. Run as: java -Djava.library.path=BUILD org.tessaluna.HostTest VARIANT
-// ASSETS DATA, VARIANT being full, partial (some host methods missing) or throwing.
+// ASSETS DATA, VARIANT being full, partial (some host methods missing), throwing or careless
+// (every host method drives the game back). The full variant also calls every entry in every
+// order and init from a second thread while this one steps.
 package org.tessaluna;
 
+import java.io.IOException;
 import java.nio.ByteBuffer;
+import java.nio.channels.FileChannel;
+import java.nio.file.Files;
+import java.nio.file.Path;
+import java.nio.file.Paths;
+import java.nio.file.StandardOpenOption;
 import java.util.ArrayList;
 import java.util.List;
 import java.util.Map;
+import java.util.concurrent.atomic.AtomicBoolean;
+import java.util.concurrent.atomic.AtomicInteger;
 import java.util.concurrent.atomic.AtomicReference;
 
 public final class HostTest {
@@ -63,12 +73,67 @@ public final class HostTest {
         return icons.isEmpty() ? "<no icon>" : GameState.badgeOf(icons.get(0));
     }
 
+    /** A buffer over a file of `bytes` bytes mapped read-only: a write into it would fault. */
+    private static ByteBuffer readOnlyMapped(String dir, int bytes) throws IOException {
+        Path file = Paths.get(dir, "read-only-frame");
+        Files.write(file, new byte[bytes]);
+        try (FileChannel channel = FileChannel.open(file, StandardOpenOption.READ)) {
+            return channel.map(FileChannel.MapMode.READ_ONLY, 0, bytes);
+        }
+    }
+
+    /** Every entry, init included, twice and after every other one, on the engine's thread. */
+    private static void everyOrderOnTheEngineThread() {
+        String[] all = new String[Entries.DRIVING.length + 1];
+        all[0] = "init";
+        System.arraycopy(Entries.DRIVING, 0, all, 1, Entries.DRIVING.length);
+        StringBuilder refused = new StringBuilder();
+        for (String first : all) {
+            for (String then : all) {
+                for (String entry : new String[] {first, first, then, then}) {
+                    if (!Entries.call(entry)) refused.append(entry).append(' ');
+                }
+            }
+        }
+        check(refused.length() == 0, "entries refused on the engine's thread: " + refused);
+    }
+
+    /**
+     * A second thread calls init again and again while this one steps: each init either finds a
+     * frame running and is refused, or takes the game over between two frames, after which this
+     * thread's steps are refused. Nothing is torn down under a frame.
+     */
+    private static void initFromASecondThreadWhileStepping(String assets, String data) throws InterruptedException {
+        AtomicBoolean stop = new AtomicBoolean(false);
+        AtomicInteger takeOvers = new AtomicInteger(), refusedInits = new AtomicInteger();
+        Thread restarter = new Thread(() -> {
+            while (!stop.get()) {
+                if (TessalunaNative.init(assets, data, WIDTH, HEIGHT)) takeOvers.incrementAndGet();
+                else refusedInits.incrementAndGet();
+            }
+        });
+        restarter.start();
+        for (int i = 0; i < 400; ++i) TessalunaNative.step();
+        stop.set(true);
+        restarter.join();
+        check(takeOvers.get() + refusedInits.get() > 0, "the second thread called init");
+        // The game now belongs to the thread whose init came last.
+        boolean stepped = TessalunaNative.step();
+        check(stepped == (takeOvers.get() == 0), "step after " + takeOvers.get() + " take-overs: " + stepped);
+    }
+
     public static void main(String[] args) throws Exception {
         String variant = args[0], assets = args[1], data = args[2];
         System.loadLibrary("tessaluna-jni");
 
+        Entries.assets = assets;
+        Entries.data = data;
+
         // Nothing runs before init; a refused init leaves nothing started and may be retried.
-        TessalunaNative.step();
+        // A host that steps before init gets false every time (and the log one line with a count).
+        boolean anyAdmitted = false;
+        for (int i = 0; i < 80000; ++i) anyAdmitted |= TessalunaNative.step();
+        check(!anyAdmitted, "step before init");
         ADRewardVideoManager.onRewardVideoSuccess();
         check(TessalunaNative.state() == null, "state before init");
         check(!TessalunaNative.init(assets + "/no-such-folder", data, WIDTH, HEIGHT), "init with a missing asset folder");
@@ -76,15 +141,22 @@ public final class HostTest {
         check(TessalunaNative.state() == null, "state after a refused init");
         check(TessalunaNative.init(assets, data, WIDTH, HEIGHT), "init");
 
-        // Calls from another thread are refused.
-        AtomicReference<String> fromOtherThread = new AtomicReference<>("not run");
+        // Calls from another thread are refused: every entry, twice, after every other one.
+        AtomicReference<String> fromOtherThread = new AtomicReference<>("");
         Thread other = new Thread(() -> {
-            TessalunaNative.step();
-            fromOtherThread.set(TessalunaNative.state());
+            StringBuilder admitted = new StringBuilder();
+            for (String first : Entries.DRIVING) {
+                for (String then : Entries.DRIVING) {
+                    for (String entry : new String[] {first, first, then, then}) {
+                        if (Entries.call(entry) && !Entries.isReport(entry)) admitted.append(entry).append(' ');
+                    }
+                }
+            }
+            fromOtherThread.set(admitted.toString());
         });
         other.start();
         other.join();
-        check(fromOtherThread.get() == null, "state from another thread");
+        check(fromOtherThread.get().isEmpty(), "entries admitted from another thread: " + fromOtherThread.get());
 
         // Logo, then the title screen; its start button leads to the map.
         frames(300);
@@ -108,6 +180,11 @@ public final class HostTest {
             case "throwing":
                 check(calls.contains("showAdmobJNI"), "throwing methods are called: " + calls);
                 break;
+            case "careless":
+                check(calls.contains("hideAdmobJNI") && calls.contains("showAdmobJNI"), "banner calls received: " + calls);
+                check(Entries.callsBack > 0 && Entries.admittedInside.isEmpty(),
+                      "calls back from inside host methods refused: " + Entries.admittedInside);
+                break;
             default:
                 check(false, "unknown variant " + variant);
         }
@@ -126,15 +203,17 @@ public final class HostTest {
         frames(15);
         check(state().contains("\"scene\":3"), "a video closed with nothing waiting changes nothing");
 
-        // The frame as pixels: a direct buffer of the right size only.
+        // The frame as pixels: a writable direct buffer of the right size only.
         ByteBuffer frame = ByteBuffer.allocateDirect(WIDTH * HEIGHT * 4);
-        TessalunaNative.render(frame);
+        check(TessalunaNative.render(frame), "render into a direct buffer");
         int lit = 0;
         for (int i = 0; i < WIDTH * HEIGHT * 4; i += 4 * 97) lit += (frame.get(i) != 0 || frame.get(i + 1) != 0) ? 1 : 0;
         check(lit > 100, "the rendered map has colour");
-        TessalunaNative.render(ByteBuffer.allocate(WIDTH * HEIGHT * 4));
-        TessalunaNative.render(ByteBuffer.allocateDirect(16));
-        TessalunaNative.render(null);
+        check(!TessalunaNative.render(ByteBuffer.allocate(WIDTH * HEIGHT * 4)), "render into a heap buffer");
+        check(!TessalunaNative.render(ByteBuffer.allocateDirect(16)), "render into a small buffer");
+        check(!TessalunaNative.render(null), "render into null");
+        check(!TessalunaNative.render(frame.asReadOnlyBuffer()), "render into a read-only view");
+        check(!TessalunaNative.render(readOnlyMapped(data, WIDTH * HEIGHT * 4)), "render into a read-only mapped file");
 
         TessalunaNative.pause();
         frames(5);
@@ -165,7 +244,14 @@ public final class HostTest {
         frames(10);
         GameState asked = new GameState(state());
         check(asked.hostCalls().contains("showRewardVideoJNI"), "the game asked for the video");
-        check(!asked.nodes("video_loading", null).isEmpty(), "the spinner turns while the video plays");
+        if (variant.equals("careless")) {
+            // Its host closed the video from inside the request: the report ran after that frame.
+            check(asked.nodes("video_loading", null).isEmpty(), "no spinner after a video closed at once");
+            frames(20);  // the unlock follows the close after a short delay
+            check(lipstickBadge(4).isEmpty(), "lipstick 4 open after a video closed at once: " + lipstickBadge(4));
+        } else {
+            check(!asked.nodes("video_loading", null).isEmpty(), "the spinner turns while the video plays");
+        }
         if (!variant.equals("partial")) check(calls.contains("showRewardVideoJNI"), "the host was asked to play it");
 
         // Closed: the spinner goes, lipstick 4 opens, the other badges show coins again.
@@ -176,10 +262,16 @@ public final class HostTest {
         check(lipstickBadge(4).isEmpty(), "lipstick 4 open after the video: " + lipstickBadge(4));
         check(lipstickBadge(6).equals("lock_coin.png"), "lipstick 6 back to coins: " + lipstickBadge(6));
 
+        if (variant.equals("full")) {
+            everyOrderOnTheEngineThread();
+            initFromASecondThreadWhileStepping(assets, data);
+        }
+
         // A second init restarts the game cleanly.
         check(TessalunaNative.init(assets, data, WIDTH, HEIGHT), "init again");
         frames(300);
         check(state().contains("\"scene\":2"), "the title screen after a restart");
+        check(TessalunaNative.step(), "step after the restart");
 
         if (!failures.isEmpty()) {
             for (String f : failures) System.err.println("HostTest " + variant + ": failed: " + f);

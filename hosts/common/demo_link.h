@@ -1,4 +1,4 @@
-// Small worlds the desktop program can run instead of the game: a built-in demo scene
+// Small worlds a host program can run instead of the game: a built-in demo scene
 // (coloured squares to drag, a button that lights a lamp), and a viewer for one scene file.
 #pragma once
 
@@ -6,7 +6,7 @@
 
 #include "hosts/common/game_link.h"
 
-namespace desktop {
+namespace hosts {
 
 /// The built-in demo: "board" holds "square#1" and "square#2" (drag them), "button" (a tap
 /// toggles "lamp"'s visibility) and a "counter" whose tag counts the taps.
@@ -31,4 +31,4 @@ private:
     eng::Node* scene_ = nullptr;
 };
 
-}  // namespace desktop
+}  // namespace hosts

@@ -1,4 +1,4 @@
-#include "hosts/desktop/demo_link.h"
+#include "hosts/common/demo_link.h"
 
 #include <algorithm>
 
@@ -10,7 +10,7 @@
 #include "engine/media/texture.h"
 #include "engine/scene/scene_reader.h"
 
-namespace desktop {
+namespace hosts {
 namespace {
 
 eng::Sprite* square(const std::string& name, int tag, eng::Color4B colour, float side) {
@@ -93,4 +93,4 @@ void SceneViewerLink::launch() {
 
 std::vector<std::pair<std::string, eng::Node*>> SceneViewerLink::roots() const { return {{"scene", scene_}}; }
 
-}  // namespace desktop
+}  // namespace hosts
