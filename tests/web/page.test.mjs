@@ -1,7 +1,8 @@
 // The page in a real browser, phone-shaped (390 x 844 CSS pixels, touch, devicePixelRatio 3):
 // from the title through the map to the spa by taps (the music starting with the first one), a
 // tool dragged across the face changing the canvas where the native program's picture changes,
-// dialogs opened and closed, a kept picture downloaded, the bar's music switch, the trophy and the
+// dialogs opened and closed, a kept picture downloaded, the bar's music switch, more games and the
+// privacy policy in new tabs, the trophy and the
 // coins kept over a reload, a script played by the page, the back key and a hidden tab, and the
 // bad input a browser brings: a scene file missing or damaged in the bundle, storage that is full
 // or refused.
@@ -269,6 +270,30 @@ test('Escape and the back gesture are the back key: the host sheet, then the exi
   await waitForState(page, (s) => s.frame > hiddenAt + 10, 'the game to run again');
   assert.deepEqual(page.problems, []);
   await page.close();
+});
+
+test('more games and the privacy policy open new tabs at the addresses the page names', async () => {
+  writeFileSync(join(work, 'more.html'), '<!doctype html><title>more games</title>');
+  writeFileSync(join(work, 'privacy.html'), '<!doctype html><title>privacy</title>');
+  const context = await session.browser.createIncognitoBrowserContext();
+  const page = await phonePage(context);
+  await page.setRequestInterception(true);
+  page.on('request', async (r) => {
+    if (new URL(r.url()).pathname !== '/') { r.continue(); return; }
+    const html = await (await fetch(r.url())).text();
+    r.respond({ status: 200, contentType: 'text/html', body: html.replace('data-more-games=""', `data-more-games="${session.base}more.html"`)
+                                                                   .replace('data-privacy=""', `data-privacy="${session.base}privacy.html"`) });
+  });
+  await page.goto(session.base);
+  await waitForGame(page);
+  await waitForState(page, (s) => s.scene === 2 && visible(findNode(s, 'HomeView/root/moregame')), 'the title');
+  for (const [path, file] of [['HomeView/root/moregame', 'more.html'], ['yinsizhengce/yinsi', 'privacy.html']]) {
+    const opened = context.waitForTarget((t) => t.url() === `${session.base}${file}`, { timeout: 10000 });
+    await tapWorld(page, await nodeCentre(page, path));
+    await (await (await opened).page())?.close();
+  }
+  assert.deepEqual(page.problems, []);
+  await context.close();
 });
 
 test('a scene switch waits under its loading cover, with a progress bar, until the scene\'s files are in', async () => {
