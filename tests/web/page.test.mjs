@@ -1,11 +1,11 @@
 // The page in a real browser, phone-shaped (390 x 844 CSS pixels, touch, devicePixelRatio 3):
 // from the title through the map to the spa by taps (the music starting with the first one), a
 // tool dragged across the face changing the canvas where the native program's picture changes,
-// dialogs opened and closed, a kept picture downloaded, the bar's music switch, more games and the
-// privacy policy in new tabs, the trophy and the
-// coins kept over a reload, a script played by the page, the back key and a hidden tab, and the
-// bad input a browser brings: a scene file missing or damaged in the bundle, storage that is full
-// or refused.
+// dialogs opened and closed, a kept picture downloaded, the bar's music switch, the trophy and the
+// coins kept over a reload, a script played by the page, the back key and a hidden tab, more
+// games and the privacy policy in new tabs, a scene switch waiting for its files, and the bad
+// input a browser brings: a scene file missing or damaged in the bundle, storage that is full or
+// refused.
 //
 //   node --test tests/web/   (after scripts/web --build-only; WEB_BUILD_DIR, BUILD_DIR as there)
 
