@@ -17,7 +17,7 @@ import { join, resolve } from 'node:path';
 import { after, before, test } from 'node:test';
 import { openBrowser, phonePage, waitForGame } from './browser.mjs';
 import {
-  compareChanges, findNode, finger, keepCanvas, keepPicture, nodeCentre, sleep, stateOf, tapWorld, waitForState,
+  compareChanges, findNode, finger, keepCanvas, keepPicture, nodeCentre, sleep, stateOf, tapWorld, waitForState, waitGameTime,
 } from './game_view.mjs';
 
 const bundle = resolve(process.env.WEB_BUILD_DIR ?? 'build-web');
@@ -146,10 +146,10 @@ test('a phone plays from the title to the spa with music, foams the face as the 
   // Picked up, lifted out of the bar, held a moment, then across the cheek.
   await finger.down(page, tool);
   await finger.through(page, path.lift, 150);
-  await sleep(300);
+  await waitGameTime(page, 0.3);
   await finger.through(page, path.cheek, 30);
   await finger.up(page);
-  await sleep(700);
+  await waitGameTime(page, 0.7);
   await keepCanvas(page, 'after');
   await page.screenshot({ path: join(SHOTS, 'page-foam.png') });
   const moves = path.cheek.map(([x, y]) => `move ${x} ${y}\nwait 0.03\n`).join('');
@@ -189,7 +189,7 @@ test('a phone plays from the title to the spa with music, foams the face as the 
   await (await page.target().createCDPSession()).send('Page.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
   await tapWorld(page, centreOf(buttonWith(await stateOf(page), 'mainbtn_set_on.png')));
   await waitForState(page, (s) => buttonWith(s, 'mainbtn_save.png'), 'the unfolded menu');
-  await sleep(600);
+  await waitGameTime(page, 0.6);
   await tapWorld(page, centreOf(buttonWith(await stateOf(page), 'mainbtn_save.png')));
   await waitForState(page, (s) => visible(findNode(s, 'PrintScreenView')) && findNode(s, 'photo'), 'the picture dialog');
   await tapWorld(page, await nodeCentre(page, 'photo'));
@@ -201,7 +201,7 @@ test('a phone plays from the title to the spa with music, foams the face as the 
   // The bar's music switch pauses the track and starts it again.
   const musicButton = async (texture) => {
     if (!buttonWith(await stateOf(page), texture)) await tapWorld(page, centreOf(buttonWith(await stateOf(page), 'mainbtn_set_on.png')));
-    await sleep(600);
+    await waitGameTime(page, 0.6);
     const button = await waitForState(page, (s) => buttonWith(s, texture), `the ${texture} button`);
     await tapWorld(page, centreOf(buttonWith(button, texture)));
   };
