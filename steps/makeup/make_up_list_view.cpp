@@ -46,7 +46,7 @@ void MakeUpListIconView::onClick() {
     const MakeUpFeature* feature = findMakeUpFeature(iconStyle);
     MakeUpView* salon = listView ? dynamic_cast<MakeUpView*>(listView->getParent()) : nullptr;
     if (!feature || !salon) return;
-    (MivoData::getInstance()->*feature->set)(iconNum);
+    (game().data->*feature->set)(iconNum);
     salon->applyFeature(*feature);
     // Lenses are made up as soon as they are chosen, the painted features by their tool; "none"
     // takes a feature off again.
