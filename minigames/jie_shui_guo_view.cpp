@@ -182,11 +182,9 @@ void JieShuiGuoView::onGameOver() {
     showGameOverLater();
 }
 
-void JieShuiGuoView::onPause() {
+void JieShuiGuoView::holdGame() {
     pause();
     for (ShuiGuoView* item : getShuiGuos()) item->pause();
-    eng::NodeRef<JieShuiGuoView> self(this);
-    openPauseDialog([self] { if (self) self->resumeGame(); });
 }
 
 void JieShuiGuoView::resumeGame() {

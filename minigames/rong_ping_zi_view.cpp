@@ -132,6 +132,10 @@ void RongPingZiView::onPause() {
     if (MiniGamePauseView* dialog = MiniGamePauseView::create(std::move(spec), this)) addChild(dialog, kDialogZ);
 }
 
+void RongPingZiView::showHowToPlay() {
+    if (MiniGameHowToView* card = MiniGameHowToView::create("minigame/rongpingzi/howto.csb", {})) addChild(card, kDialogZ);
+}
+
 bool RongPingZiView::onTouchBegan(eng::Touch* touch, eng::Event*) {
     pressPoint_ = touch->getLocation();
     pressTime_ = director().getTotalTime();
