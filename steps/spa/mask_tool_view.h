@@ -18,7 +18,6 @@ public:
 
     /// A new spa tool bar; null when it cannot be built.
     static MaskToolView* create();
-    ~MaskToolView() override;
 
     /// Loads the bar, lays out its first page and hides the clock.
     void onRun() override;
