@@ -147,14 +147,12 @@ void DaDiShuView::onGameOver() {
     showGameOverLater();
 }
 
-void DaDiShuView::onPause() {
+void DaDiShuView::holdGame() {
     pause();
     for (DiShuView* mole : getDiShus()) {
         mole->pause();
         if (eng::Node* sprite = mole->getSprite()) sprite->pause();
     }
-    eng::NodeRef<DaDiShuView> self(this);
-    openPauseDialog([self] { if (self) self->resumeGame(); });
 }
 
 void DaDiShuView::resumeGame() {

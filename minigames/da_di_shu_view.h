@@ -25,8 +25,6 @@ public:
     void updateShow(float dt);
     /// Puts a new mole or bomb into a free hole (none when all ten are taken).
     void onAddDiShu();
-    /// The pause button: freezes the game and opens the pause dialog.
-    void onPause();
     /// Stops the game and shows the game-over dialog 0.1 s later.
     void onGameOver() override;
     /// Strikes the earliest listed mole under the finger; always takes the touch.
@@ -44,9 +42,13 @@ public:
     /// The hole node "dishuN", or null.
     eng::Node* getHole(int n) const;
 
+protected:
+    /// Freezes the game view and every mole with its sprite.
+    void holdGame() override;
+    /// Thaws them.
+    void resumeGame() override;
+
 private:
-    /// Thaws the game after the pause dialog.
-    void resumeGame();
     /// The hammer and, for a mole, the "+1" over the struck sprite.
     void showStrike(DiShuView* struck);
 

@@ -27,8 +27,6 @@ public:
     void updateHit(float dt);
     /// Catches at most one item over the basket's opening.
     void onDecodeHit();
-    /// The pause button: freezes the game and opens the pause dialog.
-    void onPause();
     /// Stops the game, freezes the items and shows the game-over dialog 0.1 s later.
     void onGameOver() override;
     /// A touch on the basket picks it up; always takes the touch.
@@ -50,12 +48,17 @@ public:
     eng::Node* getBasketHolder() const;
     eng::Node* getBasket() const;
 
+protected:
+    /// Freezes the game view and every falling item.
+    void holdGame() override;
+    /// Thaws them with their pictures.
+    void resumeGame() override;
+
 private:
     /// Whether the item's centre is over the basket's opening.
     bool isOverBasket(ShuiGuoView* item) const;
     /// The fruit drops onto the heap, scores and shows "+1".
     void catchFruit(ShuiGuoView* item, eng::Vec2 world);
-    void resumeGame();
 
     std::vector<eng::NodeRef<ShuiGuoView>> fruits;
 };

@@ -5,9 +5,15 @@
 #include "app/mivo_layout.h"
 #include "app/mivo_reader_manager.h"
 #include "app/mivo_ui_layer.h"
+#include "engine/core/actions_instant.h"
+#include "engine/core/actions_interval.h"
 #include "minigames/mini_game_kit.h"
 
 namespace {
+constexpr uint8_t kWaitingOpacity = 110;  // the game-over buttons before they answer
+constexpr float kLightUpSeconds = 0.15f;
+const char* const kOverButtons[] = {"back", "again"};
+
 /// Loads a dialog file as the view's UI node.
 void loadDialog(MivoBaseView* view, const std::string& file) {
     if (eng::Node* ui = MivoReaderManager::getNodeFromStudio680_1024(file, ALIGN_CENTER, SCALE_SMALL)) {
@@ -35,6 +41,31 @@ void closeMiniGame(MivoBaseView* game) {
     if (!game) return;
     minigame::keepUntilFrameEnd(game);
     MivoUiLayer::getInstance()->removeHideBannerUI(game);
+}
+
+// --- how to play -----------------------------------------------------------------------------
+
+MiniGameHowToView::MiniGameHowToView(std::string file, std::function<void()> start)
+    : file_(std::move(file)), start_(std::move(start)) {
+    setName("MiniGameHowToView");
+}
+
+void MiniGameHowToView::onRun() {
+    addGrayLayer();
+    loadDialog(this, file_);
+}
+
+bool MiniGameHowToView::onTouchBegan(eng::Touch*, eng::Event*) {
+    setClickNode(this);  // anywhere: the whole card is its button
+    return true;
+}
+
+void MiniGameHowToView::onTouchEnded(eng::Touch*, eng::Event*) {
+    if (!getClickNode()) return;
+    setClickNode(nullptr);
+    minigame::keepUntilFrameEnd(this);
+    if (start_) start_();
+    removeFromParent();
 }
 
 // --- pause -----------------------------------------------------------------------------------
@@ -80,10 +111,30 @@ void MiniGameOverView::onRun() {
     minigame::setLabelText(ui ? ui->getChildByName("score") : nullptr, std::to_string(spec_.score));
     minigame::payCoins(spec_.coins);
     minigame::setLabelText(ui ? ui->getChildByName("coin") : nullptr, std::to_string(spec_.coins));
+    holdButtons();
+}
+
+void MiniGameOverView::holdButtons() {
+    eng::Node* ui = getUINode();
+    for (const char* name : kOverButtons)
+        if (eng::Node* button = ui ? ui->getChildByName(name) : nullptr) button->setOpacity(kWaitingOpacity);
+    eng::NodeRef<MiniGameOverView> self(this);
+    runAction(eng::Sequence::create({
+        eng::DelayTime::create(kButtonsWait),
+        eng::CallFunc::create([self] {
+            if (!self) return;
+            self->buttonsReady_ = true;
+            eng::Node* buttons = self->getUINode();
+            for (const char* name : kOverButtons)
+                if (eng::Node* button = buttons ? buttons->getChildByName(name) : nullptr)
+                    button->runAction(eng::FadeTo::create(kLightUpSeconds, 255));
+        }),
+    }));
 }
 
 bool MiniGameOverView::onTouchBegan(eng::Touch* touch, eng::Event*) {
-    pickButton(this, touch, "back", "again");
+    setClickNode(nullptr);
+    if (buttonsReady_) pickButton(this, touch, "back", "again");
     return true;
 }
 

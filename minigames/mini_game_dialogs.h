@@ -1,7 +1,9 @@
-// The pause and game-over dialogs of the mini-games, one form for all three. Both dim the game
-// and take every touch. Pause: "goon" resumes the game and closes the dialog, "back" resumes and
-// closes the whole game. Game over: built with the final score, it pays the coins at once and
-// shows both; "back" closes the game, "again" replaces it with a fresh game of the same kind.
+// The dialogs of the mini-games, one form for all three. Each dims the game and takes every
+// touch. How to play: the first round's card, which a tap anywhere closes to start the game.
+// Pause: "goon" resumes the game and closes the dialog, "back" resumes and closes the whole game.
+// Game over: built with the final score, it pays the coins at once and shows both; "back" closes
+// the game, "again" replaces it with a fresh game of the same kind. Its buttons answer only
+// 0.8 s after it shows (dimmed till then), so a finger still hammering the game sees the payout.
 // A game closes through the UI layer, which brings the banner back if the game hid it.
 #pragma once
 
@@ -10,6 +12,26 @@
 
 #include "toolkit/mivo_button_view.h"
 #include "engine/core/ref.h"
+
+class MiniGameHowToView : public MivoButtonView {
+public:
+    /// The how-to-play card of `file`; start runs when a tap closes it. Null when it cannot be built.
+    static MiniGameHowToView* create(std::string file, std::function<void()> start) {
+        return eng::make<MiniGameHowToView>(std::move(file), std::move(start));
+    }
+    MiniGameHowToView(std::string file, std::function<void()> start);
+
+    /// Dims the screen and loads the card.
+    void onRun() override;
+    /// Takes every touch.
+    bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
+    /// Closes the card and starts the game.
+    void onTouchEnded(eng::Touch* touch, eng::Event* event) override;
+
+private:
+    std::string file_;
+    std::function<void()> start_;
+};
 
 /// What a game hands its pause dialog.
 struct MiniGamePauseSpec {
@@ -57,14 +79,23 @@ public:
 
     /// Dims the screen, loads the dialog, shows score and coins and pays the coins.
     void onRun() override;
-    /// Picks "back" or "again"; always takes the touch.
+    /// Picks "back" or "again" once the buttons answer; always takes the touch.
     bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
     /// Acts on the picked button.
     void onTouchEnded(eng::Touch* touch, eng::Event* event) override;
 
+    /// How long after it shows the dialog's buttons answer.
+    static constexpr float kButtonsWait = 0.8f;
+    /// Whether the buttons answer yet.
+    bool buttonsReady() const { return buttonsReady_; }
+
 private:
+    /// Dims the buttons and lights them kButtonsWait seconds later.
+    void holdButtons();
+
     MiniGameOverSpec spec_;
     eng::NodeRef<MivoBaseView> game_;
+    bool buttonsReady_ = false;
 };
 
 /// Closes a mini-game: removes it from the UI layer and restores the banner.

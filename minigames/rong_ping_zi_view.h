@@ -35,6 +35,8 @@ public:
     void onGameOver() override;
     /// The pause button: a dialog that takes the touches while the game goes on.
     void onPause();
+    /// The first round's how-to-play card; the bottle waits on its plank until a tap closes it.
+    void showHowToPlay();
     /// Notes where and when the finger went down; always takes the touch.
     bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
     /// Launches the bottle: twice as fast for a press under 0.5 s, sideways by the swipe.

@@ -65,6 +65,12 @@ bool SelectGameView::onTouchBegan(eng::Touch* touch, eng::Event*) {
     return true;
 }
 
+void SelectGameView::showHowToPlay(MivoBaseView* game) {
+    // A game's first round opens with its card; "again" skips it.
+    if (auto* timed = dynamic_cast<TimedMiniGameView*>(game)) timed->showHowToPlay();
+    else if (auto* bottle = dynamic_cast<RongPingZiView*>(game)) bottle->showHowToPlay();
+}
+
 MivoBaseView* SelectGameView::createGame(const std::string& button) {
     if (button == "jieshuiguo") return JieShuiGuoView::create();
     if (button == "dadishu") return DaDiShuView::create();
@@ -78,6 +84,9 @@ void SelectGameView::onTouchEnded(eng::Touch*, eng::Event*) {
     setClickNode(nullptr);
     minigame::keepUntilFrameEnd(this);
     // A game that cannot be built has said why; the chooser closes onto the map all the same.
-    if (MivoBaseView* game = createGame(picked->getName())) MivoUiLayer::getInstance()->addHideBannerUI(game);
+    if (MivoBaseView* game = createGame(picked->getName())) {
+        MivoUiLayer::getInstance()->addHideBannerUI(game);
+        showHowToPlay(game);
+    }
     removeFromParent();
 }

@@ -29,6 +29,8 @@ public:
 private:
     /// The game of a button's name, freshly built; null for "close" or on failure.
     static MivoBaseView* createGame(const std::string& button);
+    /// A game just opened from the chooser shows its how-to-play card first.
+    static void showHowToPlay(MivoBaseView* game);
 
     eng::RefPtr<eng::EventListenerTouchOneByOne> touchListener_;
 };

@@ -30,7 +30,7 @@ void TimedMiniGameView::onExit() {
 
 void TimedMiniGameView::onChangeTimer() {
     if (timer < 0) {
-        MivoSoundManager::getInstance()->onPlayEffect(files_.folder + "/guoguan.mp3");
+        game().sound->onPlayEffect(files_.folder + "/guoguan.mp3");
         onGameOver();
         return;
     }
@@ -68,7 +68,17 @@ void TimedMiniGameView::showGameOverLater() {
     }));
 }
 
-void TimedMiniGameView::openPauseDialog(std::function<void()> resume) {
-    MiniGamePauseSpec spec{files_.pauseView, files_.folder + "/pause.csb", std::move(resume)};
+void TimedMiniGameView::onPause() {
+    holdGame();
+    eng::NodeRef<TimedMiniGameView> self(this);
+    MiniGamePauseSpec spec{files_.pauseView, files_.folder + "/pause.csb", [self] { if (self) self->resumeGame(); }};
     if (MiniGamePauseView* dialog = MiniGamePauseView::create(std::move(spec), this)) addChild(dialog, kDialogZ);
+}
+
+void TimedMiniGameView::showHowToPlay() {
+    eng::NodeRef<TimedMiniGameView> self(this);
+    MiniGameHowToView* card = MiniGameHowToView::create(files_.folder + "/howto.csb", [self] { if (self) self->resumeGame(); });
+    if (!card) return;  // no card: the game simply runs
+    holdGame();
+    addChild(card, kDialogZ);
 }

@@ -1,8 +1,8 @@
 // What whack-a-mole and catch the fruit share: a one-minute clock shown as "MM:SS" in "shijian"
 // that ends the game one tick after 00:00 with the time-up sound, the score in "score", the
-// top button bar hidden while the game is on stage, the pause dialog, and the game-over dialog
-// 0.1 s after the end, paying the score in coins. A game whose studio file lacks a node it
-// needs is refused when it is built.
+// top button bar hidden while the game is on stage, the how-to-play card and the pause dialog
+// (both over the frozen game), and the game-over dialog 0.1 s after the end, paying the score
+// in coins. A game whose studio file lacks a node it needs is refused when it is built.
 #pragma once
 
 #include <functional>
@@ -36,6 +36,11 @@ public:
     void updateTimer(float dt);
     /// Stops the game and shows the game-over dialog 0.1 s later; only the first call counts.
     virtual void onGameOver() = 0;
+    /// The pause button: freezes the game and opens the pause dialog.
+    void onPause();
+    /// The first round's how-to-play card ("howto.csb" of the game's folder) over the frozen
+    /// game, which starts when a tap closes the card.
+    void showHowToPlay();
 
     /// Hides the top bar and starts the clock.
     void onEnter() override;
@@ -56,8 +61,10 @@ protected:
     bool markOver();
     /// The game-over dialog with the score, 0.1 s from now.
     void showGameOverLater();
-    /// The pause dialog; resume wakes the game up when it closes.
-    void openPauseDialog(std::function<void()> resume);
+    /// Freezes the game: its clock and spawns, and every item out with its picture.
+    virtual void holdGame() = 0;
+    /// Thaws what holdGame froze.
+    virtual void resumeGame() = 0;
 
     int timer = kGameSeconds;
     bool over = false;

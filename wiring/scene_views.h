@@ -3,8 +3,9 @@
 #pragma once
 
 class MivoViewFactory;
+class MivoDrawManager;
 class SavedFaces;
 
-/// Registers every view the game opens by name, the portrait composers on the game's saved
-/// faces. The Game runs it once, when it is built.
-void installSceneViews(MivoViewFactory& views, SavedFaces& faces);
+/// Registers every view the game opens by name: the portrait composers on the game's saved
+/// faces, the painting steps with its painter. The Game runs it once, when it is built.
+void installSceneViews(MivoViewFactory& views, SavedFaces& faces, MivoDrawManager& painter);

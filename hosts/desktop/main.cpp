@@ -98,8 +98,6 @@ int main(int argc, char** argv) {
     auto parsed = hosts::parseOptions(argc, argv);
     if (!parsed) return usageError(parsed.status().message());
     const Options& o = *parsed;
-    if (o.monkeyEvents > 0 && (!o.headless || !o.scriptFile.empty() || o.demo || !o.showScene.empty()))
-        return usageError("--monkey plays the game headless: use it with --headless and without --script, --demo or --show");
     if (o.help) {
         std::fputs(hosts::usageText(), stdout);
         return 0;
@@ -148,12 +146,14 @@ int main(int argc, char** argv) {
         hosts::Monkey monkey(*link, [] { eng::Director::getInstance()->tick(); }, o.seed);
         status = monkey.run(o.monkeyEvents);
     } else if (!o.scriptFile.empty()) {
+        bool windowClosed = false;  // the player answered yes to the exit question, or closed it
         auto step = [&] {
-            if (window) window->stepScripted(*link);
+            if (window) windowClosed = !window->stepScripted(*link);
             else eng::Director::getInstance()->tick();
         };
         hosts::ScriptRunner runner(*link, step, sounds, o.scriptFile);
         if (window) {
+            runner.setEnded([&] { return windowClosed; });
             runner.setWindowShot([&](const std::string& file) { return window->shot(file); });
             runner.setPressFilter([&](eng::Vec2 at) { return window->overlayTakes(desktop::WindowHost::gameToWindow(at)); });
         }

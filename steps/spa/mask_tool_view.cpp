@@ -87,7 +87,7 @@ void fadeThen(eng::Node* node, uint8_t opacity, std::function<void()> then) {
 }
 }  // namespace
 
-MaskToolView* MaskToolView::create() { return eng::make<MaskToolView>(); }
+MaskToolView* MaskToolView::create(MivoDrawManager& painter) { return eng::make<MaskToolView>(painter); }
 
 void MaskToolView::onRun() {
     if (eng::Node* bar = MivoReaderManager::getNodeFromStudio("1_ui.csb", ALIGN_BOTTOM_CENTER, SCALE_FULL_X)) {
@@ -101,7 +101,7 @@ void MaskToolView::onRun() {
 }
 
 void MaskToolView::onExit() {
-    MivoDrawManager* painter = MivoDrawManager::getInstance();
+    MivoDrawManager* painter = &painter_;
     for (const char* canvas : kPaintedCanvases) painter->onClearDrawImage(canvas);
     MoveToolView::onExit();
 }
@@ -135,7 +135,7 @@ eng::Vec2 MaskToolView::getToolTip(eng::Touch* touch, float inset) const {
 
 bool MaskToolView::onToolDropBegan(eng::Touch* touch) {
     eng::Node* tool = getClickNode();
-    if (!tool || MivoLockManager::getInstance()->getNodeIsLock(tool)) return false;
+    if (!tool || game().locks->getNodeIsLock(tool)) return false;
     const ToolDrag* drag = findToolDrag(tool->getName());
     if (!drag) return false;
     setDropNode(tool);
@@ -145,10 +145,10 @@ bool MaskToolView::onToolDropBegan(eng::Touch* touch) {
 }
 
 void MaskToolView::onToolPicked(const std::string& name, eng::Touch* touch) {
-    if (isOneOf(name, kStrokeStarters)) MivoDrawManager::getInstance()->onDrawBegan(touch->getLocation());
+    if (isOneOf(name, kStrokeStarters)) painter_.onDrawBegan(touch->getLocation());
     if (const ToolEffect* effect = findToolEffect(name)) {
         addToolParticle(effect->particle, effect->z, effect->fx, effect->fy);
-        MivoSoundManager::getInstance()->onPlayLoopEffect(effect->loopSound);
+        game().sound->onPlayLoopEffect(effect->loopSound);
     }
     if (name == "xiaoduping") {
         // The bottle stays in the bar without its cap: the cap is what the player carries.
@@ -190,7 +190,7 @@ void MaskToolView::onToolDropMoved(eng::Touch* touch) {
 
 void MaskToolView::paintFace(const char* layer, eng::Vec2 at, const char* canvas, const char* brush, int radius) {
     auto* sprite = dynamic_cast<eng::Sprite*>(getFacePart(layer));
-    MivoDrawManager::getInstance()->onDrawImage(sprite, at, canvas, brush, DRAW_CLEAR, radius, true);
+    painter_.onDrawImage(sprite, at, canvas, brush, DRAW_CLEAR, radius, true);
 }
 
 void MaskToolView::onCleanserMoved(eng::Touch* touch) {
@@ -349,7 +349,7 @@ void MaskToolView::onToolDropEnded(eng::Touch* touch) {
     runSliceClock();
     if (!dropNode) return;  // a slice was just laid on an eye
     if (!finishToolWork(dropNode->getName())) return;
-    MivoSoundManager* sound = MivoSoundManager::getInstance();
+    MivoSoundManager* sound = game().sound;
     sound->onStopLoopEffect("pentou.mp3");
     sound->onStopLoopEffect("xingxing.mp3");
     onCloseEye(false);
@@ -357,7 +357,7 @@ void MaskToolView::onToolDropEnded(eng::Touch* touch) {
 }
 
 void MaskToolView::onToolDropCancelled() {
-    MivoSoundManager* sound = MivoSoundManager::getInstance();
+    MivoSoundManager* sound = game().sound;
     sound->onStopLoopEffect("pentou.mp3");
     sound->onStopLoopEffect("xingxing.mp3");
     onCloseEye(false);
@@ -367,12 +367,12 @@ void MaskToolView::onToolDropCancelled() {
 }
 
 bool MaskToolView::finishToolWork(const std::string& name) {
-    if (isOneOf(name, kStrokeEnders)) MivoDrawManager::getInstance()->onDrawEnd();
+    if (isOneOf(name, kStrokeEnders)) painter_.onDrawEnd();
     if (name == "yanshuang") {
         if (auto* cream = dynamic_cast<eng::Sprite*>(getFacePart("yanshuang"))) {
-            fadeThen(cream, kAbsent, [cream] {
+            fadeThen(cream, kAbsent, [cream, painter = &painter_] {
                 cream->setTexture(spa::kEyeCreamCanvas);
-                MivoDrawManager::getInstance()->onClearDrawImage(spa::kEyeCreamCanvas);
+                painter->onClearDrawImage(spa::kEyeCreamCanvas);
                 cream->setOpacity(kPresent);
             });
         }
@@ -393,9 +393,9 @@ bool MaskToolView::finishToolWork(const std::string& name) {
         eng::Node* skin = getFacePart("hufu");
         auto* face = dynamic_cast<eng::Sprite*>(getFacePart("ximiannai"));
         if (skin) {
-            fadeThen(skin, kAbsent, [skin, face] {
+            fadeThen(skin, kAbsent, [skin, face, painter = &painter_] {
                 if (face) face->setTexture(spa::kFaceCanvas);
-                MivoDrawManager::getInstance()->onClearDrawImage(spa::kFaceCanvas);
+                painter->onClearDrawImage(spa::kFaceCanvas);
                 skin->setOpacity(kPresent);
             });
         }
@@ -408,7 +408,7 @@ void MaskToolView::runSliceClock() {
     eng::Node* clock = getBarPart("biao");
     if (!leftSlicePlaced || !rightSlicePlaced || !view || view->getSlicesRemovable() || !clock) return;
     eng::Node* hand = clock->getChildByName("biaozhen");
-    MivoSoundManager* sound = MivoSoundManager::getInstance();
+    MivoSoundManager* sound = game().sound;
     // A drag ending while the clock runs starts it again; its tick must not play twice.
     clock->stopAllActions();
     if (hand) hand->stopAllActions();
@@ -431,7 +431,7 @@ void MaskToolView::runSliceClock() {
         MaskView* spa = getMaskView();
         if (!spa) return;
         spa->setSlicesRemovable(true);
-        MivoEffectLayer::getInstance()->addClickHead(spa->getFacePart("shuiguo_left"), HEAD_CENTER);
+        game().effectLayer->addClickHead(spa->getFacePart("shuiguo_left"), HEAD_CENTER);
     });
     clock->runAction(eng::Sequence::create({
         eng::ScaleTo::create(0.5f, 1),
@@ -451,8 +451,8 @@ void MaskToolView::onDropEndCallBack(eng::Touch*) { onRemoveDropView(DROP_NODE_S
 void MaskToolView::onToolClick(eng::Touch*) {
     eng::Node* tool = getClickNode();
     if (!tool) return;
-    if (MivoLockManager::getInstance()->getNodeIsLock(tool)) {
-        MivoLockManager::getInstance()->onClickNodeLock(tool);
+    if (game().locks->getNodeIsLock(tool)) {
+        game().locks->onClickNodeLock(tool);
         return;
     }
     if (isOneOf(tool->getName(), kJumpingTools)) {

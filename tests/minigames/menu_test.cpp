@@ -1,6 +1,8 @@
 // The map's mini-game entry and the chooser: the coin count follows a payout within 0.1 s; the
 // chooser keeps every touch from the map; each game opens with the banner hidden and "back"
-// brings it back; a game whose studio file lacks a node closes back to the map, paying nothing.
+// brings it back; each opens with its how-to-play card over the held game, and its game-over
+// buttons answer only 0.8 s after the dialog shows, when "again" starts a game without the card;
+// a game whose studio file lacks a node closes back to the map, paying nothing.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +12,7 @@
 #include "tests/minigames/minigame_fixture.h"
 #include "minigames/da_di_shu_view.h"
 #include "minigames/jie_shui_guo_view.h"
+#include "minigames/mini_game_dialogs.h"
 #include "minigames/rong_ping_zi_view.h"
 #include "minigames/select_game_view.h"
 #include "state_views/lock_dialogs.h"
@@ -91,6 +94,61 @@ TEST_F(MenuTest, EachGameOpensWithTheBannerHiddenAndBackBringsItBack) {
         EXPECT_TRUE(MivoData::getInstance()->getBannerVisible());
         EXPECT_EQ(coins(), 0) << "closing a game pays nothing";
         EXPECT_TRUE(MivoButtonLayer::getInstance()->isVisible()) << "the top bar is back";
+    }
+}
+
+/// Ends a game as its own rules would (time, a bomb, a fall).
+void endGame(MivoBaseView* game) {
+    if (auto* timed = dynamic_cast<TimedMiniGameView*>(game)) timed->onGameOver();
+    if (auto* bottle = dynamic_cast<RongPingZiView*>(game)) bottle->onGameOver();
+}
+
+TEST_F(MenuTest, EachGameOpensWithItsHowToPlayAndItsResultButtonsWaitBeforeTheyAnswer) {
+    const struct {
+        const char* button;
+        const char* view;
+        const char* over;
+    } games[] = {{"dadishu", "DaDiShuView", "DaDiShuGameOverView"},
+                 {"jieshuiguo", "JieShuiGuoView", "JieShuiGuoGameOverView"},
+                 {"rongpingzi", "RongPingZiView", "RongPingZiGameOverView"}};
+    for (const auto& g : games) {
+        SCOPED_TRACE(g.button);
+        eng::RefPtr<MivoBaseView> game = openGame<MivoBaseView>(g.button, g.view, true);
+        ASSERT_NE(game.get(), nullptr);
+        MivoBaseView* card = dialogOf(game.get(), "MiniGameHowToView");
+        ASSERT_NE(card, nullptr) << "the first round opens with how to play";
+        ASSERT_NE(part(card, "row1"), nullptr);
+        eng::Node* clock = part(game.get(), "shijian");
+        advance(3.0);
+        if (clock) {
+            EXPECT_EQ(text(clock), "01:00") << "the clock waits for the card";
+        }
+        tap(eng::Vec2{20, 20});
+        frames(1);
+        EXPECT_EQ(dialogOf(game.get(), "MiniGameHowToView"), nullptr) << "a tap anywhere starts the game";
+        advance(1.0);
+        if (clock) {
+            EXPECT_EQ(text(clock), "00:59");
+        }
+
+        endGame(game.get());
+        advance(0.2);
+        MivoBaseView* over = dialogOf(game.get(), g.over);
+        ASSERT_NE(over, nullptr);
+        tap(part(over, "again"));  // the finger still hammering the game
+        frames(1);
+        EXPECT_EQ(dialogOf(game.get(), g.over), over) << "the buttons do not answer yet";
+        EXPECT_LT(part(over, "again")->getOpacity(), 255) << "and look it";
+        advance(MiniGameOverView::kButtonsWait + 0.2f);
+        EXPECT_EQ(part(over, "again")->getOpacity(), 255) << "lit once they answer";
+        tap(part(over, "again"));
+        frames(1);
+        MivoBaseView* fresh = onUi<MivoBaseView>(g.view);
+        ASSERT_NE(fresh, nullptr);
+        EXPECT_NE(fresh, game.get()) << "again starts a fresh game";
+        EXPECT_EQ(dialogOf(fresh, "MiniGameHowToView"), nullptr) << "again goes without the card";
+        closeMiniGame(fresh);
+        frames(1);
     }
 }
 

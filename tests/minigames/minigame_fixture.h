@@ -113,16 +113,22 @@ protected:
         tap(pointOf(node));
     }
 
-    /// Opens the chooser from the map's button and presses a game's button; the game or null.
+    /// Opens the chooser from the map's button and presses a game's button, then taps its
+    /// how-to-play card away unless asked to keep it; the game or null.
     template <class Game>
-    Game* openGame(const std::string& button, const std::string& name) {
+    Game* openGame(const std::string& button, const std::string& name, bool keepHowTo = false) {
         tap(entry()->getButton());
         frames(1);
         MivoBaseView* chooser = onUi("SelectGameView");
         if (!chooser) return nullptr;
         tap(part(chooser, button));
         frames(1);
-        return onUi<Game>(name);
+        Game* game = onUi<Game>(name);
+        if (game && !keepHowTo && game->getChildByName("MiniGameHowToView")) {
+            tap(eng::Vec2{20, 20});  // anywhere on the card
+            frames(1);
+        }
+        return game;
     }
 
     /// The game's pause button, or null.

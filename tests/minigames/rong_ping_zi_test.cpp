@@ -10,6 +10,7 @@
 #include "tests/minigames/minigame_fixture.h"
 #include "minigames/rong_ping_zi_data.h"
 #include "minigames/rong_ping_zi_pieces.h"
+#include "minigames/mini_game_dialogs.h"
 #include "minigames/rong_ping_zi_view.h"
 
 namespace minigames::testing {
@@ -171,6 +172,7 @@ TEST_F(RongPingZiTest, TheGameOverPaysTenCoinsAPointAndAgainStartsAfresh) {
     EXPECT_EQ(coins(), 20);
     EXPECT_EQ(storedCoins(), 20);
 
+    advance(MiniGameOverView::kButtonsWait);  // the buttons answer once the payout has been seen
     tap(part(over, "again"));
     frames(1);
     auto* fresh = onUi<RongPingZiView>("RongPingZiView");
@@ -190,9 +192,12 @@ TEST_F(RongPingZiTest, TheSameTouchesReplayTheSameGame) {
     // Each play starts a fresh run, as a replayed script does.
     auto play = [&] {
         restartOnMap();
-        game_ = openGame<RongPingZiView>("rongpingzi", "RongPingZiView");
+        game_ = openGame<RongPingZiView>("rongpingzi", "RongPingZiView", true);
         EXPECT_NE(game_.get(), nullptr);
         if (!game_) return Outcome{};
+        // The how-to-play card goes at once (a tap would take two frames): the flicks below are
+        // timed from the game's start.
+        if (eng::Node* card = game_->getChildByName("MiniGameHowToView")) card->removeFromParent();
         advance(0.5);
         for (float dx : {0.0f, 15.0f, -15.0f, 8.0f, 400.0f}) {
             if (!data().getIsEnd()) plankAboveBottle();

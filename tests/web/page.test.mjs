@@ -1,8 +1,11 @@
 // The page in a real browser, phone-shaped (390 x 844 CSS pixels, touch, devicePixelRatio 3):
-// from the title through the map to the spa by taps, a tool dragged across the face changing the
-// canvas where the native program's picture changes, a dialog opened and closed, the trophy and
-// the coins kept over a reload, a script played by the page, and the bad input a browser brings:
-// a scene file missing or damaged in the bundle, storage that is full or refused.
+// from the title through the map to the spa by taps (the music starting with the first one), a
+// tool dragged across the face changing the canvas where the native program's picture changes,
+// dialogs opened and closed, a kept picture downloaded, the bar's music switch, the trophy and the
+// coins kept over a reload, a script played by the page, the back key and a hidden tab, more
+// games and the privacy policy in new tabs, a scene switch waiting for its files, and the bad
+// input a browser brings: a scene file missing or damaged in the bundle, storage that is full or
+// refused.
 //
 //   node --test tests/web/   (after scripts/web --build-only; WEB_BUILD_DIR, BUILD_DIR as there)
 
@@ -14,7 +17,7 @@ import { join, resolve } from 'node:path';
 import { after, before, test } from 'node:test';
 import { openBrowser, phonePage, waitForGame } from './browser.mjs';
 import {
-  compareChanges, findNode, finger, keepCanvas, keepPicture, nodeCentre, sleep, stateOf, tapWorld, waitForState,
+  compareChanges, findNode, finger, keepCanvas, keepPicture, nodeCentre, sleep, stateOf, tapWorld, waitForState, waitGameTime,
 } from './game_view.mjs';
 
 const bundle = resolve(process.env.WEB_BUILD_DIR ?? 'build-web');
@@ -45,7 +48,7 @@ function runNative(script, { size = '540x960', assets = join(native, 'assets'), 
 
 async function waitFor(test, what, seconds = 10) {
   const end = Date.now() + seconds * 1000;
-  while (!test()) {
+  while (!(await test())) {
     if (Date.now() > end) throw new Error(`waited ${seconds} s for ${what}`);
     await sleep(100);
   }
@@ -117,7 +120,7 @@ test('a script played by the page ends as the native one does, and its saved coi
   await page.close();
 });
 
-test('a phone plays from the title to the spa, foams the face as the native game does, and keeps its trophy and coins', async () => {
+test('a phone plays from the title to the spa with music, foams the face as the native game does, keeps a picture, switches the music, and keeps its trophy and coins', async () => {
   const page = await phonePage(session.browser);
   await page.goto(session.base);
   await waitForGame(page);
@@ -131,6 +134,9 @@ test('a phone plays from the title to the spa, foams the face as the native game
   await page.screenshot({ path: join(SHOTS, 'page-title.png') });
   await walkToSpa(page);
   await page.screenshot({ path: join(SHOTS, 'page-spa.png') });
+  // The first touch started the sound; the title's music plays on.
+  const sound = () => page.evaluate(() => window.tessaluna.sound());
+  assert.deepEqual(await sound(), { output: 'running', music: '/assets/sound/bg.mp3', musicPlaying: true });
 
   // The cleanser across the cheek: the canvas changes where the native picture does.
   const tool = await nodeCentre(page, 'tool/tool1/ximiannai');
@@ -140,10 +146,10 @@ test('a phone plays from the title to the spa, foams the face as the native game
   // Picked up, lifted out of the bar, held a moment, then across the cheek.
   await finger.down(page, tool);
   await finger.through(page, path.lift, 150);
-  await sleep(300);
+  await waitGameTime(page, 0.3);
   await finger.through(page, path.cheek, 30);
   await finger.up(page);
-  await sleep(700);
+  await waitGameTime(page, 0.7);
   await keepCanvas(page, 'after');
   await page.screenshot({ path: join(SHOTS, 'page-foam.png') });
   const moves = path.cheek.map(([x, y]) => `move ${x} ${y}\nwait 0.03\n`).join('');
@@ -154,8 +160,9 @@ test('a phone plays from the title to the spa, foams the face as the native game
   assert.equal(out, '', out);
   await keepPicture(page, 'native-before', `${session.base}native-before.png`);
   await keepPicture(page, 'native-after', `${session.base}native-after.png`);
-  // On the face (the rest of the spa has its own idle animations).
-  const change = await compareChanges(page, ['native-before', 'native-after'], ['before', 'after'], face);
+  // On the cheek (the eyes blink, and the rest of the spa has idle animations of its own).
+  const cheek = [face[0] + 0.1 * face[2], face[1] + 0.16 * face[3], 0.42 * face[2], 0.2 * face[3]];
+  const change = await compareChanges(page, ['native-before', 'native-after'], ['before', 'after'], cheek);
   if (process.env.WEB_SHOTS_DIR) {
     for (const name of ['before', 'after', 'native-before', 'native-after']) {
       const png = await page.evaluate(async (name) => {
@@ -165,7 +172,8 @@ test('a phone plays from the title to the spa, foams the face as the native game
       if (png) writeFileSync(join(SHOTS, `kept-${name}.png`), Buffer.from(png, 'base64'));
     }
   }
-  assert.ok(change.first > 5000, `the native foam changes ${change.first} pixels of the face`);
+  console.log(`cheek: native changed ${change.first}, the canvas ${change.second}, both ${change.both} pixels`);
+  assert.ok(change.first > 5000, `the native foam changes ${change.first} pixels of the cheek`);
   assert.ok(change.both / change.first > 0.7, `the canvas changed at ${change.both} of the ${change.first} pixels the native foam changed`);
   assert.ok(change.both / change.second > 0.7, `the native foam changed ${change.both} of the ${change.second} pixels the canvas changed`);
 
@@ -181,7 +189,7 @@ test('a phone plays from the title to the spa, foams the face as the native game
   await (await page.target().createCDPSession()).send('Page.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
   await tapWorld(page, centreOf(buttonWith(await stateOf(page), 'mainbtn_set_on.png')));
   await waitForState(page, (s) => buttonWith(s, 'mainbtn_save.png'), 'the unfolded menu');
-  await sleep(600);
+  await waitGameTime(page, 0.6);
   await tapWorld(page, centreOf(buttonWith(await stateOf(page), 'mainbtn_save.png')));
   await waitForState(page, (s) => visible(findNode(s, 'PrintScreenView')) && findNode(s, 'photo'), 'the picture dialog');
   await tapWorld(page, await nodeCentre(page, 'photo'));
@@ -189,6 +197,18 @@ test('a phone plays from the title to the spa, foams the face as the native game
   await waitFor(() => existsSync(picture) && readFileSync(picture).subarray(1, 4).toString() === 'PNG', 'the PNG download');
   await tapWorld(page, await nodeCentre(page, 'PrintScreenView/root/close').catch(() => nodeCentre(page, 'close')));
   await waitForState(page, (s) => !findNode(s, 'PrintScreenView'), 'the picture dialog to close');
+
+  // The bar's music switch pauses the track and starts it again.
+  const musicButton = async (texture) => {
+    if (!buttonWith(await stateOf(page), texture)) await tapWorld(page, centreOf(buttonWith(await stateOf(page), 'mainbtn_set_on.png')));
+    await waitGameTime(page, 0.6);
+    const button = await waitForState(page, (s) => buttonWith(s, texture), `the ${texture} button`);
+    await tapWorld(page, centreOf(buttonWith(button, texture)));
+  };
+  await musicButton('mainbtn_music_on.png');
+  await waitFor(async () => !(await sound()).musicPlaying, 'the music to pause');
+  await musicButton('mainbtn_music_off.png');
+  await waitFor(async () => (await sound()).musicPlaying, 'the music to play again');
 
   // Next ends the spa: the first trophy opens, and a reload finds it and the coins.
   await tapWorld(page, centreOf(buttonWith(await stateOf(page), 'mainbtn_next.png')));
@@ -202,7 +222,7 @@ test('a phone plays from the title to the spa, foams the face as the native game
   await page.close();
 });
 
-test('Escape and the back gesture are the back key: the host sheet, then the exit question, no plays on; a hidden tab stops the game', async () => {
+test('Escape and the back gesture are the back key: the host sheet, then the exit question: no plays on, yes stops the game until a tap; a hidden tab stops it too', async () => {
   const page = await phonePage(session.browser);
   await page.goto(session.base);
   await waitForGame(page);
@@ -223,6 +243,19 @@ test('Escape and the back gesture are the back key: the host sheet, then the exi
   const box = await (await page.$('#host .exit .no')).boundingBox();
   await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
   await page.waitForSelector('#host .exit', { hidden: true, timeout: 5000 });
+  // Yes cannot close a browser's tab: the game stops under a cover until a tap.
+  const tapElement = async (selector) => {
+    const at = await (await page.waitForSelector(selector, { visible: true, timeout: 10000 })).boundingBox();
+    await page.touchscreen.tap(at.x + at.width / 2, at.y + at.height / 2);
+  };
+  await page.keyboard.press('Escape');
+  await tapElement('#host .exit .yes');
+  await page.waitForSelector('#host .stopped', { visible: true, timeout: 5000 });
+  const stoppedAt = (await stateOf(page)).frame;
+  await sleep(500);
+  assert.equal((await stateOf(page)).frame, stoppedAt, 'frames ran after the player quit');
+  await tapElement('#host .stopped');
+  await waitForState(page, (s) => s.frame > stoppedAt + 10, 'the game to play again');
 
   // A hidden tab is the app in the background: not one frame runs until it shows again.
   const setHidden = (hidden) => page.evaluate((hidden) => {
@@ -237,6 +270,54 @@ test('Escape and the back gesture are the back key: the host sheet, then the exi
   await waitForState(page, (s) => s.frame > hiddenAt + 10, 'the game to run again');
   assert.deepEqual(page.problems, []);
   await page.close();
+});
+
+test('more games and the privacy policy open new tabs at the addresses the page names', async () => {
+  writeFileSync(join(work, 'more.html'), '<!doctype html><title>more games</title>');
+  writeFileSync(join(work, 'privacy.html'), '<!doctype html><title>privacy</title>');
+  const context = await session.browser.createIncognitoBrowserContext();
+  const page = await phonePage(context);
+  await page.setRequestInterception(true);
+  page.on('request', async (r) => {
+    if (new URL(r.url()).pathname !== '/') { r.continue(); return; }
+    const html = await (await fetch(r.url())).text();
+    r.respond({ status: 200, contentType: 'text/html', body: html.replace('data-more-games=""', `data-more-games="${session.base}more.html"`)
+                                                                   .replace('data-privacy=""', `data-privacy="${session.base}privacy.html"`) });
+  });
+  await page.goto(session.base);
+  await waitForGame(page);
+  await waitForState(page, (s) => s.scene === 2 && visible(findNode(s, 'HomeView/root/moregame')), 'the title');
+  for (const [path, file] of [['HomeView/root/moregame', 'more.html'], ['yinsizhengce/yinsi', 'privacy.html']]) {
+    const opened = context.waitForTarget((t) => t.url() === `${session.base}${file}`, { timeout: 10000 });
+    await tapWorld(page, await nodeCentre(page, path));
+    await (await (await opened).page())?.close();
+  }
+  assert.deepEqual(page.problems, []);
+  await context.close();
+});
+
+test('a scene switch waits under its loading cover, with a progress bar, until the scene\'s files are in', async () => {
+  const page = await phonePage(await session.browser.createIncognitoBrowserContext());
+  await page.setRequestInterception(true);
+  // The map's own files (its scene files and pictures) come slowly.
+  page.on('request', (r) => {
+    if (/\/assets\/ditu[/_.]/.test(r.url())) setTimeout(() => r.continue(), 3000);
+    else r.continue();
+  });
+  await page.goto(session.base);
+  await waitForGame(page);
+  await waitForState(page, (s) => s.scene === 2 && findNode(s, 'start')?.scale[0] >= 1, 'the title with its start button');
+  await tapWorld(page, await nodeCentre(page, 'start'));
+  await sleep(1500);
+  const waiting = await stateOf(page);
+  assert.equal(waiting.scene, 3);
+  assert.equal(findNode(waiting, 'MapView'), null, 'the map was built before its files came');
+  assert.equal(await page.$eval('#loading', (e) => e.classList.contains('done')), false, 'no progress bar over the cover');
+  await page.screenshot({ path: join(SHOTS, 'page-scene-wait.png') });
+  await waitForState(page, (s) => visible(findNode(s, 'step/step')), 'the map, once its files came');
+  await page.waitForSelector('#loading.done', { timeout: 5000 });
+  assert.deepEqual(page.lines.filter((l) => /ditu.*not found|not found.*ditu/.test(l)), []);
+  await page.browserContext().close();
 });
 
 for (const [what, spoil] of [

@@ -176,6 +176,49 @@ void writeDialogs(Package& pkg, const std::string& folder, Rgb accent) {
     writeScene(pkg, folder + "/gameover.csb", over, {.canvasWidth = 680});
 }
 
+void writeHowToPlay(Package& pkg, const std::string& folder, Rgb accent, const HowToRow& first, const HowToRow& second) {
+    const int w = 560, h = 640;
+    const double rowY[] = {200, 380};  // picture coordinates, y down
+    Canvas c(w, h);
+    cairo_t* cr = c.cr();
+    d::paint(cr, [&](cairo_t* k) { d::roundRect(k, 10, 50, w - 20, h - 64, 44); }, d::Style{.fill = cream, .outline = 6, .shadow = 8});
+    d::paint(cr, [&](cairo_t* k) { d::roundRect(k, 60, 10, w - 120, 84, 38); }, d::Style{.fill = accent, .outline = 5, .shadow = 4, .gloss = true});
+    d::label(cr, "HOW TO PLAY", w / 2.0, 52, 40, cream, plum, 6);
+    const HowToRow* rows[] = {&first, &second};
+    for (int i = 0; i < 2; ++i) {
+        d::paint(cr, [&](cairo_t* k) { d::circle(k, 120, rowY[i], 68); }, d::Style{.fill = accent.lighter(0.55), .outline = 4, .shadow = 0});
+        // Both lines share the room right of the picture; a long one gets a smaller size.
+        const double left = 206, right = w - 30, size = 30;
+        const std::string* lines[] = {&rows[i]->line1, &rows[i]->line2};
+        for (int l = 0; l < 2; ++l) {
+            const double width = d::labelWidth(cr, *lines[l], size);
+            const double fitted = width > right - left ? size * (right - left) / width : size;
+            d::label(cr, *lines[l], (left + right) / 2, rowY[i] + (l == 0 ? -20 : 22), fitted, accent.darker(0.4), cream, 0);
+        }
+    }
+    d::label(cr, "TAP TO PLAY", w / 2.0, h - 90, 36, cream, plum, 5);
+    pkg.writePng(folder + "/howto_card.png", c);
+
+    Canvas no(140, 140);  // a red ring with a bar: "not this one"
+    cairo_new_path(no.cr());
+    d::circle(no.cr(), 70, 70, 58);
+    d::line(no.cr(), Rgb::hex(0xE04B55), 12);
+    cairo_move_to(no.cr(), 30, 30);
+    cairo_line_to(no.cr(), 110, 110);
+    d::line(no.cr(), Rgb::hex(0xE04B55), 12);
+    pkg.writePng(folder + "/howto_no.png", no);
+
+    const double cx = 340, cy = 512, top = cy + h / 2.0, left = cx - w / 2.0;
+    SceneNode root = SceneNode::node("root").size(680, 1024);
+    root.add(SceneNode::sprite("panel", folder + "/howto_card.png").at(cx, cy));
+    for (int i = 0; i < 2; ++i) {
+        const double x = left + 120, y = top - rowY[i];
+        root.add(SceneNode::sprite("row" + std::to_string(i + 1), rows[i]->picture).at(x, y).scale(rows[i]->scale));
+        if (rows[i]->avoid) root.add(SceneNode::sprite("no", folder + "/howto_no.png").at(x, y));
+    }
+    writeScene(pkg, folder + "/howto.csb", root, {.canvasWidth = 680});
+}
+
 }  // namespace minigame_art
 
 void generateMiniGameAssets(Package& pkg) {

@@ -40,6 +40,16 @@ void starIcon(cairo_t* cr, double cx, double cy, double s);
 /// Writes a game's "pause.csb" and "gameover.csb" (with their pictures) into folder.
 void writeDialogs(Package& pkg, const std::string& folder, Rgb accent);
 
+/// One row of a how-to-play card: a picture of the game's own art and two short lines.
+struct HowToRow {
+    std::string picture;  ///< a picture of the package
+    double scale = 1;
+    std::string line1, line2;
+    bool avoid = false;   ///< crossed out: a thing not to touch
+};
+/// Writes a game's "howto.csb" (a card with two rows and "tap to play") into folder.
+void writeHowToPlay(Package& pkg, const std::string& folder, Rgb accent, const HowToRow& first, const HowToRow& second);
+
 }  // namespace minigame_art
 
 /// The map's mini-game button and the chooser (minigame_menu.cpp).

@@ -130,6 +130,9 @@ void writeRongPingZiAssets(Package& pkg) {
 
     pkg.writePng(dir + "A2.png", minigame_art::pauseButton(sky.darker(0.1)));
     minigame_art::writeDialogs(pkg, "minigame/rongpingzi", sky.darker(0.1));
+    minigame_art::writeHowToPlay(pkg, "minigame/rongpingzi", sky.darker(0.1),
+                                 {"minigame/rongpingzi/pingzi1.png", 0.5, "FLICK THE BOTTLE", "A SHORT SWIPE UP"},
+                                 {"minigame/rongpingzi/tiaoban1_1.png", 0.4, "LAND ON THE", "NEXT PLANK"});
 }
 
 }  // namespace assetgen

@@ -155,6 +155,9 @@ void writeDaDiShuAssets(Package& pkg) {
     pkg.writePng("minigame/dishu/badge_score.png", minigame_art::badge(230, 80, cream, minigame_art::starIcon));
     writeField(pkg);
     minigame_art::writeDialogs(pkg, "minigame/dishu", mint.darker(0.1));
+    minigame_art::writeHowToPlay(pkg, "minigame/dishu", mint.darker(0.1),
+                                 {"minigame/dishu/dishu1.png", 0.8, "TAP THE MOLES", "ONE COIN EACH"},
+                                 {"minigame/dishu/zhadan.png", 0.9, "AVOID THE BOMBS", "ONE ENDS THE GAME", true});
 }
 
 }  // namespace assetgen

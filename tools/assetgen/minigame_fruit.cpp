@@ -187,6 +187,9 @@ void writeJieShuiGuoAssets(Package& pkg) {
     ui.add(std::move(basket));
     writeScene(pkg, dir + "jieshuiguo.csb", ui, {.canvasWidth = 680});
     minigame_art::writeDialogs(pkg, "minigame/jieshuiguo", peach.darker(0.1));
+    minigame_art::writeHowToPlay(pkg, "minigame/jieshuiguo", peach.darker(0.1),
+                                 {"minigame/jieshuiguo/node1.png", 1.0, "DRAG THE BASKET", "CATCH THE FRUIT"},
+                                 {"minigame/jieshuiguo/node9.png", 1.0, "AVOID THE BOMBS", "LET THEM FALL", true});
 }
 
 }  // namespace assetgen

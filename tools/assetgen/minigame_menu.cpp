@@ -8,6 +8,9 @@
 #include "tools/assetgen/package.h"
 #include "tools/assetgen/scene.h"
 
+#include <string>
+#include <vector>
+
 namespace assetgen {
 
 using namespace palette;
@@ -17,17 +20,21 @@ namespace {
 
 void coinIcon(cairo_t* cr, double cx, double cy, double s) { icons::coin(cr, cx, cy, s, "$"); }
 
-/// A wide game button: coloured card, a round window on the left, the game's name on the right.
-Canvas gameButton(Rgb fill, const std::string& name) {
+/// A wide game button: coloured card, a round window on the left, the game's name on the right,
+/// on one line or, when given two, on two (a long name keeps its full size that way, instead of
+/// shrinking until its outline fills the letters).
+Canvas gameButton(Rgb fill, const std::vector<std::string>& lines) {
     Canvas c(460, 150);
     cairo_t* cr = c.cr();
     d::paint(cr, [](cairo_t* k) { d::roundRect(k, 8, 6, 444, 130, 40); }, d::Style{.fill = fill, .outline = 5, .shadow = 7, .gloss = true});
     d::paint(cr, [](cairo_t* k) { d::circle(k, 86, 71, 56); }, d::Style{.fill = cream, .outline = 4, .shadow = 0});
-    // The name fits between the window and the right end: long names get a smaller size.
-    const double left = 154, right = 428, size = 36;
-    const double width = d::labelWidth(cr, name, size);
-    const double fitted = width > right - left ? size * (right - left) / width : size;
-    d::label(cr, name, (left + right) / 2, 72, fitted, cream, plum, 6);
+    const double left = 154, right = 428, size = lines.size() > 1 ? 38 : 36, lineStep = 42;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const double width = d::labelWidth(cr, lines[i], size);
+        const double fitted = width > right - left ? size * (right - left) / width : size;
+        const double y = 72 + (double(i) - double(lines.size() - 1) / 2) * lineStep;
+        d::label(cr, lines[i], (left + right) / 2, y, fitted, cream, plum, 6 * fitted / 36);
+    }
     return c;
 }
 
@@ -42,9 +49,9 @@ void writeChooser(Package& pkg) {
         pkg.writePng("minigame/select_panel.png", c);
     }
     // Each button's round window shows its game's star (fruit, mole, bottle) as a sprite on top.
-    pkg.writePng("minigame/select_jieshuiguo.png", gameButton(peach, "CATCH FRUIT"));
-    pkg.writePng("minigame/select_dadishu.png", gameButton(mint, "WHACK-A-MOLE"));
-    pkg.writePng("minigame/select_rongpingzi.png", gameButton(sky, "BOTTLE FLIP"));
+    pkg.writePng("minigame/select_jieshuiguo.png", gameButton(peach, {"CATCH FRUIT"}));
+    pkg.writePng("minigame/select_dadishu.png", gameButton(mint, {"WHACK-A-", "MOLE"}));
+    pkg.writePng("minigame/select_rongpingzi.png", gameButton(sky, {"BOTTLE FLIP"}));
     {
         Canvas c(96, 96);
         d::paint(c.cr(), [](cairo_t* k) { d::circle(k, 48, 46, 40); }, d::Style{.fill = rose, .outline = 5, .shadow = 5, .gloss = true});

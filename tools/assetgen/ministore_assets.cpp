@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 namespace assetgen {
 
@@ -84,12 +85,21 @@ void writeBuy(Package& pkg) {
     icons::coin(coins.cr(), 60, 60, 100, "$");
     pkg.writePng("ministore/coin_big.png", coins);
 
+    // What the player has and what the item costs, each under its own caption on either side of
+    // the coin (side by side with a slash between, "25 / 10" read as a fraction).
+    for (const auto& [file, caption] : {std::pair{"ministore/caption_have.png", "YOU HAVE"},
+                                        std::pair{"ministore/caption_price.png", "PRICE"}}) {
+        Canvas c(200, 44);
+        d::label(c.cr(), caption, 100, 22, 26, plum.lighter(0.25), cream, 0);
+        pkg.writePng(file, c);
+    }
     SceneNode buy = SceneNode::node("buy").size(680, 1024);
     buy.add(SceneNode::sprite("bg", "ministore/buy_bg.png").at(kCentreX, kCentreY));
-    buy.add(SceneNode::sprite("coin", "ministore/coin_big.png").at(kCentreX, kCentreY + 70));
-    buy.add(SceneNode::label("num", "fonts/digits.fnt", "0").at(kCentreX - 40, kCentreY - 20).anchor(1, 0.5));
-    buy.add(SceneNode::label("slash", "fonts/digits.fnt", "/").at(kCentreX, kCentreY - 20));
-    buy.add(SceneNode::label("max", "fonts/digits.fnt", "10").at(kCentreX + 40, kCentreY - 20).anchor(0, 0.5));
+    buy.add(SceneNode::sprite("coin", "ministore/coin_big.png").at(kCentreX, kCentreY + 40));
+    buy.add(SceneNode::sprite("have", "ministore/caption_have.png").at(kCentreX - 140, kCentreY + 45));
+    buy.add(SceneNode::sprite("price", "ministore/caption_price.png").at(kCentreX + 140, kCentreY + 45));
+    buy.add(SceneNode::label("num", "fonts/digits.fnt", "0").at(kCentreX - 140, kCentreY - 5));
+    buy.add(SceneNode::label("max", "fonts/digits.fnt", "10").at(kCentreX + 140, kCentreY - 5));
     buy.add(SceneNode::sprite("bar_bg", "ministore/bar_bg.png").at(kCentreX, kCentreY - 90));
     buy.add(SceneNode::loadingBar("progress", "ministore/bar.png", 0).at(kCentreX, kCentreY - 90));
     buy.add(SceneNode::sprite("buy", "ministore/btn_buy.png").at(kCentreX - 120, kCentreY - 185));
