@@ -192,8 +192,9 @@ TEST_P(StationGoalTest, TheNearestMissesEarnNothingAndTheGoalEarnsTrophyAndNextF
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryStation, StationGoalTest, ::testing::ValuesIn(kGoals),
-                         [](const ::testing::TestParamInfo<Goal>& info) { return std::string(info.param.name); });
+std::string goalName(const ::testing::TestParamInfo<Goal>& station) { return station.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(EveryStation, StationGoalTest, ::testing::ValuesIn(kGoals), goalName);
 
 using PictureKeptTest = StationGoalTest;
 
