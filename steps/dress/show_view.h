@@ -2,21 +2,29 @@
 // beside the boy "nan2". Either can be dragged around, and a tap turns one to face the other
 // way. A touch counts as a tap when it ends within 10 whole units of where it began, however
 // far it wandered in between. The top bar's save button can keep a picture of the scene.
+// The show plays as a show: the couple's file opens its curtain once (its timeline), the lights
+// of "5_deng.csb" sweep and twinkle in a loop with confetti falling, the audience applauds as
+// the curtain opens, and the show has its own music while it is on stage.
 #pragma once
 
 #include "engine/core/math.h"
 #include "steps/portrait/save_face_view.h"
 
+class MivoSoundManager;
 class MivoViewFactory;
 
 class ShowView : public SaveFaceView {
 public:
     /// A new show with the girl dressed from the game record; null when it cannot be built.
-    static ShowView* create(SavedFaces& faces) { return eng::make<ShowView>(faces); }
-    explicit ShowView(SavedFaces& faces) : SaveFaceView(faces) {}
+    static ShowView* create(SavedFaces& faces, MivoSoundManager& sound) { return eng::make<ShowView>(faces, sound); }
+    ShowView(SavedFaces& faces, MivoSoundManager& sound) : SaveFaceView(faces), sound_(sound) {}
 
-    /// Loads the stage and the couple and dresses the girl.
+    /// Loads the stage and the couple, dresses the girl, opens the curtain and lights the stage.
     void onRun() override;
+    /// Starts the show's music.
+    void onEnter() override;
+    /// Brings the game's music back.
+    void onExit() override;
     /// Takes a touch on the girl (she wins where the two overlap) or on the boy.
     bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
     /// Drags the touched figure with the finger.
@@ -32,12 +40,15 @@ public:
     eng::Node* getBoy() const;
 
     /// Registers the show with the view builders.
-    static void registerView(MivoViewFactory& factory, SavedFaces& faces);
+    static void registerView(MivoViewFactory& factory, SavedFaces& faces, MivoSoundManager& sound);
 
 private:
     /// Whether the click node is one of the two figures.
     bool isFigure(eng::Node* node) const;
+    /// The curtain's opening, the looping lights and the applause.
+    void startShow();
 
+    MivoSoundManager& sound_;   // plays the show's music while it is on stage
     eng::Vec2 touchStartPoint;  // screen space, where the current touch began
     eng::Vec2 touchLastPoint;   // screen space, at the previous move
 };
