@@ -11,6 +11,13 @@
 
 namespace {
 constexpr float kHostCallDelay = 0.3f;  // the queued write lands after the next frame
+
+/// True when no pixel of the picture shows anything (every one fully transparent).
+bool isBlank(const eng::Image& image) {
+    for (size_t alpha = 3; alpha < image.pixels.size(); alpha += 4)
+        if (image.pixels[alpha] != 0) return false;
+    return true;
+}
 }  // namespace
 
 MivoPrintScreenManager* MivoPrintScreenManager::getInstance() { return instance(); }
@@ -36,6 +43,7 @@ eng::RenderTexture* MivoPrintScreenManager::printScreen() {
         for (eng::Node* layer : capturedLayers()) captureTexture->visit(layer);
     }
     captureTexture->end();
+    captureBlank = isBlank(captureTexture->getImage());
     return captureTexture.get();
 }
 
@@ -50,6 +58,12 @@ void MivoPrintScreenManager::sendEmailPrintScreen() {
 }
 
 void MivoPrintScreenManager::beginSavePrintScreen() {
+    if (captureBlank) {
+        // Taken before anything was drawn (the dialog opened under the loading cover): keeping
+        // it would hand the host an empty picture and tell the child it was saved.
+        ENG_LOG_WARN("printscreen", "the picture is blank (taken before the screen was drawn); it is not kept");
+        return;
+    }
     if (!captureWritten && captureTexture) writeCapture();
     // Each press asks for its own action when its pause is over: "photo" quickly followed by
     // "email" must save and mail, not mail twice.

@@ -67,6 +67,7 @@ private:
 
     eng::RefPtr<eng::RenderTexture> captureTexture;
     bool captureWritten = false;
+    bool captureBlank = false;  // the capture shows nothing: it is never written nor handed over
     int hostAction = HOST_NONE;
     LayerSource capturedLayers;
 };

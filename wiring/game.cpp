@@ -23,7 +23,7 @@ Game::Game()
       uiLayer_(makeLayer<MivoUiLayer>()),
       effectLayer_(makeLayer<MivoEffectLayer>()) {
     ENG_ASSERT(engine_ && "a Game is built on an engine: build the eng::Engine first");
-    installSceneViews(screens_.getViewFactory(), faces_, sound_);
+    installSceneViews(screens_.getViewFactory(), faces_, painter_, sound_);
     installStateViewHooks();
     // The picture shows the scene and its dialogs: never the top bar, hints or particles.
     printScreen_.setCapturedLayers([] {

@@ -54,6 +54,8 @@ public:
     TessalunaApp* launch();
     /// The application object of the last native init, or null before it.
     TessalunaApp* app() const { return app_.get(); }
+    /// The painter of the spa and the salon.
+    MivoDrawManager& painter() { return painter_; }
     /// The made-up face captured when the salon was last left.
     SavedFaces& savedFaces() { return faces_; }
     const SavedFaces& savedFaces() const { return faces_; }

@@ -40,14 +40,14 @@ const struct {
 };
 }  // namespace
 
-void installSceneViews(MivoViewFactory& views, SavedFaces& faces, MivoSoundManager& sound) {
+void installSceneViews(MivoViewFactory& views, SavedFaces& faces, MivoDrawManager& painter, MivoSoundManager& sound) {
     for (const auto& entry : kPrefetchFiles) views.setPrefetchFiles(entry.view, entry.files);
     views.setBuilder("LogoView", []() -> MivoBaseView* { return LogoView::create(); });
     HomeView::registerView(views);
     IoveView::registerView(views);
     MapView::registerView(views);
-    MaskView::registerView(views);
-    MakeUpView::registerView(views, faces);
+    MaskView::registerView(views, painter);
+    MakeUpView::registerView(views, faces, painter);
     SaveFaceView::registerFaceCapture(views);
     StepEndView::registerView(views);
     DressView::registerView(views, faces);

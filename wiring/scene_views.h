@@ -2,10 +2,12 @@
 // provide a real view add one line here (see MivoViewFactory for the names and hooks).
 #pragma once
 
+class MivoDrawManager;
 class MivoSoundManager;
 class MivoViewFactory;
 class SavedFaces;
 
-/// Registers every view the game opens by name, the portrait composers on the game's saved
-/// faces, the show on the game's sound manager. The Game runs it once, when it is built.
-void installSceneViews(MivoViewFactory& views, SavedFaces& faces, MivoSoundManager& sound);
+/// Registers every view the game opens by name: the portrait composers on the game's saved
+/// faces, the painting steps with its painter, the show with its sound manager. The Game runs
+/// it once, when it is built.
+void installSceneViews(MivoViewFactory& views, SavedFaces& faces, MivoDrawManager& painter, MivoSoundManager& sound);

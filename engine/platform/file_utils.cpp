@@ -163,6 +163,41 @@ Status replaceFileAtomically(const std::string& path, const void* data, size_t s
     return keepReplacedFile(path, keepPreviousAs);
 }
 
+Status createFileAtomically(const std::string& path, const void* data, size_t size, int& error) {
+    error = 0;
+    std::string tmp;
+    const int fd = createTemporary(path, tmp);
+    if (fd < 0) {
+        error = errno;
+        return ioError("create a temporary file beside", path);
+    }
+    if (Status written = writeDurably(fd, tmp, data, size); !written) {
+        error = errno;
+        ::unlink(tmp.c_str());
+        return written;
+    }
+    // A rename that never replaces; where the file system lacks it, a hard link refuses a taken
+    // name just the same.
+#ifdef RENAME_NOREPLACE
+    int named = ::renameat2(AT_FDCWD, tmp.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE);
+#else
+    int named = -1;
+    errno = ENOSYS;
+#endif
+    if (named != 0 && (errno == EINVAL || errno == ENOSYS)) {
+        named = ::link(tmp.c_str(), path.c_str());
+        if (named == 0) ::unlink(tmp.c_str());
+    }
+    if (named != 0) {
+        error = errno;
+        Status failed = ioError("name the new file", path);
+        ::unlink(tmp.c_str());
+        return failed;
+    }
+    syncDirectoryOf(path);
+    return Status::ok();
+}
+
 int removeStaleTemporaries(const std::string& path) {
     const fs::path file(path);
     const fs::path dir = file.has_parent_path() ? file.parent_path() : fs::path(".");

@@ -54,6 +54,11 @@ bool writeFileAtomically(const std::string& path, const void* data, size_t size)
 /// so it survives as a backup. A crash at any moment leaves the old or the new file in place.
 Status replaceFileAtomically(const std::string& path, const void* data, size_t size,
                              const std::string& keepPreviousAs = {});
+/// Writes bytes to a new file that must not exist yet, atomically and durably: a temporary file
+/// of a fresh name beside it, fsync, a rename that never replaces anything, fsync of the folder.
+/// On failure nothing is left behind, the status says why and `error` holds the errno (EEXIST
+/// when the name is taken, ENOSPC when the disk is full).
+Status createFileAtomically(const std::string& path, const void* data, size_t size, int& error);
 /// Removes the temporaries a write of path (or of its ".bak") left when it was cut short, and
 /// whatever lies under their names: files, links (not what they point at), FIFOs, empty
 /// folders. Answers how many went; call it before the first write.

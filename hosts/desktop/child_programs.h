@@ -17,13 +17,26 @@ public:
     ChildPrograms& operator=(const ChildPrograms&) = delete;
     ~ChildPrograms() { reap(); }
 
-    /// Starts argv[0] (looked up on the PATH) with the arguments; false when it cannot start.
-    bool start(const std::vector<std::string>& argv);
-    /// Collects the programs that have finished.
-    void reap();
+    /// A program that finished with an error.
+    struct Failure {
+        std::string what;  // what it was started for ("the more games page")
+        std::string why;   // "xdg-open exited with status 4"
+    };
+
+    /// Starts argv[0] (looked up on the PATH) with the arguments, for `what`; false when it
+    /// cannot start.
+    bool start(const std::vector<std::string>& argv, const std::string& what = {});
+    /// Collects the programs that have finished; those that failed (a status other than 0, or a
+    /// signal) are answered, so the host can say so.
+    std::vector<Failure> reap();
 
 private:
-    std::vector<pid_t> running_;
+    struct Child {
+        pid_t pid;
+        std::string program, what;
+    };
+    std::vector<Child> running_;
+    std::vector<Failure> unreported_;
 };
 
 }  // namespace desktop

@@ -105,11 +105,17 @@ void HostOverlay::openPage(const std::string& page, const char* what) {
         return;
     }
     // The address goes to the browser as one argument; no shell ever sees it.
-    if (browsers_.start({kBrowser, page})) tell(std::string("opening the ") + what + ": " + page);
+    if (browsers_.start({kBrowser, page}, std::string("the ") + what + " page"))
+        tell(std::string("opening the ") + what + ": " + page);
     else tell(std::string("no browser to open the ") + what + " (" + page + "): " + kBrowser + " is missing");
 }
 
 void HostOverlay::update(float dt) {
+    // A browser that could not open its page says so in the window, not only in the log.
+    for (const ChildPrograms::Failure& failed : browsers_.reap()) {
+        tell("could not open " + failed.what + ": " + failed.why);
+        showNotice("Could not open " + failed.what);
+    }
     if (!notice_.empty() && (noticeLeft_ -= dt) <= 0) {
         notice_.clear();
         changed();

@@ -1,9 +1,14 @@
 #include "hosts/desktop/picture_files.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
+#include <iterator>
 #include <sstream>
+
+#include "engine/platform/file_utils.h"
 
 namespace desktop {
 namespace {
@@ -38,6 +43,24 @@ bool nameTaken(const fs::path& path) {
     return fs::exists(fs::symlink_status(path, ec));
 }
 
+/// A value as the user-dirs format writes it: inside double quotes, where a backslash makes the
+/// next character (a quote, a backslash, a "$") stand for itself. A value without quotes is
+/// taken as it is.
+std::string unquoted(const std::string& value) {
+    if (value.empty() || value.front() != '"') return value;
+    std::string out;
+    for (size_t i = 1; i < value.size(); ++i) {
+        const char c = value[i];
+        if (c == '"') break;
+        if (c == '\\' && i + 1 < value.size()) {
+            out += value[++i];
+            continue;
+        }
+        out += c;
+    }
+    return out;
+}
+
 std::string numberedName(int n) {
     char name[32];
     std::snprintf(name, sizeof name, "tessaluna-%03d.png", n);
@@ -53,8 +76,7 @@ std::optional<fs::path> picturesDirFromUserDirs(const std::string& text, const s
         if (line.empty() || line[0] == '#') continue;
         const size_t eq = line.find('=');
         if (eq == std::string::npos || trimmed(line.substr(0, eq)) != kPicturesKey) continue;
-        std::string value = trimmed(line.substr(eq + 1));
-        if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
+        const std::string value = unquoted(trimmed(line.substr(eq + 1)));
         // The file's own rule: a path under "$HOME" or an absolute one; anything else is ignored.
         if (value.rfind(kHomePrefix, 0) == 0) {
             const std::string rest = value.substr(std::string(kHomePrefix).size());
@@ -85,19 +107,23 @@ eng::Result<fs::path> keepPicture(const fs::path& picture, const fs::path& folde
     if (!fs::is_regular_file(picture, ec)) {
         return eng::Status(eng::StatusCode::NotFound, "there is no picture at " + picture.string());
     }
+    std::ifstream in(picture, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (!in && !in.eof()) return eng::Status(eng::StatusCode::IoError, "cannot read the picture at " + picture.string());
     fs::create_directories(folder, ec);
     if (!fs::is_directory(folder, ec)) {
-        return eng::Status(eng::StatusCode::IoError, "cannot create the folder " + folder.string());
+        return eng::Status(eng::StatusCode::IoError,
+                           (ec ? ec.message() : std::string("not a folder")) + " (cannot create the folder " + folder.string() + ")");
     }
     for (int n = 1; n <= kMostPictures; ++n) {
         const fs::path target = folder / numberedName(n);
         if (nameTaken(target)) continue;
-        // copy_file without overwrite options refuses an existing target, so a file that
-        // appeared in between is never replaced: the next number is tried instead.
-        if (fs::copy_file(picture, target, fs::copy_options::none, ec)) return target;
-        if (!nameTaken(target)) {
-            return eng::Status(eng::StatusCode::IoError, "cannot copy the picture to " + target.string() + ": " + ec.message());
-        }
+        // Written whole under a temporary name and only then named: a file that appeared in
+        // between is never replaced (the next number is tried), and a full disk leaves nothing.
+        int error = 0;
+        const eng::Status written = eng::createFileAtomically(target.string(), bytes.data(), bytes.size(), error);
+        if (written) return target;
+        if (error != EEXIST) return eng::Status(eng::StatusCode::IoError, std::strerror(error) + (" (" + written.message() + ")"));
     }
     return eng::Status(eng::StatusCode::LimitExceeded, "no free picture name left in " + folder.string());
 }

@@ -20,7 +20,9 @@ std::optional<std::filesystem::path> picturesDirFromUserDirs(const std::string& 
 std::optional<std::filesystem::path> userPicturesDir();
 
 /// Copies a picture into `folder` (created when missing) as "tessaluna-NNN.png", NNN the
-/// first number not taken; the new file's path, or why it could not be kept.
+/// first number not taken, written whole under a temporary name first; the new file's path, or
+/// why it could not be kept, the system's words first ("No space left on device (...)"), with
+/// nothing left behind.
 eng::Result<std::filesystem::path> keepPicture(const std::filesystem::path& picture,
                                                const std::filesystem::path& folder);
 

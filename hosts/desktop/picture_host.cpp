@@ -37,14 +37,18 @@ std::string PictureHostBridge::getSDPictures() {
 void PictureHostBridge::savePrintScreen() {
     RecordingHostBridge::savePrintScreen();
     lastKept_.clear();
+    lastFailure_.clear();
     const auto pictures = userPicturesDir();
     if (!pictures) {
+        lastFailure_ = "there is no home folder";
         tell("no home directory to keep the picture in; it stays at " + lastPicture_);
         return;
     }
     auto kept = keepPicture(lastPicture_, *pictures / kPicturesSubfolder);
     if (!kept) {
-        tell("the picture could not be saved: " + kept.status().message());
+        const std::string& why = kept.status().message();
+        lastFailure_ = why.substr(0, why.find(" ("));
+        tell("the picture could not be saved: " + why);
         return;
     }
     lastKept_ = kept->string();

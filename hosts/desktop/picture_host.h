@@ -30,6 +30,8 @@ public:
     const std::string& lastPicture() const { return lastPicture_; }
     /// Where the last savePrintScreen kept the picture ("" when it could not).
     const std::string& lastKept() const { return lastKept_; }
+    /// Why the last savePrintScreen could not keep it, in a few words ("No space left on device").
+    const std::string& lastFailure() const { return lastFailure_; }
 
 private:
     /// Starts xdg-email with the picture attached; false when it cannot be started.
@@ -39,6 +41,7 @@ private:
     int pictureCount_ = 0;
     std::string lastPicture_;
     std::string lastKept_;
+    std::string lastFailure_;
     ChildPrograms mailers_;
 };
 

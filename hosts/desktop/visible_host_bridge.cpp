@@ -51,7 +51,8 @@ void VisibleHostBridge::showCommon() {
 
 void VisibleHostBridge::savePrintScreen() {
     PictureHostBridge::savePrintScreen();
-    overlay_.showNotice(lastKept().empty() ? "The picture could not be saved" : "Saved to " + shortPath(lastKept()));
+    overlay_.showNotice(lastKept().empty() ? "The picture was not kept: " + lastFailure()
+                                           : "Saved to " + shortPath(lastKept()));
 }
 
 void VisibleHostBridge::onMore() {

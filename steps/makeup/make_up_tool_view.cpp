@@ -88,8 +88,8 @@ int chosenValue(const MakeUpPaintTool& tool) {
 }
 }  // namespace
 
-MakeUpToolView* MakeUpToolView::create() {
-    MakeUpToolView* bar = eng::make<MakeUpToolView>();
+MakeUpToolView* MakeUpToolView::create(MivoDrawManager& painter) {
+    MakeUpToolView* bar = eng::make<MakeUpToolView>(painter);
     if (!bar) return nullptr;
     bar->setCurrentPage(1);
     bar->setLastPage(1);
@@ -107,7 +107,7 @@ void MakeUpToolView::onRun() {
 }
 
 void MakeUpToolView::onExit() {
-    MivoDrawManager* painter = MivoDrawManager::getInstance();
+    MivoDrawManager* painter = &painter_;
     for (const MakeUpFeature* feature : paintedMakeUpFeatures()) painter->onClearDrawImage(feature->barePicture);
     MoveToolView::onExit();
 }
@@ -169,7 +169,7 @@ bool MakeUpToolView::onToolDropBegan(eng::Touch* touch) {
         }
     }
     openList(paint->list);
-    MivoDrawManager::getInstance()->onDrawBegan(touch->getLocation());
+    painter_.onDrawBegan(touch->getLocation());
     return true;
 }
 
@@ -197,7 +197,7 @@ void MakeUpToolView::paintAt(const MakeUpPaintTool& tool, eng::Vec2 tip) {
     if (!salon) return;
     const MakeUpFeature& feature = *findMakeUpFeature(tool.list);
     auto* face = dynamic_cast<eng::Sprite*>(salon->getFacePart(feature.faceSprite));
-    MivoDrawManager::getInstance()->onDrawImage(face, tip, feature.barePicture,
+    painter_.onDrawImage(face, tip, feature.barePicture,
                                                 makeUpPicture(feature, chosenValue(tool)), DRAW_COPY, tool.radius, true);
     if (getIsClickNode(face, tip)) onPlayEffect(tool.sound);
     hideListUnder(tip);
@@ -215,7 +215,7 @@ void MakeUpToolView::hideListUnder(eng::Vec2 tip) const {
 
 void MakeUpToolView::onToolDropEnded(eng::Touch* touch) {
     if (!dropNode) return;
-    if (findPaintTool(dropNode->getName())) MivoDrawManager::getInstance()->onDrawEnd();
+    if (findPaintTool(dropNode->getName())) painter_.onDrawEnd();
     onDropEnd(touch);
 }
 

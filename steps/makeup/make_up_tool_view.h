@@ -12,12 +12,15 @@
 #include "toolkit/move_tool_view.h"
 
 class MakeUpView;
+class MivoDrawManager;
 struct MakeUpPaintTool;
 
 class MakeUpToolView : public MoveToolView {
 public:
     /// A new bar on page 1; null when it cannot be built.
-    static MakeUpToolView* create();
+    static MakeUpToolView* create(MivoDrawManager& painter);
+    /// A bar painting with the game's painter.
+    explicit MakeUpToolView(MivoDrawManager& painter) : painter_(painter) {}
     /// The salon's bar, or null once it is gone.
     static MakeUpToolView* getInstance() { return MakeUpToolViewInstance.get(); }
 
@@ -55,4 +58,5 @@ private:
     void hideListUnder(eng::Vec2 tip) const;
 
     static eng::NodeRef<MakeUpToolView> MakeUpToolViewInstance;
+    MivoDrawManager& painter_;
 };

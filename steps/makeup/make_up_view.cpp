@@ -27,10 +27,14 @@ constexpr float kCreamFadeSeconds = 0.5f;
 constexpr uint8_t kNearlyGone = 1;  // invisible, still touchable
 }  // namespace
 
-MakeUpView* MakeUpView::create(SavedFaces& faces) { return eng::make<MakeUpView>(faces); }
+MakeUpView* MakeUpView::create(SavedFaces& faces, MivoDrawManager& painter) {
+    return eng::make<MakeUpView>(faces, painter);
+}
 
-void MakeUpView::registerView(MivoViewFactory& factory, SavedFaces& faces) {
-    factory.setBuilder("MakeUpView", [&faces] { return static_cast<MivoBaseView*>(MakeUpView::create(faces)); });
+void MakeUpView::registerView(MivoViewFactory& factory, SavedFaces& faces, MivoDrawManager& painter) {
+    factory.setBuilder("MakeUpView", [&faces, &painter] {
+        return static_cast<MivoBaseView*>(MakeUpView::create(faces, painter));
+    });
     // Next ends the step: the colour list slides away under the step-end overlay.
     factory.addHook("stepEnd", [](eng::Node*) {
         if (MakeUpView* salon = getInstance()) salon->hideList();
@@ -47,7 +51,7 @@ void MakeUpView::onRun() {
         addChild(girl);
     }
     addTouFa();
-    if (MakeUpToolView* bar = MakeUpToolView::create()) {
+    if (MakeUpToolView* bar = MakeUpToolView::create(painter_)) {
         toolView = bar;
         addChild(bar);
     }
@@ -117,7 +121,7 @@ void MakeUpView::addEye() {
 void MakeUpView::restoreBareFeature(const MakeUpFeature& feature) {
     if ((MivoData::getInstance()->*feature.get)() >= 1) return;  // the colour is painted on with the tool
     if (auto* sprite = dynamic_cast<eng::Sprite*>(getFacePart(feature.faceSprite))) sprite->setTexture(feature.barePicture);
-    MivoDrawManager::getInstance()->onClearDrawImage(feature.barePicture);
+    painter_.onClearDrawImage(feature.barePicture);
 }
 
 void MakeUpView::applyFeature(const MakeUpFeature& feature) {

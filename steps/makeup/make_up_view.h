@@ -14,17 +14,19 @@
 
 class MakeUpListView;
 class MakeUpToolView;
+class MivoDrawManager;
 class MivoViewFactory;
 
 class MakeUpView : public SaveFaceView {
 public:
     /// A new salon with its face, hair, tool bar and (hidden) list; null when it cannot be built.
-    static MakeUpView* create(SavedFaces& faces);
-    explicit MakeUpView(SavedFaces& faces) : SaveFaceView(faces) {}
+    static MakeUpView* create(SavedFaces& faces, MivoDrawManager& painter);
+    /// A salon wearing the game's saved faces and painting with its painter.
+    MakeUpView(SavedFaces& faces, MivoDrawManager& painter) : SaveFaceView(faces), painter_(painter) {}
     /// The salon on stage, or null.
     static MakeUpView* getInstance() { return MakeUpViewInstance.get(); }
     /// Registers the salon with the scene switcher's view builders.
-    static void registerView(MivoViewFactory& factory, SavedFaces& faces);
+    static void registerView(MivoViewFactory& factory, SavedFaces& faces, MivoDrawManager& painter);
 
     /// Loads the room and the girl, shows her hair and adds the bar and the list.
     void onRun() override;
@@ -80,4 +82,5 @@ private:
     eng::NodeRef<MakeUpToolView> toolView;  // child
     eng::NodeRef<MakeUpListView> listView;  // child
     int currentList = -1;
+    MivoDrawManager& painter_;
 };

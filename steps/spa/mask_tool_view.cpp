@@ -87,7 +87,7 @@ void fadeThen(eng::Node* node, uint8_t opacity, std::function<void()> then) {
 }
 }  // namespace
 
-MaskToolView* MaskToolView::create() { return eng::make<MaskToolView>(); }
+MaskToolView* MaskToolView::create(MivoDrawManager& painter) { return eng::make<MaskToolView>(painter); }
 
 MaskToolView::~MaskToolView() {
     if (MaskToolViewInstance == this) MaskToolViewInstance = nullptr;
@@ -105,7 +105,7 @@ void MaskToolView::onRun() {
 }
 
 void MaskToolView::onExit() {
-    MivoDrawManager* painter = MivoDrawManager::getInstance();
+    MivoDrawManager* painter = &painter_;
     for (const char* canvas : kPaintedCanvases) painter->onClearDrawImage(canvas);
     MoveToolView::onExit();
 }
@@ -149,7 +149,7 @@ bool MaskToolView::onToolDropBegan(eng::Touch* touch) {
 }
 
 void MaskToolView::onToolPicked(const std::string& name, eng::Touch* touch) {
-    if (isOneOf(name, kStrokeStarters)) MivoDrawManager::getInstance()->onDrawBegan(touch->getLocation());
+    if (isOneOf(name, kStrokeStarters)) painter_.onDrawBegan(touch->getLocation());
     if (const ToolEffect* effect = findToolEffect(name)) {
         addToolParticle(effect->particle, effect->z, effect->fx, effect->fy);
         MivoSoundManager::getInstance()->onPlayLoopEffect(effect->loopSound);
@@ -194,7 +194,7 @@ void MaskToolView::onToolDropMoved(eng::Touch* touch) {
 
 void MaskToolView::paintFace(const char* layer, eng::Vec2 at, const char* canvas, const char* brush, int radius) {
     auto* sprite = dynamic_cast<eng::Sprite*>(getFacePart(layer));
-    MivoDrawManager::getInstance()->onDrawImage(sprite, at, canvas, brush, DRAW_CLEAR, radius, true);
+    painter_.onDrawImage(sprite, at, canvas, brush, DRAW_CLEAR, radius, true);
 }
 
 void MaskToolView::onCleanserMoved(eng::Touch* touch) {
@@ -371,12 +371,12 @@ void MaskToolView::onToolDropCancelled() {
 }
 
 bool MaskToolView::finishToolWork(const std::string& name) {
-    if (isOneOf(name, kStrokeEnders)) MivoDrawManager::getInstance()->onDrawEnd();
+    if (isOneOf(name, kStrokeEnders)) painter_.onDrawEnd();
     if (name == "yanshuang") {
         if (auto* cream = dynamic_cast<eng::Sprite*>(getFacePart("yanshuang"))) {
-            fadeThen(cream, kAbsent, [cream] {
+            fadeThen(cream, kAbsent, [cream, painter = &painter_] {
                 cream->setTexture(spa::kEyeCreamCanvas);
-                MivoDrawManager::getInstance()->onClearDrawImage(spa::kEyeCreamCanvas);
+                painter->onClearDrawImage(spa::kEyeCreamCanvas);
                 cream->setOpacity(kPresent);
             });
         }
@@ -397,9 +397,9 @@ bool MaskToolView::finishToolWork(const std::string& name) {
         eng::Node* skin = getFacePart("hufu");
         auto* face = dynamic_cast<eng::Sprite*>(getFacePart("ximiannai"));
         if (skin) {
-            fadeThen(skin, kAbsent, [skin, face] {
+            fadeThen(skin, kAbsent, [skin, face, painter = &painter_] {
                 if (face) face->setTexture(spa::kFaceCanvas);
-                MivoDrawManager::getInstance()->onClearDrawImage(spa::kFaceCanvas);
+                painter->onClearDrawImage(spa::kFaceCanvas);
                 skin->setOpacity(kPresent);
             });
         }

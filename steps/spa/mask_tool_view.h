@@ -10,6 +10,7 @@
 #include "toolkit/move_tool_view.h"
 
 class MaskView;
+class MivoDrawManager;
 
 class MaskToolView : public MoveToolView {
 public:
@@ -17,7 +18,9 @@ public:
     static eng::NodeRef<MaskToolView> MaskToolViewInstance;
 
     /// A new spa tool bar; null when it cannot be built.
-    static MaskToolView* create();
+    static MaskToolView* create(MivoDrawManager& painter);
+    /// A bar painting with the game's painter.
+    explicit MaskToolView(MivoDrawManager& painter) : painter_(painter) {}
     ~MaskToolView() override;
 
     /// Loads the bar, lays out its first page and hides the clock.
@@ -94,4 +97,5 @@ private:
     bool leftSlicePlaced = false;
     bool rightSlicePlaced = false;
     bool clockTicking_ = false;  // the clock's loop sound is playing
+    MivoDrawManager& painter_;
 };

@@ -38,10 +38,10 @@ void setAllChildrenOpacity(eng::Node* group, const std::string& onlyName, uint8_
 }
 }  // namespace
 
-MaskView* MaskView::create() { return eng::make<MaskView>(); }
+MaskView* MaskView::create(MivoDrawManager& painter) { return eng::make<MaskView>(painter); }
 
-void MaskView::registerView(MivoViewFactory& factory) {
-    factory.setBuilder("MaskView", [] { return static_cast<MivoBaseView*>(MaskView::create()); });
+void MaskView::registerView(MivoViewFactory& factory, MivoDrawManager& painter) {
+    factory.setBuilder("MaskView", [&painter] { return static_cast<MivoBaseView*>(MaskView::create(painter)); });
 }
 
 void MaskView::onRun() {
@@ -53,7 +53,7 @@ void MaskView::onRun() {
         setUINode(face);
         addChild(face);
     }
-    toolView_ = MaskToolView::create();
+    toolView_ = MaskToolView::create(painter_);
     if (toolView_.get()) addChild(toolView_.get());
     onInitSound();
     onInit();
@@ -161,10 +161,11 @@ void MaskView::onTouchEnded(eng::Touch*, eng::Event*) {
 void MaskView::peelMask() {
     auto* canvas = dynamic_cast<eng::Sprite*>(getFacePart("ximiannai"));
     if (!canvas) return;
-    auto bareFace = eng::CallFunc::create([face = eng::NodeRef<eng::Sprite>(canvas)] {
+    // The painter is the game's: it outlives the view and this action.
+    auto bareFace = eng::CallFunc::create([face = eng::NodeRef<eng::Sprite>(canvas), painter = &painter_] {
         if (!face) return;
         face->setTexture(spa::kFaceCanvas);
-        MivoDrawManager::getInstance()->onClearDrawImage(spa::kFaceCanvas);
+        painter->onClearDrawImage(spa::kFaceCanvas);
         face->setOpacity(kPresent);
     });
     canvas->runAction(eng::Sequence::create({eng::FadeTo::create(kPeelSeconds, kAbsent), bareFace}));

@@ -12,12 +12,15 @@
 #include "engine/core/math.h"
 
 class MaskToolView;
+class MivoDrawManager;
 class MivoViewFactory;
 
 class MaskView : public MivoBaseView {
 public:
     /// A new spa view with its face, hair and tool bar; null when it cannot be built.
-    static MaskView* create();
+    static MaskView* create(MivoDrawManager& painter);
+    /// A spa painting with the game's painter.
+    explicit MaskView(MivoDrawManager& painter) : painter_(painter) {}
 
     /// Loads the room, the girl and the tool bar and puts the face into its start state.
     void onRun() override;
@@ -54,7 +57,7 @@ public:
     MaskToolView* getToolView() const { return toolView_.get(); }
 
     /// Registers the spa view with the scene switcher's view builders.
-    static void registerView(MivoViewFactory& factory);
+    static void registerView(MivoViewFactory& factory, MivoDrawManager& painter);
 
 private:
     /// Lifts one slice when it qualifies; true when it did.
@@ -70,4 +73,5 @@ private:
     eng::NodeRef<MaskToolView> toolView_;  // child
     eng::NodeRef<eng::Node> closedEyes_; // "biyan", below the girl
     eng::NodeRef<eng::Node> openEyes_; // "yan", optional
+    MivoDrawManager& painter_;
 };

@@ -12,6 +12,7 @@
 #include "bridge/mivo_sdk_manager.h"
 #include "tests/dress/dress_fixture.h"
 #include "engine/media/image.h"
+#include "engine/platform/log.h"
 #include "engine/media/sprite.h"
 #include "engine/media/texture.h"
 #include "engine/render/render_texture.h"
@@ -143,6 +144,36 @@ TEST_F(PrintScreenViewTest, WithoutAPathOrAfterAFailedWriteTheHostIsStillAskedAn
     advance(0.4);
     EXPECT_EQ(host().calls(), (std::vector<std::string>{"getSDPictures", "savePrintScreen"}));
     EXPECT_TRUE(std::filesystem::is_regular_file(picture)) << "the next press writes the picture";
+}
+
+TEST_F(PrintScreenViewTest, ABlankCaptureIsNeitherWrittenNorHandedToTheHost) {
+    // Nothing drawn yet, as under the loading cover: every root layer shows nothing.
+    const std::vector<eng::Node*> layers = director().getRunningScene()->getChildren();
+    for (eng::Node* layer : layers) layer->setVisible(false);
+    openDialog();
+    for (eng::Node* layer : layers) layer->setVisible(true);
+    host().clear();
+    const eng::LogLevel level = eng::getLogLevel();
+    eng::setLogLevel(eng::LogLevel::Warning);
+    ::testing::internal::CaptureStderr();
+    tapButton("photo");
+    advance(0.4);
+    tapButton("email");
+    advance(0.4);
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    eng::setLogLevel(level);
+    EXPECT_TRUE(host().calls().empty()) << "no picture, no report of one";
+    EXPECT_FALSE(std::filesystem::exists(dataDir() / "tessaluna_picture.png"));
+    EXPECT_NE(log.find("the picture is blank"), std::string::npos) << log;
+
+    // A capture of a drawn screen is kept again.
+    tapButton("close");
+    advance(0.5);
+    openDialog();
+    host().clear();
+    tapButton("photo");
+    advance(0.4);
+    EXPECT_EQ(host().calls(), (std::vector<std::string>{"getSDPictures", "savePrintScreen"}));
 }
 
 TEST_F(PrintScreenViewTest, EveryTouchIsTakenAPressSlidOffItsButtonStillCountsAndCloseRestoresTheBanner) {

@@ -150,6 +150,27 @@ TEST(HostWindowTest, TheTwoPagesOpenInTheBrowserAsOneWordEach) {
     EXPECT_FALSE(std::filesystem::exists(dir / "pwned")) << "the address reached a shell";
 }
 
+TEST(HostWindowTest, ABrowserThatFailsToOpenThePageIsToldInTheWindow) {
+    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+    const auto dir = freshDir("HostWindowBrowserFails");
+    const auto bin = dir / "bin";
+    std::filesystem::create_directories(bin);
+    writeScript(bin, "xdg-open", "#!/bin/sh\necho 'xdg-open: no method available for opening it' >&2\nexit 4\n");
+    std::filesystem::permissions(bin / "xdg-open", std::filesystem::perms::owner_all);
+    const auto script = writeScript(dir, "more.txt", "wait 5\nexpect scene == 2\ntap-node moregames\nwait 0.5\nshot-window " +
+                                                         (dir / "failed.png").string() + "\n");
+    RunResult r = runProgram({"--data-dir", (dir / "data").string(), "--more-games-page", "https://example.org/more",
+                              "--script", script.string()},
+                             "PATH=" + bin.string() + ":$PATH SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 "
+                             "xvfb-run -a -s '-screen 0 640x1100x24' ");
+    ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("could not open the more games page: xdg-open exited with status 4"), std::string::npos)
+        << r.output;
+    const eng::Image failed = eng::loadImage((dir / "failed.png").string());
+    ASSERT_EQ(failed.width, 540);
+    EXPECT_TRUE(near(at(failed, 32, 870), 62, 44, 70, 30)) << "no notice in the window";
+}
+
 TEST(HostWindowTest, WithoutADisplayTheWindowedProgramSaysSoAndExitsWithTwo) {
     const auto dir = freshDir("HostWindowNoDisplay");
     RunResult r = runProgram({"--data-dir", (dir / "data").string()},

@@ -120,12 +120,16 @@ TEST_F(MenuTest, EachGameOpensWithItsHowToPlayAndItsResultButtonsWaitBeforeTheyA
         ASSERT_NE(part(card, "row1"), nullptr);
         eng::Node* clock = part(game.get(), "shijian");
         advance(3.0);
-        if (clock) EXPECT_EQ(text(clock), "01:00") << "the clock waits for the card";
+        if (clock) {
+            EXPECT_EQ(text(clock), "01:00") << "the clock waits for the card";
+        }
         tap(eng::Vec2{20, 20});
         frames(1);
         EXPECT_EQ(dialogOf(game.get(), "MiniGameHowToView"), nullptr) << "a tap anywhere starts the game";
         advance(1.0);
-        if (clock) EXPECT_EQ(text(clock), "00:59");
+        if (clock) {
+            EXPECT_EQ(text(clock), "00:59");
+        }
 
         endGame(game.get());
         advance(0.2);

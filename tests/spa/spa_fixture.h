@@ -40,7 +40,7 @@ protected:
     /// Switches to the spa at once and lets the tool bar slide in.
     void openSpa() {
         MivoScreenManager* screens = MivoScreenManager::getInstance();
-        MaskView::registerView(screens->getViewFactory());
+        MaskView::registerView(screens->getViewFactory(), game().painter());
         screens->changeScene(SCENE_MASK, false);
         advance(1.1);
     }

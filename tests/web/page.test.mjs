@@ -1,8 +1,10 @@
 // The page in a real browser, phone-shaped (390 x 844 CSS pixels, touch, devicePixelRatio 3):
-// from the title through the map to the spa by taps, a tool dragged across the face changing the
-// canvas where the native program's picture changes, a dialog opened and closed, the trophy and
-// the coins kept over a reload, a script played by the page, and the bad input a browser brings:
-// a scene file missing or damaged in the bundle, storage that is full or refused.
+// from the title through the map to the spa by taps (the music starting with the first one), a
+// tool dragged across the face changing the canvas where the native program's picture changes,
+// dialogs opened and closed, a kept picture downloaded, the bar's music switch, the trophy and the
+// coins kept over a reload, a script played by the page, the back key and a hidden tab, and the
+// bad input a browser brings: a scene file missing or damaged in the bundle, storage that is full
+// or refused.
 //
 //   node --test tests/web/   (after scripts/web --build-only; WEB_BUILD_DIR, BUILD_DIR as there)
 
@@ -45,7 +47,7 @@ function runNative(script, { size = '540x960', assets = join(native, 'assets'), 
 
 async function waitFor(test, what, seconds = 10) {
   const end = Date.now() + seconds * 1000;
-  while (!test()) {
+  while (!(await test())) {
     if (Date.now() > end) throw new Error(`waited ${seconds} s for ${what}`);
     await sleep(100);
   }
@@ -117,7 +119,7 @@ test('a script played by the page ends as the native one does, and its saved coi
   await page.close();
 });
 
-test('a phone plays from the title to the spa, foams the face as the native game does, and keeps its trophy and coins', async () => {
+test('a phone plays from the title to the spa with music, foams the face as the native game does, keeps a picture, switches the music, and keeps its trophy and coins', async () => {
   const page = await phonePage(session.browser);
   await page.goto(session.base);
   await waitForGame(page);
@@ -131,6 +133,9 @@ test('a phone plays from the title to the spa, foams the face as the native game
   await page.screenshot({ path: join(SHOTS, 'page-title.png') });
   await walkToSpa(page);
   await page.screenshot({ path: join(SHOTS, 'page-spa.png') });
+  // The first touch started the sound; the title's music plays on.
+  const sound = () => page.evaluate(() => window.tessaluna.sound());
+  assert.deepEqual(await sound(), { output: 'running', music: '/assets/sound/bg.mp3', musicPlaying: true });
 
   // The cleanser across the cheek: the canvas changes where the native picture does.
   const tool = await nodeCentre(page, 'tool/tool1/ximiannai');
@@ -154,8 +159,9 @@ test('a phone plays from the title to the spa, foams the face as the native game
   assert.equal(out, '', out);
   await keepPicture(page, 'native-before', `${session.base}native-before.png`);
   await keepPicture(page, 'native-after', `${session.base}native-after.png`);
-  // On the face (the rest of the spa has its own idle animations).
-  const change = await compareChanges(page, ['native-before', 'native-after'], ['before', 'after'], face);
+  // On the cheek (the eyes blink, and the rest of the spa has idle animations of its own).
+  const cheek = [face[0] + 0.1 * face[2], face[1] + 0.16 * face[3], 0.42 * face[2], 0.2 * face[3]];
+  const change = await compareChanges(page, ['native-before', 'native-after'], ['before', 'after'], cheek);
   if (process.env.WEB_SHOTS_DIR) {
     for (const name of ['before', 'after', 'native-before', 'native-after']) {
       const png = await page.evaluate(async (name) => {
@@ -165,7 +171,8 @@ test('a phone plays from the title to the spa, foams the face as the native game
       if (png) writeFileSync(join(SHOTS, `kept-${name}.png`), Buffer.from(png, 'base64'));
     }
   }
-  assert.ok(change.first > 5000, `the native foam changes ${change.first} pixels of the face`);
+  console.log(`cheek: native changed ${change.first}, the canvas ${change.second}, both ${change.both} pixels`);
+  assert.ok(change.first > 5000, `the native foam changes ${change.first} pixels of the cheek`);
   assert.ok(change.both / change.first > 0.7, `the canvas changed at ${change.both} of the ${change.first} pixels the native foam changed`);
   assert.ok(change.both / change.second > 0.7, `the native foam changed ${change.both} of the ${change.second} pixels the canvas changed`);
 
@@ -189,6 +196,18 @@ test('a phone plays from the title to the spa, foams the face as the native game
   await waitFor(() => existsSync(picture) && readFileSync(picture).subarray(1, 4).toString() === 'PNG', 'the PNG download');
   await tapWorld(page, await nodeCentre(page, 'PrintScreenView/root/close').catch(() => nodeCentre(page, 'close')));
   await waitForState(page, (s) => !findNode(s, 'PrintScreenView'), 'the picture dialog to close');
+
+  // The bar's music switch pauses the track and starts it again.
+  const musicButton = async (texture) => {
+    if (!buttonWith(await stateOf(page), texture)) await tapWorld(page, centreOf(buttonWith(await stateOf(page), 'mainbtn_set_on.png')));
+    await sleep(600);
+    const button = await waitForState(page, (s) => buttonWith(s, texture), `the ${texture} button`);
+    await tapWorld(page, centreOf(buttonWith(button, texture)));
+  };
+  await musicButton('mainbtn_music_on.png');
+  await waitFor(async () => !(await sound()).musicPlaying, 'the music to pause');
+  await musicButton('mainbtn_music_off.png');
+  await waitFor(async () => (await sound()).musicPlaying, 'the music to play again');
 
   // Next ends the spa: the first trophy opens, and a reload finds it and the coins.
   await tapWorld(page, centreOf(buttonWith(await stateOf(page), 'mainbtn_next.png')));

@@ -65,7 +65,7 @@ async function play() {
   listenForBack(game, overlay);
   listenForHiding(game, audio, input);
   runFrames(game, view, overlay);
-  Object.assign(window.tessaluna, { ready: true, size, state: () => JSON.parse(game.state()) });
+  Object.assign(window.tessaluna, { ready: true, size, state: () => JSON.parse(game.state()), sound: () => audio.report() });
   // Once the game plays, the rest of the package comes behind whatever a scene waits for.
   assets.loadEverything().then(() => { window.tessaluna.allFiles = true; });
 }

@@ -123,6 +123,15 @@ export class WebAudio {
     if (!entry.loop && !entry.stopped) this.onEffectEnded(id);
   }
 
+  /** What sounds now, for tests and tools: the output's state, the track and whether it plays. */
+  report() {
+    const m = this.music;
+    return { output: this.context?.state ?? 'none', music: m?.path ?? null, musicPlaying: m?.source instanceof AudioNode };
+  }
+
+  /** Whether the effect still sounds (skipped and ended ones do not). */
+  isEffectPlaying(id) { return this.effects.has(id); }
+
   stopEffect(id) {
     const entry = this.effects.get(id);
     if (!entry) return;
