@@ -28,6 +28,8 @@ enum CURRENTSCENE : int {
     SCENE_SHOW = 8,
     SCENE_TROPHY = 9,
 };
+/// The scene numbers there are, first to last (a script's "goto" takes no other).
+inline constexpr int kFirstScene = SCENE_LOGO, kLastScene = SCENE_TROPHY;
 
 class MivoScreenManager : public MivoScreenScale, public eng::CurrentInstance<MivoScreenManager> {
 public:

@@ -32,7 +32,40 @@ RowAlpha summariseRow(const uint8_t* texels, int width) {
     uint8_t bytes[4];
     std::memcpy(bytes, &all, 4);  // byte 3 is alpha whatever the byte order
     row.opaque = bytes[3] == 255;
+    if (row.opaque) {
+        row.solidFirst = 0;
+        row.solidLast = width - 1;
+        return row;
+    }
+    for (int x = row.first; x <= row.last;) {
+        if (texels[size_t(x) * 4 + 3] != 255) {
+            ++x;
+            continue;
+        }
+        const int start = x;
+        while (x <= row.last && texels[size_t(x) * 4 + 3] == 255) ++x;
+        if (x - start > row.solidLast - row.solidFirst + 1) {
+            row.solidFirst = start;
+            row.solidLast = x - 1;
+        }
+    }
     return row;
+}
+
+/// One row's texel group bits (TexelGroups): an AND and an OR of each group's alpha bytes.
+void summariseGroups(const uint8_t* texels, int width, uint64_t* clear, uint64_t* opaque, int words) {
+    std::fill(clear, clear + words, 0);
+    std::fill(opaque, opaque + words, 0);
+    for (int g = 0, x = 0; x < width; ++g, x += 8) {
+        unsigned all = 255, any = 0;
+        for (int k = x, end = std::min(width, x + 8); k < end; ++k) {
+            all &= texels[size_t(k) * 4 + 3];
+            any |= texels[size_t(k) * 4 + 3];
+        }
+        const uint64_t bit = uint64_t(1) << (g & 63);
+        if (any == 0) clear[g >> 6] |= bit;
+        if (all == 255) opaque[g >> 6] |= bit;
+    }
 }
 
 Texture2D* createFrom(Image&& image) {
@@ -117,14 +150,22 @@ void Texture2D::updateRegion(int x, int y, int width, int height, const uint8_t*
 
 const std::vector<RowAlpha>& Texture2D::getRowAlpha() const {
     const Image& picture = pixels();
-    if (rowAlpha_.size() != size_t(std::max(picture.height, 0))) {
+    const int words = (std::max(picture.width, 0) + 511) / 512;
+    if (rowAlpha_.size() != size_t(std::max(picture.height, 0)) || words != groupWords_) {
         rowAlpha_.assign(size_t(std::max(picture.height, 0)), RowAlpha{});
+        groupWords_ = words;
+        clearGroups_.assign(rowAlpha_.size() * size_t(words), 0);
+        opaqueGroups_.assign(rowAlpha_.size() * size_t(words), 0);
         alphaStaleFrom_ = 0;
         alphaStaleTo_ = picture.height;
     }
     if (picture.pixels.size() != size_t(picture.width) * picture.height * 4) return rowAlpha_;
     if (alphaStaleFrom_ >= alphaStaleTo_) return rowAlpha_;
-    for (int y = alphaStaleFrom_; y < alphaStaleTo_; ++y) rowAlpha_[size_t(y)] = summariseRow(picture.at(0, y), picture.width);
+    for (int y = alphaStaleFrom_; y < alphaStaleTo_; ++y) {
+        rowAlpha_[size_t(y)] = summariseRow(picture.at(0, y), picture.width);
+        const size_t at = size_t(y) * size_t(words);
+        summariseGroups(picture.at(0, y), picture.width, clearGroups_.data() + at, opaqueGroups_.data() + at, words);
+    }
     alphaStaleFrom_ = alphaStaleTo_ = 0;
     opaque_ = !rowAlpha_.empty() && std::all_of(rowAlpha_.begin(), rowAlpha_.end(), [](const RowAlpha& r) { return r.opaque; });
     return rowAlpha_;

@@ -22,8 +22,18 @@ public:
 
 /// What one row of a picture holds in alpha, so a rasteriser can skip or copy it.
 struct RowAlpha {
-    int32_t first = 0, last = -1;  // the first and last column that is not fully transparent
-    bool opaque = false;           // every texel of the row is fully opaque
+    int32_t first = 0, last = -1;            // the first and last column that is not fully transparent
+    int32_t solidFirst = 0, solidLast = -1;  // the longest run of fully opaque columns
+    bool opaque = false;                     // every texel of the row is fully opaque
+};
+
+/// Per row of a picture, one bit for each group of eight texels (columns 8g to 8g + 7, the last
+/// group cut at the edge): set in `clear` when every texel of the group is fully transparent,
+/// in `opaque` when every one is fully opaque. Row y's bits start at word y * words.
+struct TexelGroups {
+    const uint64_t* clear = nullptr;
+    const uint64_t* opaque = nullptr;
+    int words = 0;  // per row
 };
 
 /// Integer pixel rectangle, origin top-left.
@@ -74,6 +84,8 @@ public:
     const std::vector<RowAlpha>& getRowAlpha() const;
     /// Whether every texel is fully opaque (with the summaries up to date: call getRowAlpha first).
     bool isOpaque() const { return opaque_; }
+    /// The rows' texel group bits, brought up to date with the summaries by getRowAlpha.
+    TexelGroups getTexelGroups() const { return {clearGroups_.data(), opaqueGroups_.data(), groupWords_}; }
 
     /// A number no other texture of this run carries (addresses are reused, ids are not).
     uint64_t getUniqueId() const { return uniqueId_; }
@@ -95,6 +107,8 @@ private:
     Image* shared_ = nullptr;  // pixels shown but not owned (createSharing), or null
     uint64_t uniqueId_ = 0;
     mutable std::vector<RowAlpha> rowAlpha_;
+    mutable std::vector<uint64_t> clearGroups_, opaqueGroups_;  // TexelGroups, groupWords_ per row
+    mutable int groupWords_ = 0;
     mutable bool opaque_ = false;
     mutable int alphaStaleFrom_ = 0, alphaStaleTo_ = 0;  // rows [from, to) whose summary is out of date
     PixelRect dirty_;

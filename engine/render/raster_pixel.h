@@ -114,6 +114,7 @@ struct TextureView {
     int width = 0, height = 0;
     float maxU = 0, maxV = 0;            // largest coordinate (in texels) that still truncates inside
     const RowAlpha* rows = nullptr;      // one alpha summary per row
+    TexelGroups groups;                  // with rows: which groups of eight texels are clear or opaque
 };
 
 /// The view of a texture with a whole picture; false when it has none.

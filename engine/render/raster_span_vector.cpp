@@ -12,6 +12,15 @@
 
 #pragma GCC diagnostic ignored "-Wpsabi"  // vector types stay inside this file's inlined helpers
 
+#if (defined(__x86_64__) || defined(__i386__)) && !defined(__clang__)
+// Declares the AVX2 builtins, so the lane tests of the AVX2 spans can use them (only code inlined
+// into a function built for AVX2 ever calls them).
+#pragma GCC push_options
+#pragma GCC target("avx2")
+#pragma GCC pop_options
+#define TL_AVX2_TESTS 1
+#endif
+
 namespace eng::raster {
 namespace {
 
@@ -39,8 +48,40 @@ TL_INLINE bool allZero(I32x8 v) {
     std::memcpy(w, &v, sizeof w);
     return (w[0] | w[1] | w[2] | w[3]) == 0;
 }
-TL_INLINE bool allOpaque(U32x8 s) { return allZero((I32x8)((s >> 24) ^ 0xFFu)); }
-TL_INLINE bool allTransparent(U32x8 s) { return allZero((I32x8)(s >> 24)); }
+
+/// Lane tests: through general registers on the baseline unit, with one vptest under AVX2.
+template <bool kAvx2>
+TL_INLINE bool allOpaque(U32x8 s) {
+#if defined(TL_AVX2_TESTS)
+    typedef long long I64x4 __attribute__((vector_size(32)));
+    if constexpr (kAvx2) return __builtin_ia32_ptestc256((I64x4)s, (I64x4)splat(0xFF000000u));
+#endif
+    return allZero((I32x8)((s >> 24) ^ 0xFFu));
+}
+template <bool kAvx2>
+TL_INLINE bool allTransparent(U32x8 s) {
+#if defined(TL_AVX2_TESTS)
+    typedef long long I64x4 __attribute__((vector_size(32)));
+    if constexpr (kAvx2) return __builtin_ia32_ptestz256((I64x4)s, (I64x4)splat(0xFF000000u));
+#endif
+    return allZero((I32x8)(s >> 24));
+}
+
+/// Whether the texels of columns lo..hi of one row are all clear, or all opaque, by its group
+/// bits (false when unsure).
+struct GroupState {
+    bool clear = false, opaque = false;
+};
+TL_INLINE GroupState groupState(const uint64_t* clear, const uint64_t* opaque, int lo, int hi) {
+    const int g0 = lo >> 3, g1 = hi >> 3, w0 = g0 >> 6, w1 = g1 >> 6;
+    const uint64_t from = ~uint64_t(0) << (g0 & 63), to = ~uint64_t(0) >> (63 - (g1 & 63));
+    if (w0 == w1) {
+        const uint64_t mask = from & to;
+        return {(clear[w0] & mask) == mask, (opaque[w0] & mask) == mask};
+    }
+    if (w1 != w0 + 1) return {};
+    return {(clear[w0] & from) == from && (clear[w1] & to) == to, (opaque[w0] & from) == from && (opaque[w1] & to) == to};
+}
 
 /// Texel times colour, channel by channel (mul255 in every lane).
 TL_INLINE U32x8 tint(U32x8 texels, U16x32 color) { return narrow(divide255(widen(texels) * color + 128)); }
@@ -105,35 +146,37 @@ TL_INLINE U32x8 gather(const uint8_t* __restrict base, I32x8 at) {
     return U32x8{texel(0), texel(1), texel(2), texel(3), texel(4), texel(5), texel(6), texel(7)};
 }
 
-/// Eight texels at columns tx of one texel row: a straight run (1:1) or a run of doubled
-/// texels (drawn twice as large) is one load; with a permute unit (kPermute), so is any run of
-/// a picture drawn larger, whose eight texels lie within eight neighbours.
+/// Eight texels at columns tx of one texel row, lo..hi their smallest and largest column. With
+/// a permute unit (kPermute) any run whose texels lie within eight neighbours (every sprite
+/// drawn at its size or larger) is one load and one permute; without, straight runs (1:1) and
+/// doubled runs (drawn twice as large) are one load, the rest gathered.
 template <bool kPermute>
-TL_INLINE U32x8 rowTexels(const uint8_t* __restrict texRow, I32x8 tx, int count, int width) {
-    const I32x8 iota = {0, 1, 2, 3, 4, 5, 6, 7};
-    const I32x8 halves = {0, 0, 1, 1, 2, 2, 3, 3};
+TL_INLINE U32x8 rowTexels(const uint8_t* __restrict texRow, I32x8 tx, int lo, int hi, int count, int width) {
     U32x8 s;
-    if (count == kLanes && allZero(tx - (iota + tx[0]))) {
-        std::memcpy(&s, texRow + size_t(tx[0]) * 4, sizeof s);
-        return s;
-    }
-    if (allZero(tx - (halves + tx[0]))) {
-        typedef uint32_t U32x4 __attribute__((vector_size(16)));
-        U32x4 four;
-        std::memcpy(&four, texRow + size_t(tx[0]) * 4, sizeof four);  // tx[0] + 3 = tx[7]: inside
-        return __builtin_shufflevector(four, four, 0, 0, 1, 1, 2, 2, 3, 3);
-    }
     if constexpr (kPermute) {
-        const U32x8 offset = (U32x8)(tx - tx[0]);
-        if (tx[0] + kLanes <= width && allZero((I32x8)(offset > 7u))) {
-            std::memcpy(&s, texRow + size_t(tx[0]) * 4, sizeof s);
+        if (hi - lo < kLanes && lo + kLanes <= width) {
+            std::memcpy(&s, texRow + size_t(lo) * 4, sizeof s);
+            const U32x8 offset = (U32x8)(tx - lo);
 #if defined(__clang__)  // clang has no variable-index shuffle builtin; the same lanes, one by one
             U32x8 picked;
-            for (int i = 0; i < kLanes; ++i) picked[i] = s[offset[i]];
+            for (int i = 0; i < kLanes; ++i) picked[i] = s[offset[i] & 7];  // lanes past the span may point anywhere
             return picked;
 #else
             return __builtin_shuffle(s, offset);
 #endif
+        }
+    } else {
+        const I32x8 iota = {0, 1, 2, 3, 4, 5, 6, 7};
+        const I32x8 halves = {0, 0, 1, 1, 2, 2, 3, 3};
+        if (count == kLanes && allZero(tx - (iota + tx[0]))) {
+            std::memcpy(&s, texRow + size_t(tx[0]) * 4, sizeof s);
+            return s;
+        }
+        if (allZero(tx - (halves + tx[0]))) {
+            typedef uint32_t U32x4 __attribute__((vector_size(16)));
+            U32x4 four;
+            std::memcpy(&four, texRow + size_t(tx[0]) * 4, sizeof four);  // tx[0] + 3 = tx[7]: inside
+            return __builtin_shufflevector(four, four, 0, 0, 1, 1, 2, 2, 3, 3);
         }
     }
     return gather(texRow, tx);
@@ -147,6 +190,13 @@ TL_INLINE I32x8 texelIndex(F32x8 start, F32x8 step, F32x8 fi, F32x8 max) {
     return __builtin_convertvector(c, I32x8);
 }
 
+/// What one span along a texel row knows of that row before it reads a texel.
+struct RowKnowledge {
+    RowAlpha alpha;                  // its visible ends, and whether all of it is opaque
+    const uint64_t* clear = nullptr;  // its texel group bits (null: none kept)
+    const uint64_t* opaque = nullptr;
+};
+
 template <bool kTextured, bool kTint, bool kAlongRow, BlendKind kBlend, bool kPermute>
 TL_INLINE void spanBody(const SpanContext& ctx, uint8_t* row, int x0, int from, int to, float centreY) {
     uint8_t* __restrict out = row + size_t(from) * 4;
@@ -159,42 +209,63 @@ TL_INLINE void spanBody(const SpanContext& ctx, uint8_t* row, int x0, int from, 
         const float u0 = ctx.attr[kU].at(cx, centreY), v0 = ctx.attr[kV].at(cx, centreY);
         constexpr bool kSkipsClear = kBlend != BlendKind::Copy;  // a clear texel changes nothing
         // Along a row of the texture (v fixed) one texel row serves the span, and its alpha
-        // summary tells which parts can be skipped or copied.
+        // summary and group bits tell which parts can be skipped or copied unread.
         const uint8_t* __restrict texRow = t.pixels;
-        RowAlpha rowAlpha{0, t.width - 1, false};
+        RowKnowledge known;
+        known.alpha.first = 0;  // without a summary every column may show
+        known.alpha.last = t.width - 1;
         if constexpr (kAlongRow) {
             const int ty = static_cast<int>(std::clamp(v0 + 0.0f, 0.0f, t.maxV));
             texRow = t.pixels + size_t(ty) * size_t(t.width) * 4;
-            if (t.rows) rowAlpha = t.rows[ty];
-            if (kSkipsClear && rowAlpha.first > rowAlpha.last) return;
+            if (t.rows) {
+                known.alpha = t.rows[ty];
+                if (t.groups.words > 0) {
+                    known.clear = t.groups.clear + size_t(ty) * size_t(t.groups.words);
+                    known.opaque = t.groups.opaque + size_t(ty) * size_t(t.groups.words);
+                }
+            }
+            if (kSkipsClear && known.alpha.first > known.alpha.last) return;
         }
-        const bool rowOpaque = rowAlpha.opaque && !kTint;
+        // A tint keeps an opaque texel opaque only with a colour of full alpha.
+        const bool keepsOpaque = !kTint || (ctx.flatColor >> 24) == 255;
+        const bool rowOpaque = known.alpha.opaque && keepsOpaque;
         U16x32 color{};
         if constexpr (kTint) color = widen(splat(ctx.flatColor));
 
         const I32x8 iota = {0, 1, 2, 3, 4, 5, 6, 7};
         const F32x8 uStart = F32x8{} + u0, uStep = F32x8{} + ctx.attr[kU].dx, uMax = F32x8{} + t.maxU;
         const F32x8 vStart = F32x8{} + v0, vStep = F32x8{} + ctx.attr[kV].dx, vMax = F32x8{} + t.maxV;
-        int i = from - x0;
-        for (int done = 0; done < n; done += kLanes, i += kLanes) {
-            const int count = std::min(kLanes, n - done);
-            const F32x8 fi = __builtin_convertvector(iota + i, F32x8);
+        const int first = from - x0;
+        // One block of up to eight pixels; called with count = 8 for all but the last, so its
+        // lane picks are constants.
+        auto block = [&](int done, int count) __attribute__((always_inline)) {
+            const F32x8 fi = __builtin_convertvector(iota + (first + done), F32x8);
             const I32x8 tx = texelIndex(uStart, uStep, fi, uMax);
             U32x8 s;
+            bool opaque = false;
             if constexpr (kAlongRow) {
-                if (kSkipsClear) {
-                    const int lo = std::min(tx[0], tx[count - 1]), hi = std::max(tx[0], tx[count - 1]);
-                    if (hi < rowAlpha.first || lo > rowAlpha.last) continue;  // texels only from the clear part
+                const int lo = std::min(tx[0], tx[count - 1]), hi = std::max(tx[0], tx[count - 1]);
+                if (kSkipsClear && (hi < known.alpha.first || lo > known.alpha.last)) return;  // the clear ends
+                if (known.clear && !rowOpaque) {
+                    const GroupState g = groupState(known.clear, known.opaque, lo, hi);
+                    if (kSkipsClear && g.clear) return;
+                    opaque = g.opaque && keepsOpaque;
                 }
-                s = rowTexels<kPermute>(texRow, tx, count, t.width);
+                opaque = opaque || rowOpaque;
+                s = rowTexels<kPermute>(texRow, tx, lo, hi, count, t.width);
             } else {
                 s = gather(t.pixels, texelIndex(vStart, vStep, fi, vMax) * t.width + tx);
             }
             if constexpr (kTint) s = tint(s, color);
-            if (kSkipsClear && !rowOpaque && allTransparent(s)) continue;
-            const bool opaque = kBlend == BlendKind::Alpha && (rowOpaque || allOpaque(s));
-            blendInto<kBlend>(out + size_t(done) * 4, s, count, opaque);
-        }
+            if (!opaque) {
+                if (kSkipsClear && allTransparent<kPermute>(s)) return;
+                opaque = kBlend == BlendKind::Alpha && allOpaque<kPermute>(s);
+            }
+            blendInto<kBlend>(out + size_t(done) * 4, s, count, kBlend == BlendKind::Alpha && opaque);
+        };
+        int done = 0;
+        for (; done + kLanes <= n; done += kLanes) block(done, kLanes);
+        if (done < n) block(done, n - done);
     }
 }
 

@@ -171,7 +171,7 @@ PixelBox pixelsAround(const Rect& world, const Mapping& m, int surfaceWidth, int
 }
 
 void rasterizeTriangle(const TriangleSetup& setup, const PixelBox& clip, const Vertex& va, const Vertex& vb,
-                       const Vertex& vc) {
+                       const Vertex& vc, const RowCut* cut) {
     ScreenVertex v[3];
     if (!toScreen(va, setup.mapping, setup.texture, v[0]) || !toScreen(vb, setup.mapping, setup.texture, v[1]) ||
         !toScreen(vc, setup.mapping, setup.texture, v[2])) {
@@ -218,7 +218,19 @@ void rasterizeTriangle(const TriangleSetup& setup, const PixelBox& clip, const V
             const int64_t from = std::max<int64_t>(minX + lo, clip.x0), to = std::min<int64_t>(minX + hi, clip.x1 - 1);
             if (from <= to) {
                 uint8_t* row = pixels + size_t(y) * surface.width * 4;
-                span(ctx, row, int(minX + lo), int(from), int(to), float(y) + 0.5f);
+                const int x0 = int(minX + lo);
+                const float centreY = float(y) + 0.5f;
+                // Spans step from x0 whatever part is drawn: the parts around a hidden run
+                // come out as the whole span would.
+                const PixelRun hidden = cut && y >= cut->firstRow && y - cut->firstRow < cut->rows
+                                            ? cut->hidden[y - cut->firstRow]
+                                            : PixelRun{};
+                if (hidden.empty() || hidden.last < from || hidden.first > to) {
+                    span(ctx, row, x0, int(from), int(to), centreY);
+                } else {
+                    if (from < hidden.first) span(ctx, row, x0, int(from), hidden.first - 1, centreY);
+                    if (hidden.last < to) span(ctx, row, x0, hidden.last + 1, int(to), centreY);
+                }
             }
         }
         for (Edge& e : edges) e.value += e.stepY;
@@ -256,6 +268,7 @@ bool makeTextureView(const Texture2D* texture, TextureView& view) {
     view.maxV = float(image.height) - 0.5f;
     const auto& rows = texture->getRowAlpha();
     view.rows = rows.size() == size_t(image.height) ? rows.data() : nullptr;
+    view.groups = view.rows ? texture->getTexelGroups() : TexelGroups{};
     return true;
 }
 

@@ -73,9 +73,23 @@ struct TriangleSetup {
     SpanPath path = SpanPath::Best;
 };
 
-/// Draws the triangle's pixels that fall inside clip (clip lies within the surface).
+/// A run of pixels first..last of one row (none when first > last).
+struct PixelRun {
+    int first = 0, last = -1;
+    bool empty() const { return first > last; }
+};
+
+/// Pixels that need no drawing (something opaque drawn later covers them): for a row y in
+/// [firstRow, firstRow + rows), the run hidden[y - firstRow].
+struct RowCut {
+    int firstRow = 0, rows = 0;
+    const PixelRun* hidden = nullptr;
+};
+
+/// Draws the triangle's pixels that fall inside clip (clip lies within the surface), leaving
+/// out those the cut hides (when given).
 void rasterizeTriangle(const TriangleSetup& setup, const PixelBox& clip, const Vertex& va, const Vertex& vb,
-                       const Vertex& vc);
+                       const Vertex& vc, const RowCut* cut = nullptr);
 
 /// The surface pixels a box of world points may touch (one pixel of margin), within the surface.
 PixelBox pixelsAround(const Rect& world, const Mapping& mapping, int surfaceWidth, int surfaceHeight);

@@ -9,6 +9,7 @@
 
 #include "engine/media/texture.h"
 #include "engine/platform/log.h"
+#include "engine/render/occlusion.h"
 #include "engine/render/tile_pool.h"
 
 namespace eng {
@@ -22,6 +23,18 @@ constexpr int kTileHeight = 32;
 constexpr size_t kPoolMinimumPixels = 256 * 1024;
 
 raster::PixelBox wholeSurface(const Image& s) { return {0, 0, s.width, s.height}; }
+
+/// The four vertices of a call that draws one quad (bottom-left, bottom-right, top-left,
+/// top-right, as drawQuad takes them), or null.
+const Vertex* quadVertices(const DrawList& list, const DrawRecord& r) {
+    if (r.vertexCount != 4 || r.indexCount != 6) return nullptr;
+    const uint16_t* i = list.indices().data() + r.firstIndex;
+    const uint16_t base = uint16_t(r.firstVertex - r.baseVertex);
+    const uint16_t quadOrder[6] = {0, 1, 2, 2, 1, 3};
+    for (int k = 0; k < 6; ++k)
+        if (i[k] != base + quadOrder[k]) return nullptr;
+    return list.vertices().data() + r.firstVertex;
+}
 
 }  // namespace
 
@@ -155,6 +168,9 @@ void SoftwareRenderer::prepare(const DrawList& list, const raster::Mapping& mapp
         p.box = raster::pixelsAround(r.bounds, mapping, target_->width, target_->height);
         if (p.box.empty()) continue;
         p.cover = opaqueCover(list, r, mapping);
+        if (const Vertex* quad = quadVertices(list, r))
+            p.occluder = raster::makeOccluder(quad, r.texture ? &p.view : nullptr, p.setup.blendKind, mapping,
+                                              target_->width, target_->height);
         p.record = &r;
         ++used;
     }
@@ -217,13 +233,8 @@ raster::PixelBox SoftwareRenderer::opaqueCover(const DrawList& list, const DrawR
                                                const raster::Mapping& mapping) const {
     // An unrotated quad of an untinted opaque picture (or an opaque colour) under the alpha
     // blend, or any quad under the copy blend, sets every pixel it covers without reading it.
-    if (r.vertexCount != 4 || r.indexCount != 6) return {};
-    const Vertex* v = list.vertices().data() + r.firstVertex;
-    const uint16_t* i = list.indices().data() + r.firstIndex;
-    const uint16_t base = uint16_t(r.firstVertex - r.baseVertex);
-    const uint16_t quadOrder[6] = {0, 1, 2, 2, 1, 3};
-    for (int k = 0; k < 6; ++k)
-        if (i[k] != base + quadOrder[k]) return {};
+    const Vertex* v = quadVertices(list, r);
+    if (!v) return {};
     if (!(v[0].position.x == v[2].position.x && v[1].position.x == v[3].position.x &&
           v[0].position.y == v[1].position.y && v[2].position.y == v[3].position.y))
         return {};
@@ -255,6 +266,14 @@ void SoftwareRenderer::drawBox(const DrawList& list, const raster::PixelBox& box
     }
     if (first > 0) --first;
     else if (list.clears()) clearBox(list.clearColor(), box);
+    // Then, row by row, what the opaque parts of later calls cover: front to back to learn it,
+    // back to front to draw. Each thread keeps its own notes (jobs run on several at once).
+    thread_local raster::RowCover cover;
+    cover.begin(box.y0, box.y1, prepared_.size());
+    for (size_t k = prepared_.size(); k-- > first;) {
+        const Prepared& p = prepared_[k];
+        if (!p.box.intersect(box).empty()) cover.add(k, p.box.y0, p.box.y1, p.occluder);
+    }
     const Vertex* vertices = list.vertices().data();
     const uint16_t* indices = list.indices().data();
     for (size_t k = first; k < prepared_.size(); ++k) {
@@ -262,8 +281,9 @@ void SoftwareRenderer::drawBox(const DrawList& list, const raster::PixelBox& box
         if (p.box.intersect(box).empty()) continue;
         const DrawRecord& r = *p.record;
         const Vertex* base = vertices + r.baseVertex;
+        const raster::RowCut* cut = cover.cutOf(k);
         for (uint32_t i = r.firstIndex, end = r.firstIndex + r.indexCount; i + 3 <= end; i += 3)
-            raster::rasterizeTriangle(p.setup, box, base[indices[i]], base[indices[i + 1]], base[indices[i + 2]]);
+            raster::rasterizeTriangle(p.setup, box, base[indices[i]], base[indices[i + 1]], base[indices[i + 2]], cut);
     }
 }
 

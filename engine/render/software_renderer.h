@@ -12,6 +12,7 @@
 #include "engine/media/image.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/frame_diff.h"
+#include "engine/render/occlusion.h"
 #include "engine/render/rasterizer.h"
 
 namespace eng {
@@ -78,6 +79,7 @@ private:
         raster::TextureView view;
         raster::PixelBox box;    // the pixels it may touch
         raster::PixelBox cover;  // pixels it surely paints over whatever was there (often none)
+        raster::Occluder occluder;  // row by row, what it surely paints opaque
         const DrawRecord* record = nullptr;
     };
     bool surfaceUsable() const;

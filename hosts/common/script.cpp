@@ -8,11 +8,13 @@
 #include <set>
 #include <sstream>
 
+#include "app/mivo_screen_manager.h"
+
 namespace hosts {
 namespace {
 
 // What a numeric word stands for, and so the range it must lie in.
-enum class Number { Point, Seconds, Whole };
+enum class Number { Point, Seconds, Whole, Scene };
 
 struct Range {
     double lo, hi;
@@ -23,6 +25,7 @@ Range rangeOf(Number kind) {
     switch (kind) {
         case Number::Point: return {-kMaxScriptPoint, kMaxScriptPoint, "a coordinate"};
         case Number::Seconds: return {0, kMaxScriptSeconds, "a time in seconds"};
+        case Number::Scene: return {double(kFirstScene), double(kLastScene), "a scene of the game"};
         case Number::Whole: break;
     }
     return {-2147483648.0, 2147483647.0, "a whole number"};
@@ -48,7 +51,7 @@ const std::map<std::string, Shape>& shapes() {
         {"press-node", {1, 1, {}}},
         {"drag-node", {4, 4, {{1, P}, {2, P}, {3, S}}}},
         {"key", {1, 1, {}}},
-        {"goto", {1, 1, {{0, Number::Whole}}}},
+        {"goto", {1, 1, {{0, Number::Scene}}}},
         {"set", {3, 3, {}}},
         {"host", {1, 1, {}}},
         {"shot", {1, 1, {}}},
@@ -125,7 +128,8 @@ eng::Result<std::vector<Command>> parseScript(const std::string& text) {
             double v = 0;
             if (!parseScriptNumber(c.args[i], v)) return fail("'" + c.args[i] + "' is not a finite number");
             const Range range = rangeOf(kind);
-            if (v < range.lo || v > range.hi || (kind == Number::Whole && v != std::floor(v)))
+            const bool whole = kind == Number::Whole || kind == Number::Scene;
+            if (v < range.lo || v > range.hi || (whole && v != std::floor(v)))
                 return fail("'" + c.args[i] + "' is not " + range.what + " from " + formatNumber(range.lo) + " to " +
                             formatNumber(range.hi));
         }

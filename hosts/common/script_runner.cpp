@@ -69,9 +69,18 @@ ScriptRunner::ScriptRunner(GameLink& link, std::function<void()> step, const eng
 
 int ScriptRunner::run(const std::vector<Command>& commands) {
     const unsigned failedBefore = eng::getAssertFailureCount();
-    for (const Command& c : commands) {
+    for (size_t i = 0; i < commands.size(); ++i) {
+        const Command& c = commands[i];
         eng::Status status = execute(c);
         if (status) status = noNewAssertFailures(failedBefore);
+        if (status && hasEnded() && i + 1 < commands.size()) {
+            // Nothing would answer the rest: the game no longer runs.
+            std::fprintf(stderr, "%s:%d: %s: the game ended here (the player quit or closed the window); "
+                                 "the %zu line%s after it did not run\n",
+                         scriptName_.c_str(), c.line, c.source.c_str(), commands.size() - i - 1,
+                         commands.size() - i - 1 == 1 ? "" : "s");
+            return kEndedEarly;
+        }
         if (status) continue;
         std::fprintf(stderr, "%s:%d: %s: %s\n", scriptName_.c_str(), c.line, c.source.c_str(),
                      status.message().c_str());
@@ -92,8 +101,15 @@ eng::Status ScriptRunner::noNewAssertFailures(unsigned failedBefore) {
                                                       " (a programmer error; its file and line are logged above)");
 }
 
+bool ScriptRunner::frame() {
+    if (hasEnded()) return false;
+    step_();
+    return !hasEnded();
+}
+
 void ScriptRunner::wait(double seconds) {
-    for (int i = framesFor(seconds); i > 0; --i) step_();
+    for (int i = framesFor(seconds); i > 0 && frame(); --i) {
+    }
 }
 
 void ScriptRunner::press(eng::Vec2 p) {
@@ -125,8 +141,7 @@ void ScriptRunner::release(eng::Vec2 p) {
 void ScriptRunner::drag(eng::Vec2 from, eng::Vec2 to, double seconds) {
     press(from);
     const int n = std::max(1, framesFor(seconds));
-    for (int i = 1; i <= n; ++i) {
-        step_();
+    for (int i = 1; i <= n && frame(); ++i) {
         move(from + (to - from) * (float(i) / float(n)));
     }
     release(to);
@@ -177,7 +192,7 @@ eng::Status ScriptRunner::execute(const Command& c) {
     else if (v == "release") release({float(number(a[0])), float(number(a[1]))});
     else if (v == "tap") {
         press({float(number(a[0])), float(number(a[1]))});
-        step_();
+        frame();
         release({float(number(a[0])), float(number(a[1]))});
     } else if (v == "drag") {
         drag({float(number(a[0])), float(number(a[1]))}, {float(number(a[2])), float(number(a[3]))}, number(a[4]));
@@ -186,7 +201,7 @@ eng::Status ScriptRunner::execute(const Command& c) {
         if (!p) return p.status();
         press(p.value());
         if (v == "tap-node") {
-            step_();
+            frame();
             release(p.value());
         }
     } else if (v == "drag-node") {

@@ -23,10 +23,16 @@ public:
 
     /// Runs every command. Returns 0 when all ran and held, 1 on the first failed expect
     /// (reported on stderr with the line, the expectation and the actual value) or the first
-    /// command during which a programmer-error check failed (lenient in release builds).
+    /// command during which a programmer-error check failed (lenient in release builds),
+    /// kEndedEarly when the program ended with lines left (see setEnded).
     int run(const std::vector<Command>& commands);
     /// What "shot-window" does: writes the window as shown (host overlay included) to a file.
     void setWindowShot(std::function<bool(const std::string&)> shot) { windowShot_ = std::move(shot); }
+    /// A check after every frame: true once the program has ended (a windowed player answered
+    /// yes to the exit question, or closed the window). The script stops there: run() says so and
+    /// returns kEndedEarly when lines were left.
+    void setEnded(std::function<bool()> ended) { ended_ = std::move(ended); }
+    static constexpr int kEndedEarly = 3;
     /// Offers every finger-down to the window's host overlay first: when it takes the press, the
     /// finger's moves and lift are the overlay's too and the game sees none of them.
     void setPressFilter(std::function<bool(eng::Vec2)> filter) { pressFilter_ = std::move(filter); }
@@ -37,6 +43,9 @@ private:
     eng::Status expect(const Command& c);
     // Mismatch when a programmer-error check failed since failedBefore (a broken invariant).
     static eng::Status noNewAssertFailures(unsigned failedBefore);
+    /// Runs one frame unless the program has ended; false once it has.
+    bool frame();
+    bool hasEnded() const { return ended_ && ended_(); }
     void wait(double seconds);
     void press(eng::Vec2 p);
     void move(eng::Vec2 p);
@@ -51,6 +60,7 @@ private:
     std::function<void()> step_;
     std::function<bool(const std::string&)> windowShot_;  // empty without a window
     std::function<bool(eng::Vec2)> pressFilter_;          // empty without a window
+    std::function<bool()> ended_;                         // empty when the program cannot end
     bool overlayFinger_ = false;                          // the finger down is the overlay's
     const eng::HeadlessAudio* sounds_;
     std::string scriptName_;

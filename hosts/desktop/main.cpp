@@ -148,12 +148,14 @@ int main(int argc, char** argv) {
         hosts::Monkey monkey(*link, [] { eng::Director::getInstance()->tick(); }, o.seed);
         status = monkey.run(o.monkeyEvents);
     } else if (!o.scriptFile.empty()) {
+        bool windowClosed = false;  // the player answered yes to the exit question, or closed it
         auto step = [&] {
-            if (window) window->stepScripted(*link);
+            if (window) windowClosed = !window->stepScripted(*link);
             else eng::Director::getInstance()->tick();
         };
         hosts::ScriptRunner runner(*link, step, sounds, o.scriptFile);
         if (window) {
+            runner.setEnded([&] { return windowClosed; });
             runner.setWindowShot([&](const std::string& file) { return window->shot(file); });
             runner.setPressFilter([&](eng::Vec2 at) { return window->overlayTakes(desktop::WindowHost::gameToWindow(at)); });
         }

@@ -64,7 +64,7 @@ std::string windowScript(const std::filesystem::path& dir) {
       << "shot-window " << (dir / "exit.png").string() << "\n"
       // No keeps playing; asked again, yes quits.
       << "tap " << kNoX << " " << kButtonY << "\nwait 0.2\nshot-window " << (dir / "stay.png").string() << "\n"
-      << "key back\nwait 0.2\nexpect host showExit == 2\ntap " << kYesX << " " << kButtonY << "\nwait 0.2\n";
+      << "key back\nwait 0.2\nexpect host showExit == 2\ntap " << kYesX << " " << kButtonY << "\n";
     return s.str();
 }
 
@@ -148,6 +148,25 @@ TEST(HostWindowTest, TheTwoPagesOpenInTheBrowserAsOneWordEach) {
     EXPECT_EQ(first, privacy);
     EXPECT_EQ(second, "https://example.org/more");
     EXPECT_FALSE(std::filesystem::exists(dir / "pwned")) << "the address reached a shell";
+}
+
+TEST(HostWindowTest, AScriptEndsWhereThePlayerQuitsAndItsStatusSaysSo) {
+    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+    const auto dir = freshDir("HostWindowQuit");
+    std::ostringstream s;
+    s << "wait 5\nkey back\nwait 0.2\ntap 270 700\nwait 0.2\nkey back\nwait 0.2\nexpect host showExit == 1\n"
+      << "tap " << kYesX << " " << kButtonY << "\nwait 0.2\n"
+      << "shot " << (dir / "after-quit.png").string() << "\nexpect scene == 99\n";
+    const auto script = writeScript(dir, "quit.txt", s.str());
+    RunResult r = runProgram({"--data-dir", (dir / "data").string(), "--script", script.string()},
+                             "SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 640x1100x24' ");
+    EXPECT_EQ(r.status, 3) << r.output;
+    EXPECT_NE(r.output.find("quitting, as the player asked"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find(":9: tap " + std::to_string(kYesX) + " " + std::to_string(kButtonY) +
+                            ": the game ended here (the player quit or closed the window); the 3 lines after it did not run"),
+              std::string::npos)
+        << r.output;
+    EXPECT_FALSE(std::filesystem::exists(dir / "after-quit.png")) << "a line ran against the ended game";
 }
 
 TEST(HostWindowTest, ABrowserThatFailsToOpenThePageIsToldInTheWindow) {

@@ -26,7 +26,8 @@ TEST_F(HostileInputTest, ScriptNumbersMustBeFiniteAndInRangeBeforeAnythingRuns) 
         "wait inf",          "wait nan",          "wait 1e300",      "wait -1",
         "goto 1e300",        "goto 2.5",          "goto nan",        "set data CoinNum nan",
         "set data CoinNum 1e10", "tap 3e38 10",   "press 10 -inf",   "drag 0 0 10 10 1e9",
-        "drag-node button 3e38 0 1", "move 1e7 0",
+        "drag-node button 3e38 0 1", "move 1e7 0",   "goto 100",        "goto 0",
+        "goto 10",           "goto -1",
     };
     for (const char* line : lines) {
         SCOPED_TRACE(line);

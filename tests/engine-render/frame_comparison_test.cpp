@@ -18,18 +18,24 @@ using eng::BlendFunc;
 using eng::SoftwareRenderer;
 using eng::raster::SpanPath;
 
-/// A picture of one of the kinds sprites come in: opaque, with clear margins, or see-through.
+/// A picture of one of the kinds sprites come in: opaque, with clear margins, see-through, or
+/// wide with stretches of clear, opaque and mixed texels (which the spans skip or copy whole).
 eng::Image randomPicture(std::mt19937& rng, int kind) {
-    std::uniform_int_distribution<int> size(1, 37), byte(0, 255);
-    const int w = size(rng), h = size(rng);
+    std::uniform_int_distribution<int> size(1, 37), wide(40, 150), byte(0, 255), stretch(1, 30);
+    const int w = kind == 3 ? wide(rng) : size(rng), h = size(rng);
     eng::Image image = eng::Image::blank(w, h);
-    for (int y = 0; y < h; ++y)
+    for (int y = 0; y < h; ++y) {
+        int stretchEnd = 0, stretchKind = 0;
         for (int x = 0; x < w; ++x) {
             uint8_t* p = image.at(x, y);
             for (int c = 0; c < 3; ++c) p[c] = uint8_t(byte(rng));
             const bool margin = x < w / 4 || x >= w - w / 4 || y == 0;
-            p[3] = kind == 0 ? 255 : kind == 1 ? (margin ? 0 : 255) : uint8_t(byte(rng) < 80 ? 0 : byte(rng));
+            if (x == stretchEnd) stretchEnd = x + stretch(rng), stretchKind = byte(rng) % 3;
+            const uint8_t mixed = uint8_t(byte(rng) < 80 ? 0 : byte(rng));
+            p[3] = kind == 0 ? 255 : kind == 1 ? (margin ? 0 : 255) : kind == 2 ? mixed
+                 : stretchKind == 0 ? 0 : stretchKind == 1 ? 255 : mixed;
         }
+    }
     return image;
 }
 
@@ -48,7 +54,7 @@ protected:
     static constexpr int kWidth = 203, kHeight = 157;
 
     void SetUp() override {
-        for (int i = 0; i < 8; ++i) textures_.push_back(texture(randomPicture(rng_, i % 3)));
+        for (int i = 0; i < 8; ++i) textures_.push_back(texture(randomPicture(rng_, i % 4)));
     }
 
     QuadSpec randomQuad(int id) {
@@ -144,7 +150,7 @@ TEST_F(FrameComparisonTest, EveryFastPathDrawsTheReferencePixels) {
         QuadSpec backdrop = randomQuad(nextId++);
         backdrop.rect = i == 0 ? eng::Rect{-1, -1, 103, 80} : eng::Rect{10.25f, 8, 60, 40.5f};
         backdrop.rotation = 0;
-        backdrop.texture = 3;  // an opaque picture
+        backdrop.texture = 4;  // an opaque picture
         for (Color4B& c : backdrop.colors) c = kWhite;
         backdrop.blend = BlendFunc::alpha();
         quads.insert(quads.begin() + i, backdrop);

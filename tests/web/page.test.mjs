@@ -221,7 +221,7 @@ test('a phone plays from the title to the spa with music, foams the face as the 
   await page.close();
 });
 
-test('Escape and the back gesture are the back key: the host sheet, then the exit question, no plays on; a hidden tab stops the game', async () => {
+test('Escape and the back gesture are the back key: the host sheet, then the exit question: no plays on, yes stops the game until a tap; a hidden tab stops it too', async () => {
   const page = await phonePage(session.browser);
   await page.goto(session.base);
   await waitForGame(page);
@@ -242,6 +242,19 @@ test('Escape and the back gesture are the back key: the host sheet, then the exi
   const box = await (await page.$('#host .exit .no')).boundingBox();
   await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
   await page.waitForSelector('#host .exit', { hidden: true, timeout: 5000 });
+  // Yes cannot close a browser's tab: the game stops under a cover until a tap.
+  const tapElement = async (selector) => {
+    const at = await (await page.waitForSelector(selector, { visible: true, timeout: 10000 })).boundingBox();
+    await page.touchscreen.tap(at.x + at.width / 2, at.y + at.height / 2);
+  };
+  await page.keyboard.press('Escape');
+  await tapElement('#host .exit .yes');
+  await page.waitForSelector('#host .stopped', { visible: true, timeout: 5000 });
+  const stoppedAt = (await stateOf(page)).frame;
+  await sleep(500);
+  assert.equal((await stateOf(page)).frame, stoppedAt, 'frames ran after the player quit');
+  await tapElement('#host .stopped');
+  await waitForState(page, (s) => s.frame > stoppedAt + 10, 'the game to play again');
 
   // A hidden tab is the app in the background: not one frame runs until it shows again.
   const setHidden = (hidden) => page.evaluate((hidden) => {
@@ -256,6 +269,30 @@ test('Escape and the back gesture are the back key: the host sheet, then the exi
   await waitForState(page, (s) => s.frame > hiddenAt + 10, 'the game to run again');
   assert.deepEqual(page.problems, []);
   await page.close();
+});
+
+test('a scene switch waits under its loading cover, with a progress bar, until the scene\'s files are in', async () => {
+  const page = await phonePage(await session.browser.createIncognitoBrowserContext());
+  await page.setRequestInterception(true);
+  // The map's own files (its scene files and pictures) come slowly.
+  page.on('request', (r) => {
+    if (/\/assets\/ditu[/_.]/.test(r.url())) setTimeout(() => r.continue(), 3000);
+    else r.continue();
+  });
+  await page.goto(session.base);
+  await waitForGame(page);
+  await waitForState(page, (s) => s.scene === 2 && findNode(s, 'start')?.scale[0] >= 1, 'the title with its start button');
+  await tapWorld(page, await nodeCentre(page, 'start'));
+  await sleep(1500);
+  const waiting = await stateOf(page);
+  assert.equal(waiting.scene, 3);
+  assert.equal(findNode(waiting, 'MapView'), null, 'the map was built before its files came');
+  assert.equal(await page.$eval('#loading', (e) => e.classList.contains('done')), false, 'no progress bar over the cover');
+  await page.screenshot({ path: join(SHOTS, 'page-scene-wait.png') });
+  await waitForState(page, (s) => visible(findNode(s, 'step/step')), 'the map, once its files came');
+  await page.waitForSelector('#loading.done', { timeout: 5000 });
+  assert.deepEqual(page.lines.filter((l) => /ditu.*not found|not found.*ditu/.test(l)), []);
+  await page.browserContext().close();
 });
 
 for (const [what, spoil] of [

@@ -32,12 +32,17 @@ async function play() {
   const saved = new SavedFiles(sayStorageRefused);
   const root = document.documentElement.dataset;
   let game = null;
+  const quit = { stopped: false };  // the player said yes to the exit question: nothing runs until a tap
   const audio = new WebAudio((path) => path.replace(/^\//, ''), (id) => game?.effectEnded?.(id));
   const overlay = new HostOverlay(document.getElementById('host'), {
     reports: (name) => game?.hostCallback(name),
     pages: { moreGames: root.moreGames, privacy: root.privacy },
     say: (line) => page.notice.say(line),
-    onQuit: (stopped) => (stopped ? game?.pause() : game?.resume()),
+    onQuit: (stopped) => {
+      quit.stopped = stopped;
+      if (stopped) game?.pause();
+      else game?.resume();
+    },
   });
   let sceneWaited = 0;
   const host = {
@@ -63,8 +68,8 @@ async function play() {
   const input = new TouchInput(view.canvas, view, game, () => audio.unlock());
   window.addEventListener('keydown', () => audio.unlock(), { once: true });
   listenForBack(game, overlay);
-  listenForHiding(game, audio, input);
-  runFrames(game, view, overlay);
+  listenForHiding(game, audio, input, quit);
+  runFrames(game, view, overlay, quit);
   Object.assign(window.tessaluna, { ready: true, size, state: () => JSON.parse(game.state()), sound: () => audio.report() });
   // Once the game plays, the rest of the package comes behind whatever a scene waits for.
   assets.loadEverything().then(() => { window.tessaluna.allFiles = true; });
@@ -87,21 +92,22 @@ function listenForBack(game, overlay) {
 }
 
 /** A hidden tab is the app going to the background: the game, its sounds and its fingers stop. */
-function listenForHiding(game, audio, input) {
+function listenForHiding(game, audio, input, quit) {
   document.addEventListener('visibilitychange', () => {
     const hidden = document.visibilityState === 'hidden';
-    if (hidden) { input.cancelAll(); game.pause(); } else game.resume();
+    if (hidden) { input.cancelAll(); game.pause(); } else if (!quit.stopped) game.resume();
     audio.setHidden(hidden);
   });
 }
 
-/** One game step per 1/60 s of the display's time while the tab shows; only changed boxes drawn. */
-function runFrames(game, view, overlay) {
+/** One game step per 1/60 s of the display's time while the tab shows and the game has not been
+ * stopped; only changed boxes drawn. */
+function runFrames(game, view, overlay, quit) {
   let last = null;
   let owed = 0;
   const onFrame = (now) => {
     requestAnimationFrame(onFrame);
-    if (document.visibilityState === 'hidden') { last = null; return; }
+    if (document.visibilityState === 'hidden' || quit.stopped) { last = null; return; }
     owed += last === null ? STEP : (now - last) / 1000;
     last = now;
     const steps = Math.min(MOST_STEPS, Math.round(owed / STEP));
