@@ -45,6 +45,6 @@ bool YinSiZhengCeShuPingView::onTouchBegan(eng::Touch* touch, eng::Event*) {
 void YinSiZhengCeShuPingView::onTouchEnded(eng::Touch* touch, eng::Event*) {
     eng::Node* badge = getClickNode();
     if (!badge || !getIsClickNode(badge, touch->getLocation())) return;
-    MivoSoundManager::getInstance()->onPlayEffect("doudou.mp3");
+    game().sound->onPlayEffect("doudou.mp3");
     MivoSDKManager::onYinSiZhengCe();
 }

@@ -28,7 +28,7 @@ void CollectOpenView::onRun() {
     if (!ui) return;
     setUINode(ui);
     addChild(ui);
-    MivoSoundManager::getInstance()->onPlayEffect("hecai.mp3");
+    game().sound->onPlayEffect("hecai.mp3");
     if (eng::Node* rays = ui->getChildByName("guang")) turnRays(rays);
 
     if (auto* card = dynamic_cast<eng::Sprite*>(ui->getChildByName("card"))) {
@@ -56,7 +56,7 @@ void CollectOpenView::turnRays(eng::Node* rays) {
 
 void CollectOpenView::flyToCollectButton() {
     if (eng::Node* rays = UINode->getChildByName("guang")) rays->setVisible(false);
-    MivoSoundManager::getInstance()->onPlayLoopEffect(kFlightLoop);
+    game().sound->onPlayLoopEffect(kFlightLoop);
     eng::Vec2 target = UINode->convertToNodeSpace({0, 0});
     MivoButtonLayer* bar = MivoButtonLayer::getInstance();
     if (eng::Node* button = bar ? bar->getCollectButton() : nullptr) {
@@ -75,6 +75,6 @@ void CollectOpenView::flyToCollectButton() {
 }
 
 void CollectOpenView::onExit() {
-    MivoSoundManager::getInstance()->onStopLoopEffect(kFlightLoop);
+    game().sound->onStopLoopEffect(kFlightLoop);
     MivoBaseView::onExit();
 }

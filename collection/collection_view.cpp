@@ -75,7 +75,7 @@ void CollectionView::addSparkles() {
 void CollectionView::showOpenCount() {
     auto* count = dynamic_cast<eng::Label*>(UINode->getChildByName("count"));
     if (!count) return;
-    count->setString(std::to_string(CollectionManager::getInstance()->getOpenCount()) + " / " +
+    count->setString(std::to_string(game().collection->getOpenCount()) + " / " +
                      std::to_string(CollectionManager::kCardCount));
 }
 
@@ -92,7 +92,7 @@ bool CollectionView::onTouchBegan(eng::Touch* touch, eng::Event*) {
     for (eng::Node* child : UINode->getChildren()) {
         if (isCard(child) && getIsClickNode(child, at) && isOpenCard(child)) {
             setClickNode(child);
-            MivoSoundManager::getInstance()->onPlayEffect("click_btn.mp3");
+            game().sound->onPlayEffect("click_btn.mp3");
             break;
         }
     }

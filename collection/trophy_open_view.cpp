@@ -29,18 +29,18 @@ void TrophyOpenView::onRun() {
         addChild(ui);
         onJiangBei();
     }
-    TrophyManager::getInstance()->setNewOpenTrophy(0);
+    game().trophies->setNewOpenTrophy(0);
     if (UINode) turnRays();
     runAction(eng::Sequence::create({
         eng::DelayTime::create(kAnnouncementSeconds),
         eng::CallFunc::create([] { MivoScreenManager::getInstance()->changeScene(SCENE_TROPHY, true); }),
         eng::RemoveSelf::create(),
     }));
-    MivoSoundManager::getInstance()->onPlayEffect("hecai.mp3");
+    game().sound->onPlayEffect("hecai.mp3");
 }
 
 void TrophyOpenView::onJiangBei() {
-    const int fresh = TrophyManager::getInstance()->getNewOpenTrophy();
+    const int fresh = game().trophies->getNewOpenTrophy();
     for (eng::Node* child : UINode->getChildren()) {
         if (child->getName() != "jiangbei") continue;
         if (child->getTag() != fresh) {
@@ -48,7 +48,7 @@ void TrophyOpenView::onJiangBei() {
             continue;
         }
         child->setVisible(true);
-        MivoSoundManager::getInstance()->onPlayEffect("sanhua.mp3");
+        game().sound->onPlayEffect("sanhua.mp3");
         if (eng::ParticleSystem* burst = eng::ParticleSystem::create("sanhua1.plist")) {
             burst->setPosition(child->getPosition());
             UINode->addChild(burst);

@@ -52,14 +52,14 @@ void TrophyView::onRun() {
 }
 
 void TrophyView::showOpenTrophy() {
-    TrophyManager* trophies = TrophyManager::getInstance();
+    TrophyManager* trophies = game().trophies;
     for (eng::Node* child : UINode->getChildren()) {
         const bool open = trophies->getTrophy(child->getTag()).open;
         if (child->getName() == "jiangbei") {
             child->setVisible(open);
             if (child->getTag() == trophies->getNewOpenTrophy()) {
-                MivoEffectLayer::getInstance()->addParticle("xiaoxing.plist", child);
-                MivoSoundManager::getInstance()->onPlayEffect("lingling.mp3");
+                game().effectLayer->addParticle("xiaoxing.plist", child);
+                game().sound->onPlayEffect("lingling.mp3");
             }
         } else if (child->getName() == "jiangbeihui") {
             child->setVisible(!open);
@@ -68,7 +68,7 @@ void TrophyView::showOpenTrophy() {
 }
 
 void TrophyView::placeTrophies() {
-    TrophyManager* trophies = TrophyManager::getInstance();
+    TrophyManager* trophies = game().trophies;
     for (eng::Node* child : UINode->getChildren()) {
         if (!isOpenTrophy(child)) continue;
         const TROPHY_TYPE stored = trophies->getTrophy(child->getTag());
@@ -79,7 +79,7 @@ void TrophyView::placeTrophies() {
         }
         if (stored.type == 1) {
             const eng::Size win = director().getWinSize();
-            MivoEffectLayer::getInstance()->addMoveHead(child, eng::Vec2{win.width / 2, win.height / 2});
+            game().effectLayer->addMoveHead(child, eng::Vec2{win.width / 2, win.height / 2});
         }
         trophies->changeTrophyPosition(stored.type, int(child->getPositionX()), int(child->getPositionY()));
     }
@@ -92,7 +92,7 @@ bool TrophyView::onTouchBegan(eng::Touch* touch, eng::Event*) {
     for (eng::Node* child : UINode->getChildren()) {
         if (child->getName() == "jiangbei" && getIsClickNode(child, touchStart_) && isOpenTrophy(child)) {
             setClickNode(child);
-            MivoEffectLayer::getInstance()->removeMoveHead();
+            game().effectLayer->removeMoveHead();
             return true;
         }
     }
@@ -112,7 +112,7 @@ void TrophyView::onTouchMoved(eng::Touch* touch, eng::Event*) {
 void TrophyView::onTouchEnded(eng::Touch*, eng::Event*) {
     eng::Node* trophy = ClickNode.get();
     if (!trophy) return;
-    TrophyManager::getInstance()->changeTrophyPosition(trophy->getTag(), int(trophy->getPositionX()),
+    game().trophies->changeTrophyPosition(trophy->getTag(), int(trophy->getPositionX()),
                                                        int(trophy->getPositionY()));
 }
 

@@ -54,15 +54,15 @@ void DiShuView::onDied(bool hit) {
 
 void DiShuView::onStruck() {
     eng::Node* sprite = getSprite();
-    MivoSoundManager* sound = MivoSoundManager::getInstance();
+    MivoSoundManager* sound = game().sound;
     if (IsZhaDan) {
         sound->onPlayEffect("minigame/dishu/zhadan.mp3");
-        if (sprite) MivoEffectLayer::getInstance()->addParticle("minigame/dishu/baozha.plist", sprite);
+        if (sprite) game().effectLayer->addParticle("minigame/dishu/baozha.plist", sprite);
         leave();
         return;
     }
     sound->onPlayEffect("minigame/dishu/dadishu.mp3");
-    if (sprite) MivoEffectLayer::getInstance()->addParticle("minigame/dishu/jida.plist", sprite);
+    if (sprite) game().effectLayer->addParticle("minigame/dishu/jida.plist", sprite);
     // A point still in the air when the game ended is not counted: the game-over dialog has
     // already paid the score, and the field's own label must not show more than that.
     if (DaDiShuView* game = GameView.get(); game && !game->getIsOver()) {

@@ -120,8 +120,8 @@ void JieShuiGuoView::onDecodeHit() {
         const eng::Vec2 world = worldPositionOf(item);
         eng::RefPtr<ShuiGuoView> keep(item);
         if (item->getIsZhaDan()) {
-            MivoSoundManager::getInstance()->onPlayEffect("minigame/jieshuiguo/zhadan.mp3");
-            MivoEffectLayer::getInstance()->addParticle("minigame/jieshuiguo/baozha.plist", item);
+            game().sound->onPlayEffect("minigame/jieshuiguo/zhadan.mp3");
+            game().effectLayer->addParticle("minigame/jieshuiguo/baozha.plist", item);
             onGameOver();
         } else {
             catchFruit(item, world);
@@ -132,7 +132,7 @@ void JieShuiGuoView::onDecodeHit() {
 }
 
 void JieShuiGuoView::catchFruit(ShuiGuoView* item, eng::Vec2 world) {
-    MivoSoundManager::getInstance()->onPlayEffect("minigame/jieshuiguo/jieshuiguo.mp3");
+    game().sound->onPlayEffect("minigame/jieshuiguo/jieshuiguo.mp3");
     eng::Node* basket = getBasket();
     auto* picture = dynamic_cast<eng::Sprite*>(item->getSprite());
     if (eng::Sprite* copy = picture ? eng::Sprite::createWithTexture(picture->getTexture()) : nullptr) {

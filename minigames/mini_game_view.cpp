@@ -40,7 +40,7 @@ void MiniGameView::onRun() {
 
 void MiniGameView::update(float) {
     if (eng::Node* num = UINode ? UINode->getChildByName("num") : nullptr) {
-        minigame::setLabelText(num, std::to_string(MivoData::getInstance()->getCoinNum()));
+        minigame::setLabelText(num, std::to_string(game().data->getCoinNum()));
         fitLabelWidth(num, numRestScale, kCoinRoom);
     }
 }

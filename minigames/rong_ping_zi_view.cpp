@@ -107,7 +107,7 @@ void RongPingZiView::onChangeScore() {
 }
 
 void RongPingZiView::onGameSuccess() {
-    MivoSoundManager::getInstance()->onPlayEffect("minigame/rongpingzi/success.mp3");
+    game().sound->onPlayEffect("minigame/rongpingzi/success.mp3");
     data().setScore(data().getScore() + 1);
     data().setIsPause(false);
     data().setIsEnd(false);
@@ -154,6 +154,6 @@ void RongPingZiView::onTouchEnded(eng::Touch* touch, eng::Event*) {
     world_->setLinearVelocity(body, {dx, base - 0.5f * bottle->getScaledSize().height});
     world_->setAngularVelocity(body, std::numbers::pi_v<float>);
     world_->setAwake(body, true);
-    MivoSoundManager::getInstance()->onPlayEffect("minigame/rongpingzi/rong.mp3");
+    game().sound->onPlayEffect("minigame/rongpingzi/rong.mp3");
     data().setIsStart(true);
 }

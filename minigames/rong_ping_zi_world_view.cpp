@@ -103,7 +103,7 @@ void RongPingZiWorldView::BeginContact(eng::Node* first, eng::Node* second) {
     QiaoView* top = data().getTopQiao();
     for (eng::Node* node : {first, second}) {
         if (!data().isQiao(node)) continue;
-        MivoSoundManager::getInstance()->onPlayEffect("minigame/rongpingzi/luodi.mp3");
+        game().sound->onPlayEffect("minigame/rongpingzi/luodi.mp3");
         if (node == top) {
             onDecodeHit(node);
             return;

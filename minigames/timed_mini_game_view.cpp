@@ -30,7 +30,7 @@ void TimedMiniGameView::onExit() {
 
 void TimedMiniGameView::onChangeTimer() {
     if (timer < 0) {
-        MivoSoundManager::getInstance()->onPlayEffect(files_.folder + "/guoguan.mp3");
+        game().sound->onPlayEffect(files_.folder + "/guoguan.mp3");
         onGameOver();
         return;
     }

@@ -115,8 +115,8 @@ void HomeView::Action() {
 void HomeView::onStart() {
     eng::Node* start = part("start");
     if (!start) return;
-    MivoSoundManager::getInstance()->onPlayEffect("click_btn.mp3");
-    MivoEffectLayer::getInstance()->addParticle("xiaoxing.plist", start);
+    game().sound->onPlayEffect("click_btn.mp3");
+    game().effectLayer->addParticle("xiaoxing.plist", start);
     start->stopAllActions();
     start->setScale(startScale);
     start->runAction(eng::Sequence::create({

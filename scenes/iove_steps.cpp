@@ -156,7 +156,7 @@ void IoveView::onScissorsDragged(eng::Vec2 touchPoint) {
         if (!isHitWithin(cutLine, tip, kCutLineSide)) continue;
         // One snip at a time: the blades must open again before the next line.
         if (scissors->getNumberOfRunningActions() != 0) continue;
-        MivoSoundManager::getInstance()->onPlayEffect("jiandao.mp3");
+        game().sound->onPlayEffect("jiandao.mp3");
         PartRef line(cutLine), intact(getPart(ribbon.intact)), ends(getPart(ribbon.cutEnds));
         eng::NodeRef<eng::Sprite> blades(scissors);
         scissors->runAction(eng::Sequence::create({

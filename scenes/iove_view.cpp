@@ -62,7 +62,7 @@ void IoveView::onRun() {
 eng::Node* IoveView::getPart(std::string_view path) const { return findChildPath(UINode.get(), path); }
 
 void IoveView::onInitSound() {
-    MivoSoundManager* sound = MivoSoundManager::getInstance();
+    MivoSoundManager* sound = game().sound;
     for (const char* file : kPreloadedSounds) sound->onPreloadEffect(file);
 }
 
@@ -242,14 +242,14 @@ void IoveView::onTouchCancelled(eng::Touch* touch, eng::Event* event) {
 
 void IoveView::onExit() {
     while (!loops_.empty()) stopLoop(loops_.front());
-    MivoEffectLayer* effects = MivoEffectLayer::getInstance();
+    MivoEffectLayer* effects = game().effectLayer.get();
     effects->removeClickHead();
     effects->removeMoveHead();
     MivoBaseView::onExit();
 }
 
 void IoveView::startLoop(const std::string& file) {
-    MivoSoundManager::getInstance()->onPlayLoopEffect(file);
+    game().sound->onPlayLoopEffect(file);
     loops_.push_back(file);
 }
 
@@ -257,7 +257,7 @@ void IoveView::stopLoop(const std::string& file) {
     for (auto it = loops_.begin(); it != loops_.end(); ++it) {
         if (*it != file) continue;
         loops_.erase(it);
-        MivoSoundManager::getInstance()->onStopLoopEffect(file);
+        game().sound->onStopLoopEffect(file);
         return;
     }
 }

@@ -19,7 +19,7 @@ void BuyView::onRun() { loadDialog("ministore/buy.csb"); }
 
 void BuyView::addCoinNum(int price) {
     setCoinNum(price);
-    const int coins = MivoData::getInstance()->getCoinNum();
+    const int coins = game().data->getCoinNum();
     eng::Node* ui = UINode.get();
     for (const auto& [path, value] : {std::pair{"buy/num", coins}, std::pair{"buy/max", price}}) {
         if (auto* label = dynamic_cast<eng::Label*>(findChildPath(ui, path))) {
@@ -43,7 +43,7 @@ MivoModalView::Buttons BuyView::buttons() const { return kButtons; }
 
 void BuyView::onButton(const std::string& name) {
     if (name == "buy") {
-        MivoCoinManager* coins = MivoCoinManager::getInstance();
+        MivoCoinManager* coins = game().coins;
         coins->setPendingCompletion(completion_);
         coins->onBuy(getCoinNum());
     } else if (name == "minigame") {

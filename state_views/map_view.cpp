@@ -72,7 +72,7 @@ void MapView::addNewOpenStep() {
             if (child->getName() == "step" && child->getTag() == opened) station = child;
         }
         if (!station) station = getStation(opened);
-        if (station) MivoEffectLayer::getInstance()->addParticle("daxing.plist", station);
+        if (station) game().effectLayer->addParticle("daxing.plist", station);
     }
     maps->setNewOpenMap(0);
 }
@@ -107,8 +107,8 @@ void MapView::onSeleteScene() {
         eng::DelayTime::create(kSwitchDelay),
         eng::CallFunc::create([this] { switchToPicked(); }),
     }));
-    MivoEffectLayer::getInstance()->addParticle("xiaoxing.plist", picked);
-    MivoSoundManager::getInstance()->onPlayEffect("click_btn.mp3");
+    game().effectLayer->addParticle("xiaoxing.plist", picked);
+    game().sound->onPlayEffect("click_btn.mp3");
 }
 
 void MapView::switchToPicked() {

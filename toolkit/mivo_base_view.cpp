@@ -67,7 +67,7 @@ void MivoBaseView::changeGRAYNodeToWhite(eng::Node* node) {
 void MivoBaseView::onPlayEffect(const std::string& file) {
     if (effectTick < kTicksBetweenEffects) return;
     effectTick = 0;
-    MivoSoundManager::getInstance()->onPlayEffect(file);
+    game().sound->onPlayEffect(file);
 }
 
 void MivoBaseView::addTouchListener() {

@@ -10,11 +10,14 @@
 
 #include "engine/core/event.h"
 #include "engine/core/node.h"
+#include "toolkit/view_context.h"
 
 class MivoBaseView : public eng::Node {
 public:
     /// Runs onRun and always succeeds.
     bool init() override;
+    /// The game's model, sound and effects, through this view's engine.
+    ViewContext& game() const { return ViewContext::of(engine()); }
 
     /// Counts one 0.05-s tick of the sound throttle.
     virtual void updateEffect(float dt);

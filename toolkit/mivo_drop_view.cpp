@@ -50,7 +50,7 @@ void MivoDropView::onDropBegin(eng::Touch* touch, const std::string& file, bool 
     }
     eng::Sprite* copy = createCopy(file);
     if (!copy) return;
-    eng::Node* layer = MivoEffectLayer::getInstance();
+    eng::Node* layer = game().effectLayer.get();
     droppingView = copy;
     layer->addChild(copy, kCopyZOrder, kCopyName);
     copy->setScale(smallScale());

@@ -41,7 +41,7 @@ void MivoListIconView::addFile(const std::string& file) {
             picture->setPosition(centreOf(this));
         }
     }
-    MivoLockManager::getInstance()->addIconLock(this);
+    game().locks->addIconLock(this);
 }
 
 void MivoListIconView::onClickEffect(bool selected) {

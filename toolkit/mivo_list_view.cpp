@@ -116,10 +116,10 @@ void MivoListView::tableCellTouched(eng::TableView*, eng::TableViewCell* cell) {
     eng::RefPtr<MivoListIconView> icon(iconOfCell(cell));  // onClick may rebuild the list
     if (!icon) return;
     if (icon->getIsLock()) {
-        MivoLockManager::getInstance()->onClickIconLock(icon.get());
+        game().locks->onClickIconLock(icon.get());
         return;
     }
-    CollectionManager::getInstance()->onOpenCollect();
+    game().collection->onOpenCollect();
     icon->onClick();
     showSelected(icon.get());
 }

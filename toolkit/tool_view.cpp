@@ -154,14 +154,14 @@ void ToolView::onTouchMoved(eng::Touch* touch, eng::Event*) {
     }
     if (picked->getName() == kBackgroundName) return;
     if (!isDragStart(touch->getLocation())) return;  // still a possible click (or a page swipe)
-    if (MivoLockManager::getInstance()->getNodeIsLock(picked)) return;
+    if (game().locks->getNodeIsLock(picked)) return;
     if (!onToolDropBegan(touch)) return;
     startDrag();
 }
 
 void ToolView::startDrag() {
-    if (eng::Sprite* copy = getDropingView()) MivoEffectManager::getInstance()->playBigToSmall(copy, nullptr);
-    MivoSoundManager::getInstance()->onPlayEffect(kClickSound);
+    if (eng::Sprite* copy = getDropingView()) game().effects->playBigToSmall(copy, nullptr);
+    game().sound->onPlayEffect(kClickSound);
     setClickNode(nullptr);
     onToolDropMove();
 }
@@ -186,7 +186,7 @@ void ToolView::onTouchCancelled(eng::Touch*, eng::Event*) {
 
 void ToolView::endDrag(eng::Touch* touch) {
     onToolDropMoveEnd();
-    CollectionManager::getInstance()->onOpenCollect();
+    game().collection->onOpenCollect();
     onToolDropEnded(touch);
 }
 
@@ -197,12 +197,12 @@ void ToolView::endClick(eng::Touch* touch) {
     // |int(d)| <= tolerance, without the cast (d may be far outside an int).
     const bool isClick = std::abs(moved.x) < kClickTolerance + 1 && std::abs(moved.y) < kClickTolerance + 1;
     if (!isClick || clicked->getName() == kBackgroundName) return;
-    MivoSoundManager::getInstance()->onPlayEffect(kClickSound);
-    if (MivoLockManager::getInstance()->getNodeIsLock(clicked)) {
-        MivoLockManager::getInstance()->onClickNodeLock(clicked);
+    game().sound->onPlayEffect(kClickSound);
+    if (game().locks->getNodeIsLock(clicked)) {
+        game().locks->onClickNodeLock(clicked);
         return;
     }
-    CollectionManager::getInstance()->onOpenCollect();
+    game().collection->onOpenCollect();
     onToolClick(touch);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/node.h"
 #include "engine/platform/log.h"
+#include "toolkit/view_context.h"
 #include "wiring/scene_views.h"
 #include "state_views/state_view_hooks.h"
 
@@ -23,6 +24,8 @@ Game::Game()
       uiLayer_(makeLayer<MivoUiLayer>()),
       effectLayer_(makeLayer<MivoEffectLayer>()) {
     ENG_ASSERT(engine_ && "a Game is built on an engine: build the eng::Engine first");
+    ViewContext::of(*engine_) = {&data_, &locks_, &coins_, &trophies_, &collection_, &sound_, &effects_,
+                                 effectLayer_.get()};
     installSceneViews(screens_.getViewFactory(), faces_, painter_, sound_);
     installStateViewHooks();
     // The picture shows the scene and its dialogs: never the top bar, hints or particles.
@@ -40,6 +43,7 @@ Game::~Game() {
         engine_->director().runWithScene(nullptr);
         engine_->autoreleasePool().drain();
         engine_->nodeDefaults() = {};
+        ViewContext::of(*engine_) = {};
     }
 }
 

@@ -53,7 +53,7 @@ void DressListIconView::onClick() {
     eng::Node* listView = getListView();
     auto* girl = listView ? dynamic_cast<SaveFaceView*>(listView->getParent()) : nullptr;
     if (!list || !girl) return;
-    MivoData* data = MivoData::getInstance();
+    MivoData* data = game().data;
     const int k = getIconNum();
     if (k < 1) {
         (data->*list->set)(list->iconZeroWrites);

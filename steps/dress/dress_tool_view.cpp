@@ -44,7 +44,7 @@ eng::Node* DressToolView::getShoePage() const {
 void DressToolView::onToolClick(eng::Touch*) {
     eng::Node* clicked = getClickNode();
     if (!clicked) return;
-    MivoSoundManager::getInstance()->onPlayEffect("click_btn.mp3");
+    game().sound->onPlayEffect("click_btn.mp3");
     onToolClickJump();
     const std::string& name = clicked->getName();
     if (name == "up") {

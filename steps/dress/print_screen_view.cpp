@@ -24,7 +24,7 @@ void PrintScreenView::registerView(MivoViewFactory& factory) {
 
 void PrintScreenView::onRun() {
     setName("PrintScreenView");
-    MivoSoundManager::getInstance()->onPlayEffect("xiangji.mp3");
+    game().sound->onPlayEffect("xiangji.mp3");
     addBackdrop();
     if (eng::Node* frame = MivoReaderManager::getNodeFromStudio680_1024("printscreen/printscreen.csb", ALIGN_CENTER, SCALE_FULL)) {
         setUINode(frame);
@@ -80,7 +80,7 @@ eng::Node* PrintScreenView::getButton(const char* name) const {
 }
 
 void PrintScreenView::onEnter() {
-    MivoEffectLayer::getInstance()->setVisible(false);
+    game().effectLayer->setVisible(false);
     if (!dialogListener) {
         dialogListener = eng::makeTouchForwarder(this);
         if (dialogListener) {
@@ -92,7 +92,7 @@ void PrintScreenView::onEnter() {
 }
 
 void PrintScreenView::onExit() {
-    MivoEffectLayer::getInstance()->setVisible(true);
+    game().effectLayer->setVisible(true);
     if (dialogListener) {
         director().getEventDispatcher().removeEventListener(dialogListener.get());
         dialogListener = nullptr;

@@ -11,6 +11,6 @@ void StepEndView::registerView(MivoViewFactory& factory) {
 
 void StepEndView::onRun() {
     setName("StepEndView");
-    MivoEffectManager::getInstance()->addBalloons(this, 2 * MivoScreenManager::getInstance()->getScreenSmallScale());
-    MivoSoundManager::getInstance()->onPlayEffect("hecai.mp3");
+    game().effects->addBalloons(this, 2 * MivoScreenManager::getInstance()->getScreenSmallScale());
+    game().sound->onPlayEffect("hecai.mp3");
 }

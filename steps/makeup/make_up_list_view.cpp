@@ -46,7 +46,7 @@ void MakeUpListIconView::onClick() {
     const MakeUpFeature* feature = findMakeUpFeature(iconStyle);
     MakeUpView* salon = listView ? dynamic_cast<MakeUpView*>(listView->getParent()) : nullptr;
     if (!feature || !salon) return;
-    (MivoData::getInstance()->*feature->set)(iconNum);
+    (game().data->*feature->set)(iconNum);
     salon->applyFeature(*feature);
     if (!feature->tool) return;
     if (MakeUpToolView* bar = MakeUpToolView::getInstance()) bar->onForeverJumpTool(feature->tool);

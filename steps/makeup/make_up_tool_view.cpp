@@ -127,7 +127,7 @@ void MakeUpToolView::onCloseEye(bool closed) {
 void MakeUpToolView::onToolClick(eng::Touch*) {
     eng::Node* tool = getClickNode();
     if (!tool) return;
-    MivoLockManager* locks = MivoLockManager::getInstance();
+    MivoLockManager* locks = game().locks;
     if (locks->getNodeIsLock(tool)) {
         locks->onClickNodeLock(tool);
         return;
@@ -151,7 +151,7 @@ void MakeUpToolView::onToolClick(eng::Touch*) {
 
 bool MakeUpToolView::onToolDropBegan(eng::Touch* touch) {
     eng::Node* tool = getClickNode();
-    if (!tool || MivoLockManager::getInstance()->getNodeIsLock(tool)) return false;
+    if (!tool || game().locks->getNodeIsLock(tool)) return false;
     if (tool->getName() == "meitong") {
         openList(MAKEUP_LIST_LENS);
         return false;

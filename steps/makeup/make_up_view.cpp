@@ -109,17 +109,17 @@ void MakeUpView::addEye() {
     auto* lenses = dynamic_cast<eng::Sprite*>(getFacePart("tongkong"));
     if (!lenses) return;
     const MakeUpFeature* feature = findMakeUpFeature(MAKEUP_LIST_LENS);
-    const int value = MivoData::getInstance()->getYanJing();
+    const int value = game().data->getYanJing();
     if (value < 1) {
         lenses->setTexture(feature->barePicture);
         return;
     }
     lenses->setTexture(makeUpPicture(*feature, value));
-    MivoEffectManager::getInstance()->addDressUpPar(lenses);
+    game().effects->addDressUpPar(lenses);
 }
 
 void MakeUpView::restoreBareFeature(const MakeUpFeature& feature) {
-    if ((MivoData::getInstance()->*feature.get)() >= 1) return;  // the colour is painted on with the tool
+    if ((game().data->*feature.get)() >= 1) return;  // the colour is painted on with the tool
     if (auto* sprite = dynamic_cast<eng::Sprite*>(getFacePart(feature.faceSprite))) sprite->setTexture(feature.barePicture);
     painter_.onClearDrawImage(feature.barePicture);
 }

@@ -50,24 +50,24 @@ void SaveFaceView::drawItem(DressUpSlot slot, bool withEffect) {
     }
     holder->removeAllChildren();
     if (back) back->removeAllChildren();
-    const int item = (MivoData::getInstance()->*rule.get)();
+    const int item = (game().data->*rule.get)();
     if (item < 1) return;
     if (back) addItemNode(back, rule.backPicture, nullptr, false, rule.centred, item);
     addItemNode(holder, rule.picture, rule.skeleton, rule.skeleton && rule.isSkeletal(item), rule.centred, item);
-    if (withEffect) MivoEffectManager::getInstance()->addDressUpPar(holder);
+    if (withEffect) game().effects->addDressUpPar(holder);
     keepOutfitConsistent(slot);
 }
 
 void SaveFaceView::takeOff(DressUpSlot slot) {
     const DressUpRule& rule = dressUpRuleOf(slot);
-    MivoData* data = MivoData::getInstance();
+    MivoData* data = game().data;
     if ((data->*rule.get)() <= 0) return;
     (data->*rule.set)(0);
     drawItem(slot, true);
 }
 
 void SaveFaceView::keepOutfitConsistent(DressUpSlot slot) {
-    MivoData* data = MivoData::getInstance();
+    MivoData* data = game().data;
     // The other half of a two-piece: piece 1 goes on only when none is worn, so a chosen
     // piece is never swapped out and the two halves do not keep redrawing each other.
     auto completeWith = [&](DressUpSlot other) {

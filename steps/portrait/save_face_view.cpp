@@ -122,7 +122,7 @@ void SaveFaceView::addListIcon(eng::Node* target, MivoListIconView* icon, eng::V
     if (!target || !icon) return;
     const std::optional<DressUpSlot> slot = dressUpSlotOfFlight(kind);
     ENG_FAIL_IF(!slot, "unknown dress-up flight kind");
-    MivoEffectLayer* effects = MivoEffectLayer::getInstance();
+    MivoEffectLayer* effects = game().effectLayer.get();
     eng::Sprite* copy = eng::Sprite::create(icon->getFileName());
     if (!copy) return;
     copy->setPosition(effects->convertToNodeSpace(from));

@@ -139,7 +139,7 @@ eng::Vec2 MaskToolView::getToolTip(eng::Touch* touch, float inset) const {
 
 bool MaskToolView::onToolDropBegan(eng::Touch* touch) {
     eng::Node* tool = getClickNode();
-    if (!tool || MivoLockManager::getInstance()->getNodeIsLock(tool)) return false;
+    if (!tool || game().locks->getNodeIsLock(tool)) return false;
     const ToolDrag* drag = findToolDrag(tool->getName());
     if (!drag) return false;
     setDropNode(tool);
@@ -152,7 +152,7 @@ void MaskToolView::onToolPicked(const std::string& name, eng::Touch* touch) {
     if (isOneOf(name, kStrokeStarters)) painter_.onDrawBegan(touch->getLocation());
     if (const ToolEffect* effect = findToolEffect(name)) {
         addToolParticle(effect->particle, effect->z, effect->fx, effect->fy);
-        MivoSoundManager::getInstance()->onPlayLoopEffect(effect->loopSound);
+        game().sound->onPlayLoopEffect(effect->loopSound);
     }
     if (name == "xiaoduping") {
         // The bottle stays in the bar without its cap: the cap is what the player carries.
@@ -353,7 +353,7 @@ void MaskToolView::onToolDropEnded(eng::Touch* touch) {
     runSliceClock();
     if (!dropNode) return;  // a slice was just laid on an eye
     if (!finishToolWork(dropNode->getName())) return;
-    MivoSoundManager* sound = MivoSoundManager::getInstance();
+    MivoSoundManager* sound = game().sound;
     sound->onStopLoopEffect("pentou.mp3");
     sound->onStopLoopEffect("xingxing.mp3");
     onCloseEye(false);
@@ -361,7 +361,7 @@ void MaskToolView::onToolDropEnded(eng::Touch* touch) {
 }
 
 void MaskToolView::onToolDropCancelled() {
-    MivoSoundManager* sound = MivoSoundManager::getInstance();
+    MivoSoundManager* sound = game().sound;
     sound->onStopLoopEffect("pentou.mp3");
     sound->onStopLoopEffect("xingxing.mp3");
     onCloseEye(false);
@@ -412,7 +412,7 @@ void MaskToolView::runSliceClock() {
     eng::Node* clock = getBarPart("biao");
     if (!leftSlicePlaced || !rightSlicePlaced || !view || view->getSlicesRemovable() || !clock) return;
     eng::Node* hand = clock->getChildByName("biaozhen");
-    MivoSoundManager* sound = MivoSoundManager::getInstance();
+    MivoSoundManager* sound = game().sound;
     // A drag ending while the clock runs starts it again; its tick must not play twice.
     clock->stopAllActions();
     if (hand) hand->stopAllActions();
@@ -435,7 +435,7 @@ void MaskToolView::runSliceClock() {
         MaskView* spa = getMaskView();
         if (!spa) return;
         spa->setSlicesRemovable(true);
-        MivoEffectLayer::getInstance()->addClickHead(spa->getFacePart("shuiguo_left"), HEAD_CENTER);
+        game().effectLayer->addClickHead(spa->getFacePart("shuiguo_left"), HEAD_CENTER);
     });
     clock->runAction(eng::Sequence::create({
         eng::ScaleTo::create(0.5f, 1),
@@ -455,8 +455,8 @@ void MaskToolView::onDropEndCallBack(eng::Touch*) { onRemoveDropView(DROP_NODE_S
 void MaskToolView::onToolClick(eng::Touch*) {
     eng::Node* tool = getClickNode();
     if (!tool) return;
-    if (MivoLockManager::getInstance()->getNodeIsLock(tool)) {
-        MivoLockManager::getInstance()->onClickNodeLock(tool);
+    if (game().locks->getNodeIsLock(tool)) {
+        game().locks->onClickNodeLock(tool);
         return;
     }
     if (isOneOf(tool->getName(), kJumpingTools)) {

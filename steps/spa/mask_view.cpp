@@ -69,7 +69,7 @@ eng::Node* MaskView::getFacePart(const std::string& name) const {
 }
 
 void MaskView::onInitSound() {
-    MivoSoundManager* sound = MivoSoundManager::getInstance();
+    MivoSoundManager* sound = game().sound;
     for (const char* file : kSpaSounds) sound->onPreloadEffect(file);
 }
 
@@ -113,7 +113,7 @@ void MaskView::addTouFa() {
     eng::Node* holder = getFacePart("toufa");
     if (!holder) return;
     holder->removeAllChildren();
-    const std::string n = std::to_string(MivoData::getInstance()->getTouFa());
+    const std::string n = std::to_string(game().data->getTouFa());
     const std::string stem = "dragonbones/dressup/b_toufa" + n + "/b_toufa" + n;
     DragonBonesView* hair = MivoDragonBonesManager::getActionNodeFromDragonBones(
         stem + "_ske.json", stem + "_tex.json", ALIGN_NONE, SCALE_NONE, -1);
@@ -136,7 +136,7 @@ bool MaskView::onTouchBegan(eng::Touch* touch, eng::Event*) {
 bool MaskView::liftSlice(eng::Node* slice, eng::Vec2 home, eng::Vec2 touchPoint, bool left) {
     if (!slice || slice->getOpacity() != kPresent || !slicesRemovable) return false;
     if (!getIsClickNode(slice, touchPoint)) return false;
-    MivoEffectLayer::getInstance()->removeClickHead();
+    game().effectLayer->removeClickHead();
     if (toolView_) {
         if (left) toolView_->setLeftSlicePlaced(false);
         else toolView_->setRightSlicePlaced(false);

@@ -61,6 +61,12 @@ export async function waitForState(page, test, what, seconds = 20) {
 
 export const sleep = (ms) => new Promise((ok) => setTimeout(ok, ms));
 
+/** Waits until `seconds` of game time have passed (a busy machine plays slower than the clock). */
+export async function waitGameTime(page, seconds) {
+  const start = (await stateOf(page)).frame;
+  await waitForState(page, (s) => s.frame >= start + Math.round(seconds * 60), `${seconds} s of game time`, 20 + 4 * seconds);
+}
+
 /** A tap on a world point. */
 export async function tapWorld(page, at) {
   const p = await pagePoint(page, at);

@@ -2,9 +2,10 @@
 // from the title through the map to the spa by taps (the music starting with the first one), a
 // tool dragged across the face changing the canvas where the native program's picture changes,
 // dialogs opened and closed, a kept picture downloaded, the bar's music switch, the trophy and the
-// coins kept over a reload, a script played by the page, the back key and a hidden tab, and the
-// bad input a browser brings: a scene file missing or damaged in the bundle, storage that is full
-// or refused.
+// coins kept over a reload, a script played by the page, the back key and a hidden tab, more
+// games and the privacy policy in new tabs, a scene switch waiting for its files, and the bad
+// input a browser brings: a scene file missing or damaged in the bundle, storage that is full or
+// refused.
 //
 //   node --test tests/web/   (after scripts/web --build-only; WEB_BUILD_DIR, BUILD_DIR as there)
 
@@ -16,7 +17,7 @@ import { join, resolve } from 'node:path';
 import { after, before, test } from 'node:test';
 import { openBrowser, phonePage, waitForGame } from './browser.mjs';
 import {
-  compareChanges, findNode, finger, keepCanvas, keepPicture, nodeCentre, sleep, stateOf, tapWorld, waitForState,
+  compareChanges, findNode, finger, keepCanvas, keepPicture, nodeCentre, sleep, stateOf, tapWorld, waitForState, waitGameTime,
 } from './game_view.mjs';
 
 const bundle = resolve(process.env.WEB_BUILD_DIR ?? 'build-web');
@@ -145,10 +146,10 @@ test('a phone plays from the title to the spa with music, foams the face as the 
   // Picked up, lifted out of the bar, held a moment, then across the cheek.
   await finger.down(page, tool);
   await finger.through(page, path.lift, 150);
-  await sleep(300);
+  await waitGameTime(page, 0.3);
   await finger.through(page, path.cheek, 30);
   await finger.up(page);
-  await sleep(700);
+  await waitGameTime(page, 0.7);
   await keepCanvas(page, 'after');
   await page.screenshot({ path: join(SHOTS, 'page-foam.png') });
   const moves = path.cheek.map(([x, y]) => `move ${x} ${y}\nwait 0.03\n`).join('');
@@ -188,7 +189,7 @@ test('a phone plays from the title to the spa with music, foams the face as the 
   await (await page.target().createCDPSession()).send('Page.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
   await tapWorld(page, centreOf(buttonWith(await stateOf(page), 'mainbtn_set_on.png')));
   await waitForState(page, (s) => buttonWith(s, 'mainbtn_save.png'), 'the unfolded menu');
-  await sleep(600);
+  await waitGameTime(page, 0.6);
   await tapWorld(page, centreOf(buttonWith(await stateOf(page), 'mainbtn_save.png')));
   await waitForState(page, (s) => visible(findNode(s, 'PrintScreenView')) && findNode(s, 'photo'), 'the picture dialog');
   await tapWorld(page, await nodeCentre(page, 'photo'));
@@ -200,7 +201,7 @@ test('a phone plays from the title to the spa with music, foams the face as the 
   // The bar's music switch pauses the track and starts it again.
   const musicButton = async (texture) => {
     if (!buttonWith(await stateOf(page), texture)) await tapWorld(page, centreOf(buttonWith(await stateOf(page), 'mainbtn_set_on.png')));
-    await sleep(600);
+    await waitGameTime(page, 0.6);
     const button = await waitForState(page, (s) => buttonWith(s, texture), `the ${texture} button`);
     await tapWorld(page, centreOf(buttonWith(button, texture)));
   };
@@ -269,6 +270,30 @@ test('Escape and the back gesture are the back key: the host sheet, then the exi
   await waitForState(page, (s) => s.frame > hiddenAt + 10, 'the game to run again');
   assert.deepEqual(page.problems, []);
   await page.close();
+});
+
+test('more games and the privacy policy open new tabs at the addresses the page names', async () => {
+  writeFileSync(join(work, 'more.html'), '<!doctype html><title>more games</title>');
+  writeFileSync(join(work, 'privacy.html'), '<!doctype html><title>privacy</title>');
+  const context = await session.browser.createIncognitoBrowserContext();
+  const page = await phonePage(context);
+  await page.setRequestInterception(true);
+  page.on('request', async (r) => {
+    if (new URL(r.url()).pathname !== '/') { r.continue(); return; }
+    const html = await (await fetch(r.url())).text();
+    r.respond({ status: 200, contentType: 'text/html', body: html.replace('data-more-games=""', `data-more-games="${session.base}more.html"`)
+                                                                   .replace('data-privacy=""', `data-privacy="${session.base}privacy.html"`) });
+  });
+  await page.goto(session.base);
+  await waitForGame(page);
+  await waitForState(page, (s) => s.scene === 2 && visible(findNode(s, 'HomeView/root/moregame')), 'the title');
+  for (const [path, file] of [['HomeView/root/moregame', 'more.html'], ['yinsizhengce/yinsi', 'privacy.html']]) {
+    const opened = context.waitForTarget((t) => t.url() === `${session.base}${file}`, { timeout: 10000 });
+    await tapWorld(page, await nodeCentre(page, path));
+    await (await (await opened).page())?.close();
+  }
+  assert.deepEqual(page.problems, []);
+  await context.close();
 });
 
 test('a scene switch waits under its loading cover, with a progress bar, until the scene\'s files are in', async () => {
