@@ -128,12 +128,12 @@ public:
     uint8_t getDisplayedOpacity() const;
     const Color3B& getColor() const { return color_; }
     virtual void setColor(const Color3B& c) { color_ = c; }
-    /// Whether this node passes its opacity/colour down to its children.
+    /// Whether this node passes its opacity/colour down to its children (a new node starts
+    /// with its engine's NodeDefaults).
     bool isCascadeOpacityEnabled() const { return cascadeOpacity_; }
     void setCascadeOpacityEnabled(bool on) { cascadeOpacity_ = on; }
     bool isCascadeColorEnabled() const { return cascadeColor_; }
     void setCascadeColorEnabled(bool on) { cascadeColor_ = on; }
-    // (The flags a new node starts with are its engine's NodeDefaults.)
 
     // --- life on stage ---------------------------------------------------------------------
     /// True between onEnter and onExit: the node is part of the running scene.

@@ -9,6 +9,8 @@ if(PRELOAD)
       ASAN_OPTIONS=handle_segv=0:allow_user_segv_handler=1:detect_leaks=0:abort_on_error=0
       UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ${command})
 endif()
+# Every run starts from no saved state, as the checks of the salon's locks assume.
+file(REMOVE_RECURSE ${DATA})
 execute_process(COMMAND ${command} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
 message("${out}${err}")
 if(NOT status EQUAL 0)
