@@ -188,9 +188,6 @@ public:
     /// The engine's director.
     Director& director() const;
 
-    /// Arbitrary user data (not owned).
-    void* getUserData() const { return userData_; }
-    void setUserData(void* data) { userData_ = data; }
 
     Node();
     ~Node() override;
@@ -236,7 +233,6 @@ private:
     bool cascadeColor_ = false;
 
     bool running_ = false;
-    void* userData_ = nullptr;
 };
 
 /// The root of a running tree: fills the window, its position is its bottom-left corner.
