@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "bench/allocation_counter.h"
+#include "bench/bench_game.h"
 #include "bench/plain_painter.h"
 #include "engine/media/image.h"
 #include "engine/media/sprite.h"
@@ -49,6 +50,7 @@ struct Pictures {
 };
 
 const Pictures& pictures() {
+    benchGame();  // the engine the sprites and textures belong to, when run alone
     static const Pictures shared;
     return shared;
 }

@@ -13,10 +13,13 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -65,7 +68,13 @@ public:
         char number[16] = {};
         const ssize_t got = pid_ ? read(ready[0], number, sizeof number - 1) : 0;  // blocks until ready
         close(ready[0]);
-        if (got > 0) display_ = ":" + std::string(number, size_t(std::count_if(number, number + got, ::isdigit)));
+        if (got <= 0) return;
+        const std::string digits(number, size_t(std::count_if(number, number + got, ::isdigit)));
+        // Its socket may take a moment longer to accept clients than the number to arrive.
+        for (int attempt = 0; attempt < 200 && display_.empty(); ++attempt) {
+            if (accepts("/tmp/.X11-unix/X" + digits)) display_ = ":" + digits;
+            else usleep(10000);
+        }
     }
     ~XvfbDisplay() {
         if (pid_ <= 0) return;
@@ -79,6 +88,17 @@ public:
     std::string environment() const { return display_.empty() ? "" : "DISPLAY=" + display_; }
 
 private:
+    static bool accepts(const std::string& socketPath) {
+        const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+        if (fd < 0) return false;
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::snprintf(address.sun_path, sizeof address.sun_path, "%s", socketPath.c_str());
+        const bool ok = connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+        close(fd);
+        return ok;
+    }
+
     pid_t pid_ = 0;
     std::string display_;
 };

@@ -62,7 +62,7 @@ void JumpBy::startWithTarget(Node* target) {
 }
 
 void JumpBy::update(float t) {
-    float frac = std::fmod(t * jumps_, 1.0f);
+    float frac = std::fmod(t * static_cast<float>(jumps_), 1.0f);
     Vec2 offset{delta_.x * t, height_ * 4 * frac * (1 - frac) + delta_.y * t};
     start_ += target_->getPosition() - previous_;
     previous_ = start_ + offset;
@@ -211,7 +211,7 @@ void Spawn::update(float t) {
 // --- Repeat --------------------------------------------------------------------------------
 
 Repeat::Repeat(FiniteTimeAction* action, unsigned times)
-    : ActionInterval(action ? action->getDuration() * times : 0), inner_(action), times_(action ? times : 0) {
+    : ActionInterval(action ? action->getDuration() * static_cast<float>(times) : 0), inner_(action), times_(action ? times : 0) {
     if (inner_) inner_->retain();
 }
 

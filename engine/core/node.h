@@ -128,12 +128,12 @@ public:
     uint8_t getDisplayedOpacity() const;
     const Color3B& getColor() const { return color_; }
     virtual void setColor(const Color3B& c) { color_ = c; }
-    /// Whether this node passes its opacity/colour down to its children.
+    /// Whether this node passes its opacity/colour down to its children (a new node starts
+    /// with its engine's NodeDefaults).
     bool isCascadeOpacityEnabled() const { return cascadeOpacity_; }
     void setCascadeOpacityEnabled(bool on) { cascadeOpacity_ = on; }
     bool isCascadeColorEnabled() const { return cascadeColor_; }
     void setCascadeColorEnabled(bool on) { cascadeColor_ = on; }
-    // (The flags a new node starts with are its engine's NodeDefaults.)
 
     // --- life on stage ---------------------------------------------------------------------
     /// True between onEnter and onExit: the node is part of the running scene.
@@ -188,9 +188,6 @@ public:
     /// The engine's director.
     Director& director() const;
 
-    /// Arbitrary user data (not owned).
-    void* getUserData() const { return userData_; }
-    void setUserData(void* data) { userData_ = data; }
 
     Node();
     ~Node() override;
@@ -236,7 +233,6 @@ private:
     bool cascadeColor_ = false;
 
     bool running_ = false;
-    void* userData_ = nullptr;
 };
 
 /// The root of a running tree: fills the window, its position is its bottom-left corner.

@@ -1,5 +1,6 @@
-// A 2-D rigid-body world of box-shaped bodies, over Box2D. Everything here speaks in window
-// points and degrees (clockwise, as nodes turn); the world converts at 68 points per metre, so
+// A 2-D rigid-body world of box-shaped bodies, over Box2D. Positions are in window points and
+// rotations in degrees (clockwise, as nodes turn); only a body's spin is in radians per second,
+// counter-clockwise, as Box2D's. The world converts at 68 points per metre, so
 // callers never see metres or the physics library (box_world.h). Each body names the node it moves; begin
 // contacts are collected while the world steps and reported once the step is over, so a
 // listener may destroy bodies. A body that strays beyond the world's bounds is destroyed.

@@ -171,25 +171,25 @@ bool readKeys(const json& keys, const std::string& where, std::string& error, bo
 bool readTimeline(const json& timeline, const std::string& where, std::string& error, NodeTimeline& out) {
     FieldReader f(objectOr(timeline), where, error);
     if (!timeline.is_object()) return f.fail("'timeline' must be an object of property key lists");
-    auto pairValue = [](const FieldReader& r, const json& v, Vec2& out) { return r.toPair(v, "value", out, false); };
-    auto scaleValue = [](const FieldReader& r, const json& v, Vec2& out) { return r.toPair(v, "value", out, true); };
-    auto numberValue = [](const FieldReader& r, const json& v, float& out) {
+    auto pairValue = [](const FieldReader& r, const json& v, Vec2& value) { return r.toPair(v, "value", value, false); };
+    auto scaleValue = [](const FieldReader& r, const json& v, Vec2& value) { return r.toPair(v, "value", value, true); };
+    auto numberValue = [](const FieldReader& r, const json& v, float& value) {
         if (!v.is_number()) return r.fail("'value' must be a number");
-        return r.toFloat(v, "value", out);
+        return r.toFloat(v, "value", value);
     };
-    auto opacityValue = [](const FieldReader& r, const json& v, float& out) {
+    auto opacityValue = [](const FieldReader& r, const json& v, float& value) {
         if (!v.is_number() || v.get<double>() < 0 || v.get<double>() > 255) return r.fail("'value' must be an opacity 0..255");
-        out = v.get<float>();
+        value = v.get<float>();
         return true;
     };
-    auto boolValue = [](const FieldReader& r, const json& v, bool& out) {
+    auto boolValue = [](const FieldReader& r, const json& v, bool& value) {
         if (!v.is_boolean()) return r.fail("'value' must be true or false");
-        out = v.get<bool>();
+        value = v.get<bool>();
         return true;
     };
-    auto stringValue = [](const FieldReader& r, const json& v, std::string& out) {
+    auto stringValue = [](const FieldReader& r, const json& v, std::string& value) {
         if (!v.is_string()) return r.fail("'value' must be a picture path");
-        out = v.get<std::string>();
+        value = v.get<std::string>();
         return true;
     };
     for (const auto& [property, keys] : timeline.items()) {

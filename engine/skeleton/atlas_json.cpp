@@ -53,9 +53,9 @@ Status readAtlas(const Json& root, const std::string& source, TextureAtlasData& 
 
 }  // namespace
 
-const SubTexture* TextureAtlasData::find(const std::string& name) const {
+const SubTexture* TextureAtlasData::find(const std::string& wanted) const {
     for (const SubTexture& sub : subTextures) {
-        if (sub.name == name) return &sub;
+        if (sub.name == wanted) return &sub;
     }
     return nullptr;
 }

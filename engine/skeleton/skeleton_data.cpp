@@ -20,9 +20,9 @@ int indexByName(const Items& items, const std::string& name) {
 }
 }  // namespace
 
-int Armature::findBone(const std::string& name) const { return indexByName(bones, name); }
-int Armature::findSlot(const std::string& name) const { return indexByName(slots, name); }
-int Armature::findAnimation(const std::string& name) const { return indexByName(animations, name); }
+int Armature::findBone(const std::string& wanted) const { return indexByName(bones, wanted); }
+int Armature::findSlot(const std::string& wanted) const { return indexByName(slots, wanted); }
+int Armature::findAnimation(const std::string& wanted) const { return indexByName(animations, wanted); }
 
 float Armature::durationSeconds(const SkeletonAnimation& animation) const {
     return frameRate > 0 ? animation.duration / frameRate : 0;

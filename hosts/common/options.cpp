@@ -86,6 +86,9 @@ eng::Result<Options> parseOptions(int argc, char** argv) {
             return fail("unknown option '" + arg + "'");
         }
     }
+    if (o.monkeyEvents > 0 && (!o.headless || !o.scriptFile.empty() || o.demo || !o.showScene.empty()))
+        return eng::Status(eng::StatusCode::InvalidArgument,
+                           "--monkey plays the game headless: use it with --headless and without --script, --demo or --show");
     return o;
 }
 

@@ -89,8 +89,6 @@ int main(int argc, char** argv) {
     auto parsed = hosts::parseOptions(argc, argv);
     if (!parsed) return usageError(parsed.status().message());
     const hosts::Options& o = *parsed;
-    if (o.monkeyEvents > 0 && (!o.headless || !o.scriptFile.empty() || o.demo || !o.showScene.empty()))
-        return usageError("--monkey plays the game headless: use it with --headless and without --script, --demo or --show");
     if (o.help) {
         std::fputs(hosts::usageText(), stdout);
         return 0;

@@ -20,7 +20,7 @@ void DressListView::onRun() {
 
 void DressListView::onAddList(int kind) {
     const DressListKind* list = dressListOf(kind);
-    std::vector<MivoListIconView*> icons;
+    std::vector<MivoListIconView*> built;
     for (int k = 0; list && k < list->items; ++k) {
         DressListIconView* icon = DressListIconView::create();
         if (!icon) continue;
@@ -32,9 +32,9 @@ void DressListView::onAddList(int kind) {
         icon->setFileName(list->picture + std::to_string(k) + ".png");
         icon->addFile(icon->getFileName());
         icon->retain();  // the list takes this reference over
-        icons.push_back(icon);
+        built.push_back(icon);
     }
-    addIconView(icons, LIST_VERTICAL);
+    addIconView(built, LIST_VERTICAL);
     setIsDroped(list != nullptr);
     onListVisible(true);
     onRunEndSlideStart();
@@ -50,8 +50,8 @@ void DressListView::onDropEndCallBack(eng::Touch*) {
 
 void DressListIconView::onClick() {
     const DressListKind* list = dressListOf(getIconStyle());
-    eng::Node* listView = getListView();
-    auto* girl = listView ? dynamic_cast<SaveFaceView*>(listView->getParent()) : nullptr;
+    eng::Node* owner = getListView();
+    auto* girl = owner ? dynamic_cast<SaveFaceView*>(owner->getParent()) : nullptr;
     if (!list || !girl) return;
     MivoData* data = game().data;
     const int k = getIconNum();
@@ -62,8 +62,8 @@ void DressListIconView::onClick() {
     }
     // The flight starts where the player let go of the dragged copy, or at the icon.
     eng::Vec2 from = convertToWorldSpace({getContentSize().width / 2, getContentSize().height / 2});
-    if (auto* owner = dynamic_cast<MivoListView*>(listView); owner && owner->getDropingView()) {
-        eng::Sprite* copy = owner->getDropingView();
+    if (auto* icons = dynamic_cast<MivoListView*>(owner); icons && icons->getDropingView()) {
+        eng::Sprite* copy = icons->getDropingView();
         from = MivoScreenScale::getScreenNodeWorldPosition(copy);
     }
     (data->*list->set)(k);

@@ -3,6 +3,7 @@
 #include "app/mivo_layout.h"
 #include "app/mivo_reader_manager.h"
 #include "app/mivo_view_factory.h"
+#include "engine/platform/assert.h"
 #include "steps/dress/dress_tool_view.h"
 
 eng::NodeRef<DressView> DressView::DressViewInstance;
@@ -53,7 +54,8 @@ void DressView::dressFromRecord() {
 
 void DressView::onExit() {
     SaveFaceView::onExit();
-    if (DressViewInstance == this) DressViewInstance = nullptr;
+    ENG_FAIL_IF(DressViewInstance != this, "two DressViews were on stage at once; a screen is cleared before the next is built");
+    DressViewInstance = nullptr;
 }
 
 void DressView::onAddList(int kind) {

@@ -8,6 +8,7 @@
 #include "engine/core/actions_instant.h"
 #include "engine/core/actions_interval.h"
 #include "engine/media/sprite.h"
+#include "engine/platform/assert.h"
 #include "painting/mivo_draw_manager.h"
 #include "state/mivo_data.h"
 #include "steps/makeup/make_up_list_view.h"
@@ -65,7 +66,8 @@ void MakeUpView::onRun() {
 
 void MakeUpView::onExit() {
     SaveFaceView::onExit();
-    if (MakeUpViewInstance == this) MakeUpViewInstance = nullptr;
+    ENG_FAIL_IF(MakeUpViewInstance != this, "two MakeUpViews were on stage at once; a screen is cleared before the next is built");
+    MakeUpViewInstance = nullptr;
 }
 
 eng::Node* MakeUpView::getScenePart(const std::string& name) const {

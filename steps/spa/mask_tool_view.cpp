@@ -89,10 +89,6 @@ void fadeThen(eng::Node* node, uint8_t opacity, std::function<void()> then) {
 
 MaskToolView* MaskToolView::create(MivoDrawManager& painter) { return eng::make<MaskToolView>(painter); }
 
-MaskToolView::~MaskToolView() {
-    if (MaskToolViewInstance == this) MaskToolViewInstance = nullptr;
-}
-
 void MaskToolView::onRun() {
     if (eng::Node* bar = MivoReaderManager::getNodeFromStudio("1_ui.csb", ALIGN_BOTTOM_CENTER, SCALE_FULL_X)) {
         setUINode(bar);

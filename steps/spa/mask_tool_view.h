@@ -21,7 +21,6 @@ public:
     static MaskToolView* create(MivoDrawManager& painter);
     /// A bar painting with the game's painter.
     explicit MaskToolView(MivoDrawManager& painter) : painter_(painter) {}
-    ~MaskToolView() override;
 
     /// Loads the bar, lays out its first page and hides the clock.
     void onRun() override;

@@ -16,9 +16,6 @@
 
 namespace dress::testing {
 
-/// The demo package the build generates (target "assets").
-inline std::string packageDir() { return std::string(TESSALUNA_BINARY_DIR) + "/assets"; }
-
 /// A view that takes every touch and counts them, to see what reaches the views below.
 class CountingView : public MivoBaseView {
 public:
@@ -31,10 +28,7 @@ class DressTest : public tessaluna::testing::GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        ASSERT_TRUE(std::filesystem::exists(packageDir() + "/3.csb"))
-            << "the demo package is missing: build the \"assets\" target first";
-        director().getFileUtils().setAssetRoot(packageDir());
-        launch();
+        ASSERT_NO_FATAL_FAILURE(launchOnDemoPackage("3.csb"));
         advance(3.0);
     }
 

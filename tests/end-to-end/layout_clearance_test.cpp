@@ -157,8 +157,8 @@ TEST_P(LayoutClearanceTest, EveryScreenKeepsItsButtonsClearOfEachOther) {
 
 INSTANTIATE_TEST_SUITE_P(Shapes, LayoutClearanceTest,
                          ::testing::Values(Shape{540, 960}, Shape{720, 1600}, Shape{768, 1024}, Shape{1080, 2400}),
-                         [](const ::testing::TestParamInfo<Shape>& info) {
-                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         [](const ::testing::TestParamInfo<Shape>& row) {
+                             return std::to_string(row.param.width) + "x" + std::to_string(row.param.height);
                          });
 
 }  // namespace

@@ -26,44 +26,68 @@ protected:
     }
 };
 
-TEST_F(ProgrammerErrorTest, ReleaseBuildsRefuseTheCallAndChangeNothing) {
-    Node* parent = Node::create();
-    Node* child = Node::create();
-    stage()->addChild(parent);
-    parent->addChild(child);
-    Node* stranger = Node::create();
-    MoveBy* move = MoveBy::create(1, {10, 0});
-    stranger->runAction(move);
-    auto* listener = EventListenerTouchOneByOne::create();
-    director().getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, parent);
-    RenderTexture* capture = RenderTexture::create(8, 8);
-    ASSERT_NE(capture, nullptr);
+// What the refused calls aim at: a parent with a child and a touch listener on stage, a node
+// off stage running an action, a picture to draw into; and the director.
+struct World {
+    Director* director;
+    Node* parent;
+    Node* child;
+    Node* stranger;
+    MoveBy* move;
+    EventListenerTouchOneByOne* listener;
+    RenderTexture* capture;
+};
 
-    struct Case {
-        const char* what;
-        std::function<void()> call;
-    };
-    const Case cases[] = {
-        {"a null child", [&] { parent->addChild(nullptr); }},
-        {"a null child with a tag", [&] { parent->addChild(nullptr, 0, 7); }},
-        {"a node as its own child", [&] { parent->addChild(parent); }},
-        {"a child that has a parent", [&] { stage()->addChild(child); }},
-        {"a null action", [&] { parent->runAction(nullptr); }},
-        {"an action added twice", [&] { stranger->runAction(move); }},
-        {"a null listener", [&] { director().getEventDispatcher().addEventListenerWithFixedPriority(nullptr, 1); }},
-        {"a listener registered twice",
-         [&] { director().getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, child); }},
-        {"a null touch", [&] { director().queueTouch(TouchPhase::Began, nullptr); }},
-        {"a picture drawn outside begin and end", [&] { capture->visit(child); }},
-        {"a picture of no node", [&] { capture->begin(); capture->visit(nullptr); capture->end(); }},
-    };
-    for (const Case& c : cases) EXPECT_EQ(failedChecks(c.call), 1u) << c.what;
+struct RefusedCall {
+    const char* name;
+    void (*call)(World&);
+};
 
-    EXPECT_EQ(parent->getChildrenCount(), 1u);
-    EXPECT_EQ(child->getParent(), parent);
-    EXPECT_EQ(stranger->getNumberOfRunningActions(), 1u);
+class RefusedCallTest : public ProgrammerErrorTest, public ::testing::WithParamInterface<RefusedCall> {
+protected:
+    World build() {
+        World w{&director(), Node::create(), Node::create(), Node::create(), MoveBy::create(1, {10, 0}),
+                EventListenerTouchOneByOne::create(), RenderTexture::create(8, 8)};
+        stage()->addChild(w.parent);
+        w.parent->addChild(w.child);
+        w.stranger->runAction(w.move);
+        director().getEventDispatcher().addEventListenerWithSceneGraphPriority(w.listener, w.parent);
+        return w;
+    }
+};
+
+TEST_P(RefusedCallTest, ReleaseBuildsRefuseTheCallAndChangeNothing) {
+    World w = build();
+    ASSERT_NE(w.capture, nullptr);
+    EXPECT_EQ(failedChecks([&] { GetParam().call(w); }), 1u);
+
+    EXPECT_EQ(w.parent->getChildrenCount(), 1u);
+    EXPECT_EQ(w.child->getParent(), w.parent);
+    EXPECT_EQ(w.stranger->getNumberOfRunningActions(), 1u);
     frames(1);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Calls, RefusedCallTest,
+    ::testing::Values(
+        RefusedCall{"NullChild", [](World& w) { w.parent->addChild(nullptr); }},
+        RefusedCall{"NullChildWithATag", [](World& w) { w.parent->addChild(nullptr, 0, 7); }},
+        RefusedCall{"NodeAsItsOwnChild", [](World& w) { w.parent->addChild(w.parent); }},
+        RefusedCall{"ChildThatHasAParent", [](World& w) { w.child->getParent()->getParent()->addChild(w.child); }},
+        RefusedCall{"NullAction", [](World& w) { w.parent->runAction(nullptr); }},
+        RefusedCall{"ActionAddedTwice", [](World& w) { w.stranger->runAction(w.move); }},
+        RefusedCall{"NullListener", [](World& w) { w.director->getEventDispatcher().addEventListenerWithFixedPriority(nullptr, 1); }},
+        RefusedCall{"ListenerRegisteredTwice",
+                    [](World& w) { w.director->getEventDispatcher().addEventListenerWithSceneGraphPriority(w.listener, w.child); }},
+        RefusedCall{"NullTouch", [](World& w) { w.director->queueTouch(TouchPhase::Began, nullptr); }},
+        RefusedCall{"PictureDrawnOutsideBeginAndEnd", [](World& w) { w.capture->visit(w.child); }},
+        RefusedCall{"PictureOfNoNode",
+                    [](World& w) {
+                        w.capture->begin();
+                        w.capture->visit(nullptr);
+                        w.capture->end();
+                    }}),
+    [](const ::testing::TestParamInfo<RefusedCall>& row) { return std::string(row.param.name); });
 
 TEST_F(ProgrammerErrorTest, TestProgramsStopWhereTheErrorHappens) {
     EXPECT_DEATH(Node::create()->addChild(nullptr), "the child is null");

@@ -437,7 +437,7 @@ INSTANTIATE_TEST_SUITE_P(
                       HostileKeys{"rotation", {{"rotationStart", "3e38"}, {"rotationEnd", "-3e38"}}},
                       HostileKeys{"radialSpin", {{"emitterType", "1"}, {"maxRadius", "50"}, {"rotatePerSecond", "3e38"}}},
                       HostileKeys{"speed", {{"speed", "3e38"}, {"gravityx", "3e38"}}}),
-    [](const ::testing::TestParamInfo<HostileKeys>& info) { return std::string(info.param.what); });
+    [](const ::testing::TestParamInfo<HostileKeys>& row) { return std::string(row.param.what); });
 
 TEST_F(ParticleSystemTest, SameSeedReplaysTheSameParticles) {
     Keys keys = stillEmitter();

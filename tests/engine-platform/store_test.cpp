@@ -491,9 +491,9 @@ TEST_P(StorePlantedTest, StaleTemporariesAreRemovedAtStartUpAndNothingTheyPointA
 
 INSTANTIATE_TEST_SUITE_P(Store, StorePlantedTest,
                          ::testing::Values(Planted::Symlink, Planted::Fifo, Planted::Directory),
-                         [](const ::testing::TestParamInfo<Planted>& info) {
-                             return std::string(info.param == Planted::Symlink ? "Symlink"
-                                                : info.param == Planted::Fifo  ? "Fifo"
+                         [](const ::testing::TestParamInfo<Planted>& row) {
+                             return std::string(row.param == Planted::Symlink ? "Symlink"
+                                                : row.param == Planted::Fifo  ? "Fifo"
                                                                                : "Directory");
                          });
 

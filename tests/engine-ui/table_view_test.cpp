@@ -50,7 +50,7 @@ public:
 /// Cells of given sizes; records what the table reports.
 class Cells : public TableViewDataSource, public TableViewDelegate {
 public:
-    explicit Cells(std::vector<Size> sizes) : sizes(std::move(sizes)) {}
+    explicit Cells(std::vector<Size> cellSizes) : sizes(std::move(cellSizes)) {}
 
     int numberOfCellsInTableView(TableView*) override { return int(sizes.size()); }
     Size tableCellSizeForIndex(TableView*, int idx) override { return sizes[size_t(idx)]; }

@@ -34,7 +34,7 @@ TEST_P(ReplayTest, EveryKeptInputIsHandledSafely) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Readers, ReplayTest, ::testing::ValuesIn(readers()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
 }  // namespace fuzzing

@@ -21,17 +21,11 @@
 
 namespace gift::testing {
 
-/// The demo package the build generates (target "assets").
-inline std::string packageDir() { return std::string(TESSALUNA_BINARY_DIR) + "/assets"; }
-
 class GiftTest : public tessaluna::testing::GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        ASSERT_TRUE(std::filesystem::exists(packageDir() + "/4.csb"))
-            << "the demo package is missing: build the \"assets\" target first";
-        director().getFileUtils().setAssetRoot(packageDir());
-        launch();
+        ASSERT_NO_FATAL_FAILURE(launchOnDemoPackage("4.csb"));
         frames(1);
         openGift();
     }

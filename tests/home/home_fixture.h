@@ -20,17 +20,11 @@
 
 namespace home::testing {
 
-/// The demo package the build generates (target "assets").
-inline std::string packageDir() { return std::string(TESSALUNA_BINARY_DIR) + "/assets"; }
-
 class HomeTest : public tessaluna::testing::GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        ASSERT_TRUE(std::filesystem::exists(packageDir() + "/kaichang.csb"))
-            << "the demo package is missing: build the \"assets\" target first";
-        director().getFileUtils().setAssetRoot(packageDir());
-        launch();
+        ASSERT_NO_FATAL_FAILURE(launchOnDemoPackage("kaichang.csb"));
         frames(1);  // the root scene goes on stage with the first frame; views opened later enter at once
     }
 

@@ -24,15 +24,11 @@
 
 namespace makeup::testing {
 
-/// The demo package the build generates (target "assets").
-inline std::string packageDir() { return std::string(TESSALUNA_BINARY_DIR) + "/assets"; }
-
 class MakeUpTest : public tessaluna::testing::GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        ASSERT_TRUE(std::filesystem::exists(packageDir() + "/2_ui.csb"))
-            << "the demo package is missing: build the \"assets\" target first";
+        ASSERT_NO_FATAL_FAILURE(expectDemoPackage("2_ui.csb"));
         director().getFileUtils().setAssetRoot(usePackageCopy() ? copyPackage() : packageDir());
         launch();
         frames(1);

@@ -20,17 +20,11 @@
 
 namespace minigames::testing {
 
-/// The demo package the build generates (target "assets").
-inline std::string packageDir() { return std::string(TESSALUNA_BINARY_DIR) + "/assets"; }
-
 class MiniGameTest : public tessaluna::testing::GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        ASSERT_TRUE(std::filesystem::exists(packageDir() + "/minigame/minigame.csb"))
-            << "the demo package is missing: build the \"assets\" target first";
-        director().getFileUtils().setAssetRoot(packageDir());
-        launch();
+        ASSERT_NO_FATAL_FAILURE(launchOnDemoPackage("minigame/minigame.csb"));
         frames(1);
         MivoScreenManager::getInstance()->changeScene(SCENE_MAP, false);
         advance(0.5);  // the top bar folds up at every scene change

@@ -20,9 +20,6 @@
 
 namespace spa::testing {
 
-/// The demo package the build generates (target "assets").
-inline std::string packageDir() { return std::string(TESSALUNA_BINARY_DIR) + "/assets"; }
-
 class SpaTest : public tessaluna::testing::GameTest {
 protected:
     // Every dragged picture of the spa is 150 x 150, shown at the window's small scale (1 here).
@@ -30,10 +27,7 @@ protected:
 
     void SetUp() override {
         GameTest::SetUp();
-        ASSERT_TRUE(std::filesystem::exists(packageDir() + "/1_ui.csb"))
-            << "the demo package is missing: build the \"assets\" target first";
-        director().getFileUtils().setAssetRoot(packageDir());
-        launch();
+        ASSERT_NO_FATAL_FAILURE(launchOnDemoPackage("1_ui.csb"));
         openSpa();
     }
 

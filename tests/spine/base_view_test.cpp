@@ -16,12 +16,6 @@ protected:
         launch();
         advance(3.0);  // home is up, its cover gone; nothing switches on its own from here
     }
-    static void tap(eng::Vec2 at) {
-        eng::Touch touch;
-        touch.begin(1, at);
-        director().dispatchTouch(eng::TouchPhase::Began, &touch);
-        director().dispatchTouch(eng::TouchPhase::Ended, &touch);
-    }
 };
 
 TEST_F(BaseViewTest, HitTestsSkipTransparentNodesAndNodesUnderHiddenContainers) {
@@ -58,13 +52,13 @@ TEST_F(BaseViewTest, AViewThatKeepsTheDefaultHooksLetsTouchesThroughToTheViewBel
     MivoBaseView* above = eng::make<MivoBaseView>();
     MivoMainLayer::getInstance()->addChild(below);
     MivoMainLayer::getInstance()->addChild(above);
-    tap({10, 10});
+    tapAtOnce({10, 10});
     EXPECT_EQ(below->began, 1);
     EXPECT_EQ(below->ended, 1);
 
     GreedyView* top = GreedyView::create();
     MivoMainLayer::getInstance()->addChild(top);
-    tap({10, 10});
+    tapAtOnce({10, 10});
     EXPECT_EQ(top->began, 1);
     EXPECT_EQ(below->began, 1) << "a view that takes the touch hides it from the views below";
 }

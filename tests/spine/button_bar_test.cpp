@@ -27,12 +27,6 @@ protected:
         MivoScreenManager::getInstance()->changeScene(scene, false);
         advance(0.5);  // the fold has played
     }
-    static void tap(eng::Vec2 at) {
-        eng::Touch touch;
-        touch.begin(1, at);
-        director().dispatchTouch(eng::TouchPhase::Began, &touch);
-        director().dispatchTouch(eng::TouchPhase::Ended, &touch);
-    }
     static eng::Vec2 menuOrigin() { return bar().getMainMenu()->getPosition(); }
     static constexpr float d = 90;
 };
@@ -103,11 +97,11 @@ TEST_F(ButtonBarTest, ATapOutsideTheButtonsOnlyFoldsTheUnfoldedBar) {
     MivoMainLayer::getInstance()->addChild(view);
     bar().onSetOn(nullptr);
     advance(0.5);
-    tap({400, 400});
+    tapAtOnce({400, 400});
     EXPECT_EQ(view->began, 0) << "the view below never sees the folding tap";
     advance(0.5);
     EXPECT_FALSE(bar().getSetOffButton()->isVisible());
-    tap({400, 400});
+    tapAtOnce({400, 400});
     EXPECT_EQ(view->began, 1) << "folded, the bar takes nothing";
 }
 

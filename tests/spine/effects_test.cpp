@@ -33,12 +33,6 @@ protected:
         }
         return n;
     }
-    static void tap(eng::Vec2 at) {
-        eng::Touch touch;
-        touch.begin(1, at);
-        director().dispatchTouch(eng::TouchPhase::Began, &touch);
-        director().dispatchTouch(eng::TouchPhase::Ended, &touch);
-    }
 };
 
 TEST_F(EffectsTest, StarsComeFiftyASecondAndEachLeavesWithinOnePointOneSeconds) {
@@ -56,10 +50,10 @@ TEST_F(EffectsTest, ADraggedCopySwallowsEveryNewTouchUntilItIsGone) {
     MivoMainLayer::getInstance()->addChild(view);
     eng::Node* copy = eng::Node::create();
     effects().addChild(copy, 100, "drop_view");
-    tap({100, 100});
+    tapAtOnce({100, 100});
     EXPECT_EQ(view->began, 0);
     copy->removeFromParent();
-    tap({100, 100});
+    tapAtOnce({100, 100});
     EXPECT_EQ(view->began, 1);
 }
 

@@ -26,12 +26,6 @@ protected:
     }
     static MivoScreenManager& screen() { return *MivoScreenManager::getInstance(); }
     static int scene() { return screen().getCurrentScene(); }
-    static void tap(eng::Vec2 at) {
-        eng::Touch touch;
-        touch.begin(1, at);
-        director().dispatchTouch(eng::TouchPhase::Began, &touch);
-        director().dispatchTouch(eng::TouchPhase::Ended, &touch);
-    }
     static eng::Vec2 worldPositionOf(eng::Node* node) {
         return node->getParent()->convertToWorldSpace(node->getPosition());
     }
@@ -172,7 +166,7 @@ TEST_F(SceneSwitchTest, TouchesReachTheButtonBarThroughTheCover) {
     screen().changeScene(SCENE_MASK, true);
     advance(0.1);
     ASSERT_TRUE(coverShown());
-    tap(worldPositionOf(bar->getSetOnButton()));
+    tapAtOnce(worldPositionOf(bar->getSetOnButton()));
     advance(0.4);
     EXPECT_TRUE(bar->getSetOffButton()->isVisible()) << "the tap unfolded the bar under the cover";
     advance(1.0);

@@ -94,7 +94,7 @@ TEST_P(ScreenScalingTest, NarrowCanvasCentresWithoutTouchingTheAnchor) {
 INSTANTIATE_TEST_SUITE_P(Windows, ScreenScalingTest,
                          ::testing::Values(Window{"tall", 1.0f, 1.5f}, Window{"wide", 1.5f, 1.0f},
                                            Window{"phone", 540.0f / 768, 960.0f / 1024}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 class LoaderTest : public GameTest {};
 

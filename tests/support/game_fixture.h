@@ -108,6 +108,26 @@ protected:
         frames(1);
         release();
     }
+    /// The demo package the build generates (target "assets").
+    static std::string packageDir() { return std::string(TESSALUNA_BINARY_DIR) + "/assets"; }
+    /// Fails the test unless the demo package holds `file` (it is missing until "assets" is built).
+    static void expectDemoPackage(const std::string& file) {
+        ASSERT_TRUE(std::filesystem::exists(packageDir() + "/" + file))
+            << "the demo package is missing: build the \"assets\" target first";
+    }
+    /// Plays the game on the demo package, which must hold `file`.
+    void launchOnDemoPackage(const std::string& file) {
+        ASSERT_NO_FATAL_FAILURE(expectDemoPackage(file));
+        director().getFileUtils().setAssetRoot(packageDir());
+        launch();
+    }
+    /// Press and release within one frame, with a finger of its own (id 1).
+    static void tapAtOnce(eng::Vec2 at) {
+        eng::Touch touch;
+        touch.begin(1, at);
+        director().dispatchTouch(eng::TouchPhase::Began, &touch);
+        director().dispatchTouch(eng::TouchPhase::Ended, &touch);
+    }
 
     // --- files -----------------------------------------------------------------------------
     std::filesystem::path assetsDir() const { return root_ / "assets"; }

@@ -100,18 +100,18 @@ double fringeEdge(Fringe f, double x) {
 AtlasImage backHair(const HairStyle& s, const Part& p, double k) {
     return drawPart(p, k, [&](cairo_t* cr) {
         const double bottom = s.longHair ? 320 : 150;
-        d::paint(cr, [&](cairo_t* k) {
-            d::ellipse(k, 0, kHeadY, kHeadRx, kHeadRy);
+        d::paint(cr, [&](cairo_t* path) {
+            d::ellipse(path, 0, kHeadY, kHeadRx, kHeadRy);
             // The long part, drawn clockwise like the ellipse so the two add up without a hole.
-            cairo_new_sub_path(k);
-            cairo_move_to(k, 196, -170);
-            cairo_curve_to(k, 234, -100, 240, -30, 238, bottom - 30);
+            cairo_new_sub_path(path);
+            cairo_move_to(path, 196, -170);
+            cairo_curve_to(path, 234, -100, 240, -30, 238, bottom - 30);
             for (int i = 0; i < 8; ++i) {  // rounded tips along the bottom
                 double xa = 238 - i * 59.5, xb = xa - 59.5;
-                cairo_curve_to(k, xa - 10, bottom + 20, xb + 10, bottom + 20, xb, bottom - 30);
+                cairo_curve_to(path, xa - 10, bottom + 20, xb + 10, bottom + 20, xb, bottom - 30);
             }
-            cairo_curve_to(k, -240, -30, -234, -100, -196, -170);
-            cairo_close_path(k);
+            cairo_curve_to(path, -240, -30, -234, -100, -196, -170);
+            cairo_close_path(path);
         }, hairStyle(s));
         for (double x : {-200.0, -150.0, 150.0, 200.0}) {  // strands
             cairo_new_path(cr);
@@ -134,12 +134,12 @@ AtlasImage fringe(const HairStyle& s, const Part& p, double k) {
         cairo_new_path(cr);
         d::ellipse(cr, 0, kHeadY, kHeadRx - 8, kHeadRy - 8);
         cairo_clip(cr);
-        d::paint(cr, [&](cairo_t* k) {
-            cairo_new_sub_path(k);
-            cairo_move_to(k, -240, -400);
-            for (double x = -240; x <= 240; x += 3) cairo_line_to(k, x, fringeEdge(s.fringe, x));
-            cairo_line_to(k, 240, -400);
-            cairo_close_path(k);
+        d::paint(cr, [&](cairo_t* path) {
+            cairo_new_sub_path(path);
+            cairo_move_to(path, -240, -400);
+            for (double x = -240; x <= 240; x += 3) cairo_line_to(path, x, fringeEdge(s.fringe, x));
+            cairo_line_to(path, 240, -400);
+            cairo_close_path(path);
         }, hairStyle(s));
         for (double x : {-120.0, -45.0, 40.0, 115.0}) {
             cairo_new_path(cr);
@@ -155,12 +155,12 @@ AtlasImage fringe(const HairStyle& s, const Part& p, double k) {
 AtlasImage lock(const HairStyle& s, const Part& p, double side, double k) {
     const double length = s.longHair ? 300 : 190;
     return drawPart(p, k, [&](cairo_t* cr) {
-        d::paint(cr, [&](cairo_t* k) {
-            cairo_new_sub_path(k);
-            cairo_move_to(k, -26 * side, 0);
-            cairo_curve_to(k, -34 * side, length * 0.4, -10 * side, length * 0.7, 4 * side, length);
-            cairo_curve_to(k, 20 * side, length * 0.75, 30 * side, length * 0.35, 24 * side, 0);
-            cairo_close_path(k);
+        d::paint(cr, [&](cairo_t* path) {
+            cairo_new_sub_path(path);
+            cairo_move_to(path, -26 * side, 0);
+            cairo_curve_to(path, -34 * side, length * 0.4, -10 * side, length * 0.7, 4 * side, length);
+            cairo_curve_to(path, 20 * side, length * 0.75, 30 * side, length * 0.35, 24 * side, 0);
+            cairo_close_path(path);
         }, hairStyle(s));
         cairo_new_path(cr);
         cairo_move_to(cr, 0, 10);
@@ -171,24 +171,24 @@ AtlasImage lock(const HairStyle& s, const Part& p, double side, double k) {
 
 AtlasImage puff(const HairStyle& s, const Part& p, double cx, double cy, double rx, double ry, double tieY, double k) {
     return drawPart(p, k, [&](cairo_t* cr) {
-        d::paint(cr, [&](cairo_t* k) { d::ellipse(k, cx, cy, rx, ry); }, hairStyle(s));
+        d::paint(cr, [&](cairo_t* path) { d::ellipse(path, cx, cy, rx, ry); }, hairStyle(s));
         cairo_new_path(cr);
         d::ellipse(cr, cx, cy, rx, ry);
         cairo_clip(cr);
         d::softDot(cr, cx - rx * 0.3, cy - ry * 0.35, rx * 0.45, cream, 0.35);
         cairo_reset_clip(cr);
-        d::paint(cr, [&](cairo_t* k) { d::roundRect(k, cx - 20, tieY - 8, 40, 16, 8); },
+        d::paint(cr, [&](cairo_t* path) { d::roundRect(path, cx - 20, tieY - 8, 40, 16, 8); },
                  d::Style{.fill = s.accent, .outline = 3, .shadow = 0, .gloss = true});
     });
 }
 
 AtlasImage bow(const HairStyle& s, const Part& p, double cx, double cy, double k) {
     return drawPart(p, k, [&](cairo_t* cr) {
-        d::paint(cr, [&](cairo_t* k) {
-            d::polygon(k, {{cx, cy}, {cx - 50, cy - 30}, {cx - 46, cy + 30}});
-            d::polygon(k, {{cx, cy}, {cx + 50, cy - 30}, {cx + 46, cy + 30}});
+        d::paint(cr, [&](cairo_t* path) {
+            d::polygon(path, {{cx, cy}, {cx - 50, cy - 30}, {cx - 46, cy + 30}});
+            d::polygon(path, {{cx, cy}, {cx + 50, cy - 30}, {cx + 46, cy + 30}});
         }, d::Style{.fill = s.accent, .outline = 4, .shadow = 0, .gloss = true});
-        d::paint(cr, [&](cairo_t* k) { d::circle(k, cx, cy, 13); }, d::Style{.fill = s.accent.lighter(0.3), .outline = 3.5, .shadow = 0});
+        d::paint(cr, [&](cairo_t* path) { d::circle(path, cx, cy, 13); }, d::Style{.fill = s.accent.lighter(0.3), .outline = 3.5, .shadow = 0});
     });
 }
 

@@ -2,8 +2,10 @@
 // build this is (natively and compiled to WebAssembly, so scripts/test-web-bench compares the two
 // in one run). Each scene is reached by a short script, left to settle, then timed frame by frame:
 // "frame" is an update plus an incremental draw into a kept picture (as the window and the page
-// draw), "whole" an update plus every pixel redrawn (the rasteriser alone). Prints one JSON object
-// a line: {"scene", "frameMs", "wholeMs"} (medians), and exits 1 when a scene cannot be reached.
+// draw), "whole" an update plus every pixel redrawn (the rasteriser alone). The first scene is
+// drawn for a while untimed first, so a WebAssembly engine has compiled its optimised code by
+// then. Prints one JSON object a line: {"scene", "frameMs", "wholeMs"} (medians), and exits 1
+// when a scene cannot be reached.
 //
 //   tessaluna-frame-timer [--assets DIR] [--size WxH] [--frames N]
 #include <algorithm>
@@ -104,6 +106,9 @@ int main(int argc, char** argv) {
         if (!commands || runner.run(*commands) != 0) {
             std::fprintf(stderr, "tessaluna-frame-timer: the %s scene could not be reached\n", scene.name);
             return 1;
+        }
+        if (&scene == kScenes) {
+            for (int i = 0; i < 4; ++i) timeFrames(director, i % 2 ? kept : whole, 60);  // warm-up
         }
         const double frameMs = median(timeFrames(director, kept, frames));
         const double wholeMs = median(timeFrames(director, whole, frames));
