@@ -26,7 +26,7 @@ Game::Game()
     ENG_ASSERT(engine_ && "a Game is built on an engine: build the eng::Engine first");
     ViewContext::of(*engine_) = {&data_, &locks_, &coins_, &trophies_, &collection_, &sound_, &effects_,
                                  effectLayer_.get()};
-    installSceneViews(screens_.getViewFactory(), faces_, painter_, rewards_);
+    installSceneViews(screens_.getViewFactory(), faces_, painter_, sound_, rewards_);
     installStateViewHooks();
     // The picture shows the scene and its dialogs: never the top bar, hints or particles.
     printScreen_.setCapturedLayers([] {

@@ -35,12 +35,13 @@ const struct {
                    "dragonbones/dressup/lianyi1/lianyi1_tex.png", "3/1/xie1.png", "common/page_c.png",
                    "common/page_n.png", "common/frame_list_bg.png"}},
     {"IoveView", {"4_bj.csb", "4.csb"}},
-    {"ShowView", {"4_bj.csb", "5.csb", "3/1/toufa_hou1.png", "dragonbones/dressup/toufa_qian1/toufa_qian1_tex.png",
+    {"ShowView", {"4_bj.csb", "5.csb", "5_deng.csb", "3/1/toufa_hou1.png", "dragonbones/dressup/toufa_qian1/toufa_qian1_tex.png",
                   "dragonbones/dressup/lianyi1/lianyi1_tex.png", "3/1/xie1.png"}},
 };
 }  // namespace
 
-void installSceneViews(MivoViewFactory& views, SavedFaces& faces, MivoDrawManager& painter, StationRewards& rewards) {
+void installSceneViews(MivoViewFactory& views, SavedFaces& faces, MivoDrawManager& painter, MivoSoundManager& sound,
+                       StationRewards& rewards) {
     for (const auto& entry : kPrefetchFiles) views.setPrefetchFiles(entry.view, entry.files);
     views.setBuilder("LogoView", []() -> MivoBaseView* { return LogoView::create(); });
     HomeView::registerView(views);
@@ -51,7 +52,7 @@ void installSceneViews(MivoViewFactory& views, SavedFaces& faces, MivoDrawManage
     SaveFaceView::registerFaceCapture(views);
     StepEndView::registerView(views);
     DressView::registerView(views, faces, rewards);
-    ShowView::registerView(views, faces, rewards);
+    ShowView::registerView(views, faces, sound, rewards);
     PrintScreenView::registerView(views);
     registerMiniGameViews(views);
     installCollection(views);

@@ -6,17 +6,24 @@
 #include "app/mivo_layout.h"
 #include "app/mivo_reader_manager.h"
 #include "app/mivo_view_factory.h"
+#include "bridge/mivo_sound_manager.h"
+#include "engine/core/actions_instant.h"
+#include "engine/core/actions_interval.h"
 #include "state/station_goals.h"
 
 namespace {
 constexpr int kTapTolerance = 10;  // whole units between the start and the end of a tap
+constexpr float kApplauseAt = 0.3f;  // seconds in: the curtain starts to open
+const char* const kShowMusic = "sound/show.mp3";
+const char* const kGameMusic = "sound/bg.mp3";
 }  // namespace
 
-void ShowView::registerView(MivoViewFactory& factory, SavedFaces& faces, StationRewards& rewards) {
+void ShowView::registerView(MivoViewFactory& factory, SavedFaces& faces, MivoSoundManager& sound,
+                            StationRewards& rewards) {
     // The show built last, while it lives: a picture kept of it meets its goal.
     auto shown = std::make_shared<eng::NodeRef<ShowView>>();
-    factory.setBuilder("ShowView", [&faces, &rewards, shown] {
-        ShowView* view = ShowView::create(faces);
+    factory.setBuilder("ShowView", [&faces, &sound, &rewards, shown] {
+        ShowView* view = ShowView::create(faces, sound);
         if (view) view->setRewards(&rewards);
         *shown = view;
         return static_cast<MivoBaseView*>(view);
@@ -50,6 +57,34 @@ void ShowView::onRun() {
     addDressUpXieZi(false, nullptr, none);
     addDressUpShouChi(false, nullptr, none);
     addDressUpWaZi(false, nullptr, none);
+    startShow();
+}
+
+void ShowView::startShow() {
+    // The couple's own timeline, once: the curtain opens and stays open. Nothing in it moves
+    // the figures, so dragging and turning them are as they always were.
+    if (UINode) {
+        if (eng::Action* opening = MivoReaderManager::getActionFromStudio("5.csb", false)) UINode->runAction(opening);
+    }
+    // The lights take no touch: the figures under them stay the ones a finger finds.
+    if (eng::Node* lights = MivoReaderManager::getActionNodeFromStudio("5_deng.csb", ALIGN_BOTTOM_CENTER, SCALE_SMALL, true)) {
+        addChild(lights);
+    }
+    eng::NodeRef<ShowView> self(this);
+    runAction(eng::Sequence::create({
+        eng::DelayTime::create(kApplauseAt),
+        eng::CallFunc::create([self] { if (self) self->sound_.onPlayEffect("guzhang.mp3"); }),
+    }));
+}
+
+void ShowView::onEnter() {
+    SaveFaceView::onEnter();
+    sound_.onPlayBgSound(kShowMusic);
+}
+
+void ShowView::onExit() {
+    sound_.onPlayBgSound(kGameMusic);
+    SaveFaceView::onExit();
 }
 
 eng::Node* ShowView::getGirl() const { return UINode ? UINode->getChildByName("role") : nullptr; }

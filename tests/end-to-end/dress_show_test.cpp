@@ -30,11 +30,12 @@ RunResult runAtHome(const fs::path& dir, const std::string& script) {
 }
 
 /// Opens the screenshot dialog with the bar's save button (unfolding the bar first unless it is
-/// still unfolded from the last save) and presses "photo".
-std::string saveAndPhoto(bool unfold = true) {
+/// still unfolded from the last save) and presses "photo"; `justBefore` runs right before the
+/// save press (a shot of the screen the picture keeps: the show's lights never stand still).
+std::string saveAndPhoto(bool unfold = true, const std::string& justBefore = "") {
     std::ostringstream s;
     if (unfold) s << "tap " << kMenuX << " " << kMenuY << "\nwait 0.5\n";
-    s << "tap " << kMenuX << " " << kSaveY << "\nwait 0.5\n"
+    s << justBefore << "tap " << kMenuX << " " << kSaveY << "\nwait 0.5\n"
       << "expect count PrintScreenView == 1\ntap-node photo\nwait 0.5\n";
     return s.str();
 }
@@ -60,8 +61,10 @@ std::string wardrobeScript(const fs::path& dir) {
       << "tap " << kMapX << " " << kMapY << "\nwait 2\nexpect scene == 3\n"
       // The show wears what was chosen.
       << "goto 8\nwait 2.5\nexpect scene == 8\nexpect data ShangYi == 3\nexpect data XiaYi == 1\n"
-      << "expect data ShouChi == 3\nexpect data Shoe == 3\n" << shot("show")
-      << saveAndPhoto() << "expect host getSDPictures == 1\nexpect host savePrintScreen == 1\n"
+      << "expect data ShouChi == 3\nexpect data Shoe == 3\n"
+      // It plays as a show: the curtain has opened to the applause, the lights sweep.
+      << "expect sound guzhang.mp3 == 1\nexpect node mu_left x < 0\nexpect node deng1 rotation != -24\n"
+      << saveAndPhoto(true, shot("show")) << "expect host getSDPictures == 1\nexpect host savePrintScreen == 1\n"
       << "tap-node close\nwait 0.3\nexpect count PrintScreenView == 0\n";
     return s.str();
 }

@@ -45,10 +45,12 @@ std::string storyScript(const std::filesystem::path& dir) {
     }
     s << "shot " << (dir / "ribbons.png").string() << "\n"
       << "release " << at({294 + kBladeReach, 460 - kBladeReach}) << "\nwait 0.6\n";
-    // Up with the lid, the letter out to the right, the knife to its seal.
+    // Up with the lid, the letter out to the right as its hint hand shows (from the anchor
+    // "tishi3" to "tishi4"), the knife to its seal.
     s << "press " << at({384, 650}) << "\nmove " << at({384, 730}) << "\nrelease " << at({384, 730}) << "\nwait 0.6\n"
       << "expect node liwukuang/liwu/xin2 visible == true\n"
-      << "press " << at({444, 426}) << "\nmove " << at({524, 426}) << "\nrelease " << at({524, 426}) << "\nwait 2.4\n"
+      << "press-node root/tishi3\nmove " << at({640, 426}) << "\nrelease " << at({640, 426}) << "\nwait 2.4\n"
+      << "expect node xin visible == true\n"
       << "drag-node dao " << by(574 - 654.6, 672 - 457.74) << " 0.4\nwait 5.5\n"
       << "expect node xin_ui visible == true\n"
       // The heart card to the girl, then a tap on her beating heart.

@@ -331,7 +331,8 @@ TEST(WholeGameTest, APlayerGoesThroughEveryStepEarnsAndSpendsAndARestartKeepsItA
     // The kept picture is the show: she wears the lavender top the wardrobe chose (its chest is
     // violet, not the red of dress 1) and the lips the salon painted.
     const eng::Image picture = eng::loadImage((dir / "home" / "Pictures" / "Tessaluna" / "tessaluna-001.png").string());
-    const eng::Image show = eng::loadImage((dir / "show.png").string());
+    // The show's lights and confetti move: the screen just before the save press is the one kept.
+    const eng::Image show = eng::loadImage((dir / "show-menu.png").string());
     ASSERT_EQ(picture.width, 540);
     ASSERT_EQ(show.width, 540);
     const uint8_t* chest = picture.at(209, 563);

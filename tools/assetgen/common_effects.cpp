@@ -119,16 +119,29 @@ void writeParticles(Package& pkg) {
     writeParticle(pkg, "particle/xiaoxing.plist", sparkle(30, 0.3, 22, 130));
     writeParticle(pkg, "particle/daxing.plist", sparkle(40, 0.5, 54, 220));
 
-    {  // Sparkles trailing a dragged sponge; the texture travels inside the file.
-        ParticleDef p = sparkle(40, -1, 26, 40);
-        p.lifespan = 0.9;
-        p.gravityY = -40;
-        p.sourceVarianceX = 18;
-        p.sourceVarianceY = 10;
-        p.startColor = ParticleColor::of(sky.lighter(0.5));
-        p.finishColor = ParticleColor::of(lavender, 0);
+    {  // Soap bubbles the dragged sponge leaves, drifting up and bursting: plain to see on the
+       // face (the sponge itself changes nothing on it). The texture travels inside the file.
+        ParticleDef p = sparkle(70, -1, 34, 30);
+        p.lifespan = 1.4;
+        p.lifespanVariance = 0.4;
+        p.gravityY = 45;
+        p.sourceVarianceX = 40;
+        p.sourceVarianceY = 16;
+        p.finishSize = 40;
+        p.finishSizeVariance = 10;
+        p.rotationEnd = 0;
+        p.rotationEndVariance = 0;
+        p.startColor = ParticleColor::of(sky.lighter(0.2), 0.95);
+        p.startColorVariance = {0.1, 0.1, 0.1, 0};
+        p.finishColor = ParticleColor::of(lavender.lighter(0.3), 0);
+        p.blendDestination = 771;
         p.textureFileName = "gensui_embedded.png";
-        p.embeddedTexture = sparkleTexture(32).encodePng();
+        Canvas bubble(40, 40);
+        cairo_new_path(bubble.cr());
+        d::circle(bubble.cr(), 20, 20, 16);
+        d::line(bubble.cr(), kWhite, 3.5, 0.95);
+        d::softDot(bubble.cr(), 14, 14, 5, kWhite, 0.95);
+        p.embeddedTexture = bubble.encodePng();
         writeParticle(pkg, "particle/gensui.plist", p);
     }
     {  // Water spray leaving the nozzle towards the upper left.
@@ -153,9 +166,10 @@ void writeParticles(Package& pkg) {
         p.textureFileName = "par_drop.png";
         writeParticle(pkg, "particle/pentou.plist", p);
     }
-    {  // Steam rising and spreading.
+    {  // Steam rising and spreading, tinted so it shows over the pale face (the steamer itself
+       // changes nothing on it).
         ParticleDef p;
-        p.maxParticles = 28;
+        p.maxParticles = 60;
         p.lifespan = 1.6;
         p.lifespanVariance = 0.4;
         p.angle = 90;
@@ -169,8 +183,8 @@ void writeParticles(Package& pkg) {
         p.finishSizeVariance = 20;
         p.rotationEnd = 60;
         p.rotationEndVariance = 40;
-        p.startColor = ParticleColor::of(cream.lighter(0.6), 0.55);
-        p.finishColor = ParticleColor::of(sky.lighter(0.7), 0);
+        p.startColor = ParticleColor::of(sky.lighter(0.25), 0.85);
+        p.finishColor = ParticleColor::of(lavender.lighter(0.4), 0);
         p.blendDestination = 771;
         p.textureFileName = "par_puff.png";
         writeParticle(pkg, "particle/zhenglianqi.plist", p);

@@ -153,11 +153,13 @@ SceneNode bigLetter() {
 
 void writeStory(Package& pkg) {
     SceneNode root = SceneNode::node("root").size(768, 1024);
-    // Invisible anchors of the two swipe hints: up from the lid, right along the letter.
+    // Invisible anchors of the two swipe hints: up from the lid, right along the letter. The
+    // letter's hint starts on its handle "xin1" (399..489 x 401..451 on the canvas), where a swipe
+    // must begin to pull the letter out.
     root.add(SceneNode::node("tishi1").at(384, 630));
     root.add(SceneNode::node("tishi2").at(384, 820));
-    root.add(SceneNode::node("tishi3").at(300, 480));
-    root.add(SceneNode::node("tishi4").at(560, 480));
+    root.add(SceneNode::node("tishi3").at(415, 426));
+    root.add(SceneNode::node("tishi4").at(640, 426));
     root.add(sprite("nan_zhan", "nan_zhan", -200, 419.91));
     root.add(kneelingBoy());
     SceneNode first = girl("fangshou", "fangshou");

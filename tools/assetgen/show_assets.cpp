@@ -1,14 +1,20 @@
 // The final show "5.csb": a round stage under two spotlights, the girl's full figure "role" (the
 // wardrobe's, with every holder) and beside her the boy "nan2" in his best shirt and bow tie,
-// holding a rose for her.
+// holding a rose for her, behind a curtain that opens in the file's timeline. Its lights
+// "5_deng.csb" loop: two beams sweeping over the stage, twinkling bulbs and falling confetti.
+// The show's own music "sound/show.mp3" and the applause "sound/guzhang.mp3" come with it.
 #include "tools/assetgen/dress_design.h"
 #include "tools/assetgen/draw.h"
 #include "tools/assetgen/icons.h"
+#include "tools/assetgen/mp3.h"
 #include "tools/assetgen/package.h"
+#include "tools/assetgen/particle.h"
 #include "tools/assetgen/parts.h"
 #include "tools/assetgen/scene.h"
+#include "tools/assetgen/synth.h"
 
 #include <cmath>
+#include <string>
 
 namespace assetgen {
 
@@ -148,11 +154,140 @@ void writeStage(Package& pkg) {
     pkg.writePng("5/stage.png", c);
 }
 
+/// One half of the stage curtain: deep rose velvet in soft folds, a gold fringe at the foot.
+void writeCurtain(Package& pkg) {
+    const int w = 420, h = 1024;
+    Canvas c(w, h);
+    cairo_t* cr = c.cr();
+    for (int fold = 0; fold < 6; ++fold) {
+        const double x = fold * w / 6.0;
+        cairo_pattern_t* p = cairo_pattern_create_linear(x, 0, x + w / 6.0, 0);
+        const Rgb deep = Rgb::hex(0xB8405E), light = Rgb::hex(0xE0708A);
+        cairo_pattern_add_color_stop_rgb(p, 0, deep.r, deep.g, deep.b);
+        cairo_pattern_add_color_stop_rgb(p, 0.5, light.r, light.g, light.b);
+        cairo_pattern_add_color_stop_rgb(p, 1, deep.r, deep.g, deep.b);
+        cairo_set_source(cr, p);
+        cairo_rectangle(cr, x, 0, w / 6.0 + 1, h - 30);
+        cairo_fill(cr);
+        cairo_pattern_destroy(p);
+    }
+    d::setColor(cr, butter);
+    cairo_rectangle(cr, 0, h - 34, w, 16);
+    cairo_fill(cr);
+    for (int i = 0; i < 14; ++i) d::paint(cr, [&](cairo_t* k) { d::circle(k, 15 + i * 30, h - 12, 9); }, plain(butter));
+    pkg.writePng("5/mu.png", c);
+
+    Canvas top(kCanvasW, 120);  // the valance, scalloped
+    d::paint(top.cr(), [](cairo_t* k) {
+        cairo_move_to(k, 0, 0);
+        cairo_line_to(k, kCanvasW, 0);
+        cairo_line_to(k, kCanvasW, 80);
+        for (int i = 8; i > 0; --i) cairo_curve_to(k, i * 96 - 20, 120, i * 96 - 76, 120, (i - 1) * 96, 80);
+        cairo_close_path(k);
+    }, d::Style{.fill = Rgb::hex(0xB8405E), .outline = 4, .shadow = 4, .gloss = true});
+    pkg.writePng("5/mu_top.png", top);
+}
+
+/// A soft cone of light hanging from its top (anchor at the top centre), and a stage bulb.
+void writeLights(Package& pkg) {
+    const int w = 360, h = 900;
+    Canvas beam(w, h);
+    cairo_t* cr = beam.cr();
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, h);
+    cairo_pattern_add_color_stop_rgba(p, 0, 1, 0.98, 0.85, 0.45);
+    cairo_pattern_add_color_stop_rgba(p, 1, 1, 0.98, 0.85, 0.08);
+    cairo_set_source(cr, p);
+    cairo_move_to(cr, w / 2.0 - 22, 0);
+    cairo_line_to(cr, w / 2.0 + 22, 0);
+    cairo_line_to(cr, w, h);
+    cairo_line_to(cr, 0, h);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+    pkg.writePng("5/deng.png", beam);
+
+    Canvas bulb(40, 40);
+    d::softDot(bulb.cr(), 20, 20, 19, butter.lighter(0.5), 0.9);
+    d::paint(bulb.cr(), [](cairo_t* k) { d::circle(k, 20, 20, 8); }, d::Style{.fill = cream, .outline = 0, .shadow = 0});
+    pkg.writePng("5/liang.png", bulb);
+
+    ParticleDef confetti;  // falls from the whole top edge, for ever
+    confetti.maxParticles = 60;
+    confetti.lifespan = 5;
+    confetti.lifespanVariance = 1;
+    confetti.angle = 270;
+    confetti.angleVariance = 15;
+    confetti.speed = 150;
+    confetti.speedVariance = 50;
+    confetti.gravityY = -40;
+    confetti.sourceVarianceX = 400;
+    confetti.startSize = 26;
+    confetti.startSizeVariance = 8;
+    confetti.finishSize = 22;
+    confetti.rotationStartVariance = 180;
+    confetti.rotationEnd = 540;
+    confetti.rotationEndVariance = 360;
+    confetti.startColor = ParticleColor::of(rose);
+    confetti.startColorVariance = {0.4, 0.4, 0.4, 0};
+    confetti.finishColor = ParticleColor::of(butter, 0.4);
+    confetti.blendSource = 770;
+    confetti.blendDestination = 771;
+    confetti.textureFileName = "par_confetti.png";
+    writeParticle(pkg, "particle/caidai.plist", confetti);
+
+    // Two beams sweeping across the stage and back, bulbs twinkling in turn: a 4-s loop.
+    constexpr int kLoop = 240;
+    SceneNode root = SceneNode::node("root").size(kCanvasW, kCanvasH);
+    for (int side : {0, 1}) {
+        const double sign = side == 0 ? 1 : -1;
+        root.add(SceneNode::sprite("deng" + std::to_string(side + 1), "5/deng.png")
+                     .anchor(0.5, 1).at(side == 0 ? 110 : 658, kCanvasH - 90)
+                     .key("rotation", 0, -24 * sign).key("rotation", kLoop / 2, 14 * sign).key("rotation", kLoop, -24 * sign));
+    }
+    for (int i = 0; i < 9; ++i) {
+        const int offset = (i % 3) * kLoop / 6;
+        root.add(SceneNode::sprite("liang", "5/liang.png").at(64 + i * 80, kCanvasH - 104)
+                     .key("opacity", 0, 255).key("opacity", offset + 20, 255).key("opacity", offset + 40, 90)
+                     .key("opacity", offset + 60, 255).key("opacity", kLoop, 255));
+    }
+    root.add(SceneNode::particle("caidai", "particle/caidai.plist").at(kCanvasW / 2.0, kCanvasH + 20));
+    writeScene(pkg, "5_deng.csb", root, {.duration = kLoop});
+}
+
+/// "sound/show.mp3": a bright 12-s loop, a march in G at 120 beats a minute; "sound/guzhang.mp3":
+/// 3 s of applause, many hands clapping out of step, swelling and dying away.
+void writeShowSounds(Package& pkg) {
+    constexpr double kBeat = 0.5;
+    Pcm music = Pcm::silence(24 * kBeat);
+    const int melody[24] = {67, 71, 74, 79, 78, 74, 76, 72, 71, 74, 79, 83, 81, 79, 78, 74, 76, 79, 78, 74, 72, 71, 69, 67};
+    const int bass[6] = {43, 50, 48, 50, 43, 38};
+    const Envelope bell{.attack = 0.004, .decay = 0.35, .release = 0.08};
+    for (int i = 0; i < 24; ++i) addTone(music, i * kBeat, 1.2, noteHz(melody[i]), 0.2, bell, Wave::Soft, true);
+    for (int i = 0; i < 24; ++i)
+        addTone(music, i * kBeat, 0.45, noteHz(bass[i / 4] + (i % 2) * 12), 0.14, {.attack = 0.01, .decay = 0.3}, Wave::Triangle, true);
+    for (int i = 0; i < 48; ++i)
+        addNoise(music, i * kBeat / 2, 0.05, i % 2 ? 0.02 : 0.035, {.attack = 0.002, .decay = 0.02}, 0.1, 900 + i);
+    normalize(music, 0.7);
+    writeMp3(pkg, "sound/show.mp3", music, 96);
+
+    Pcm applause = Pcm::silence(3.0);
+    for (int i = 0; i < 220; ++i) {
+        const double at = std::fmod(i * 0.6180339887 * 3.0, 2.9);
+        const double swell = std::sin(3.14159 * at / 3.0);
+        addNoise(applause, at, 0.03, 0.25 * swell, {.attack = 0.001, .decay = 0.012}, 0.35, 4000 + i);
+    }
+    normalize(applause, 0.8);
+    writeMp3(pkg, "sound/guzhang.mp3", applause, 96);
+}
+
 }  // namespace
 
 void generateShowAssets(Package& pkg) {
     writeBoy(pkg);
     writeStage(pkg);
+    writeCurtain(pkg);
+    writeLights(pkg);
+    writeShowSounds(pkg);
     SceneNode root = SceneNode::node("root").size(kCanvasW, kCanvasH);
     root.add(SceneNode::sprite("stage", "5/stage.png").at(kCanvasW / 2.0, 120));
     // Both stand at nine tenths of the wardrobe's size, feet on the stage and heads under the top
@@ -160,7 +295,16 @@ void generateShowAssets(Package& pkg) {
     // Her box is only as wide as her arms reach, so a tap on the boy's arm and rose is his.
     root.add(fullFigure(330, 470, 280).scale(0.9));
     root.add(SceneNode::sprite("nan2", "5/nan2.png").at(555, 470).scale(0.9));
-    writeScene(pkg, "5.csb", root);
+    // The curtain opens in the first second and a half and stays drawn to the sides.
+    constexpr int kOpened = 90;
+    root.add(SceneNode::sprite("mu_left", "5/mu.png").at(190, kCanvasH / 2.0)
+                 .key("position", 0, {190, kCanvasH / 2.0}).key("position", 15, {190, kCanvasH / 2.0})
+                 .key("position", kOpened, {-150, kCanvasH / 2.0}));
+    root.add(SceneNode::sprite("mu_right", "5/mu.png").at(578, kCanvasH / 2.0).scale(-1, 1)
+                 .key("position", 0, {578, kCanvasH / 2.0}).key("position", 15, {578, kCanvasH / 2.0})
+                 .key("position", kOpened, {918, kCanvasH / 2.0}));
+    root.add(SceneNode::sprite("mu_top", "5/mu_top.png").at(kCanvasW / 2.0, kCanvasH - 60));
+    writeScene(pkg, "5.csb", root, {.duration = kOpened});
 }
 
 }  // namespace assetgen
