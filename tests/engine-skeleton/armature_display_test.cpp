@@ -2,6 +2,8 @@
 // runs, the play count ends the animation, and the pictures land where the rig puts them.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "engine/core/engine.h"
 #include "engine/media/sprite.h"
 #include "engine/render/software_renderer.h"
@@ -20,13 +22,14 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         director().getFileUtils().setAssetRoot(fixtureDir());
+        factory_.emplace(*Engine::current());
     }
 
     /// The fixture rig's display, on the stage at `position`.
     RefPtr<ArmatureDisplay> showRig(Vec2 position = {}) {
-        EXPECT_TRUE(factory.loadSkeleton("rig_ske.json"));
-        EXPECT_TRUE(factory.loadAtlas("rig_tex.json"));
-        RefPtr<ArmatureDisplay> display = factory.buildArmatureDisplay();
+        EXPECT_TRUE(factory().loadSkeleton("rig_ske.json"));
+        EXPECT_TRUE(factory().loadAtlas("rig_tex.json"));
+        RefPtr<ArmatureDisplay> display = factory().buildArmatureDisplay();
         if (display) {
             display->setPosition(position);
             stage()->addChild(display.get());
@@ -34,7 +37,10 @@ protected:
         return display;
     }
 
-    SkeletonFactory factory{*Engine::current()};
+    // Built in SetUp, on this test's engine: the fixture is constructed before SetUp replaces
+    // the engine, and a factory bound then would reach a destroyed one.
+    std::optional<SkeletonFactory> factory_;
+    SkeletonFactory& factory() { return *factory_; }
 };
 
 /// What a slot's sprite must hold: its picture centred on the posed display.
@@ -132,8 +138,8 @@ TEST_F(ArmatureDisplayTest, DrawsEachPictureWhereTheRigPutsIt) {
 
 TEST_F(ArmatureDisplayTest, MissingFilesAndPicturesFailSafely) {
     ::testing::internal::CaptureStderr();
-    EXPECT_FALSE(factory.loadSkeleton("nowhere_ske.json"));
-    EXPECT_FALSE(factory.buildArmatureDisplay());
+    EXPECT_FALSE(factory().loadSkeleton("nowhere_ske.json"));
+    EXPECT_FALSE(factory().buildArmatureDisplay());
     std::string log = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(countErrorLines(log), 2) << log;
     EXPECT_NE(log.find("nowhere_ske.json"), std::string::npos) << log;
@@ -142,20 +148,20 @@ TEST_F(ArmatureDisplayTest, MissingFilesAndPicturesFailSafely) {
     for (const char* file : {"broken_ske.json", "broken_tex.json"}) {
         SCOPED_TRACE(file);
         ::testing::internal::CaptureStderr();
-        EXPECT_FALSE(std::string(file).ends_with("_ske.json") ? factory.loadSkeleton(file) : factory.loadAtlas(file));
+        EXPECT_FALSE(std::string(file).ends_with("_ske.json") ? factory().loadSkeleton(file) : factory().loadAtlas(file));
         log = ::testing::internal::GetCapturedStderr();
         EXPECT_EQ(countErrorLines(log), 1) << log;
         EXPECT_NE(log.find(file), std::string::npos) << log;
         EXPECT_NE(log.find("not valid JSON"), std::string::npos) << log;
     }
-    EXPECT_FALSE(factory.getSkeleton());
-    EXPECT_FALSE(factory.getAtlas());
+    EXPECT_FALSE(factory().getSkeleton());
+    EXPECT_FALSE(factory().getAtlas());
 
     // An atlas without one of the rig's pictures: that slot shows nothing, the rest still works.
-    ASSERT_TRUE(factory.loadSkeleton("rig_ske.json"));
+    ASSERT_TRUE(factory().loadSkeleton("rig_ske.json"));
     ::testing::internal::CaptureStderr();
-    ASSERT_TRUE(factory.loadAtlas("no_hand_tex.json"));
-    RefPtr<ArmatureDisplay> display = factory.buildArmatureDisplay();
+    ASSERT_TRUE(factory().loadAtlas("no_hand_tex.json"));
+    RefPtr<ArmatureDisplay> display = factory().buildArmatureDisplay();
     log = ::testing::internal::GetCapturedStderr();
     ASSERT_TRUE(display);
     EXPECT_EQ(countErrorLines(log), 1) << log;
@@ -164,7 +170,7 @@ TEST_F(ArmatureDisplayTest, MissingFilesAndPicturesFailSafely) {
     EXPECT_TRUE(display->getSlotSprite(kBody)->isVisible());
 
     ::testing::internal::CaptureStderr();
-    EXPECT_FALSE(factory.loadAtlas("lost_picture_tex.json"));
+    EXPECT_FALSE(factory().loadAtlas("lost_picture_tex.json"));
     log = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(countErrorLines(log), 1) << log;
     EXPECT_NE(log.find("lost_picture_tex.json"), std::string::npos) << log;
