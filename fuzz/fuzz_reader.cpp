@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "engine/core/engine.h"
 #include "tests/fuzz-inputs/reader_feeds.h"
 
 namespace {
@@ -15,6 +16,9 @@ fuzzing::Feed chosenFeed() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    // The readers build nodes, which need an engine, as a host gives them: one for the whole
+    // run (each feed drains what it made, so inputs leave nothing for the next one).
+    static eng::Engine engine;
     static const fuzzing::Feed feed = chosenFeed();
     if (feed) feed(data, size);
     return 0;
