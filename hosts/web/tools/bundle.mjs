@@ -17,6 +17,9 @@ const FIRST_DOWNLOAD_GOAL = 3 * 1024 * 1024;
 const SCENES = [1, 2, 3, 4, 5, 6, 7, 8, 9];
 // Not part of what the game reads: the generator's own bookkeeping.
 const LEFT_OUT = new Set(['generated.stamp']);
+// Sounds that one scene alone plays and that are too big to come first: they come with their
+// scene (the tour cannot tell, since the headless run opens no sound file).
+const SCENE_SOUNDS = { 8: ['sound/show.mp3', 'sound/guzhang.mp3'] };
 
 function option(name, fallback) {
   const i = process.argv.indexOf(name);
@@ -42,10 +45,11 @@ export function packageList(assets, groups) {
   for (const name of filesUnder(assets)) if (!LEFT_OUT.has(name)) files[name] = statSync(join(assets, name)).size;
   const known = (names) => (names ?? []).filter((n) => n in files);
   // Sounds are named by the game as it plays: all of them come first (they are small).
-  const sounds = Object.keys(files).filter((n) => n.startsWith('sound/'));
+  const sceneSounds = new Set(Object.values(SCENE_SOUNDS).flat());
+  const sounds = Object.keys(files).filter((n) => n.startsWith('sound/') && !sceneSounds.has(n));
   const first = [...new Set([...known(groups.get('1')), ...known(groups.get('2')), ...sounds])];
   const scenes = {};
-  for (const s of SCENES) scenes[s] = known(groups.get(String(s)));
+  for (const s of SCENES) scenes[s] = [...new Set([...known(groups.get(String(s))), ...known(SCENE_SOUNDS[s])])];
   const background = [...new Set([...SCENES.slice(2).flatMap((s) => scenes[s]), ...known(groups.get('minigames')),
                                   ...Object.keys(files)])].filter((n) => !first.includes(n));
   return { files, first, scenes, background };
