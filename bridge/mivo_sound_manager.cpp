@@ -22,20 +22,36 @@ std::string MivoSoundManager::resolve(const std::string& file) {
 MivoSoundManager* MivoSoundManager::getInstance() { return instance(); }
 
 void MivoSoundManager::onPlayBgSound(const std::string& file) {
+    if (!flag_) {
+        // A launch with the switch off: nothing plays, yet switching on must bring the music.
+        audio().stopBackgroundMusic();
+        waitingMusic_ = file;
+        return;
+    }
+    waitingMusic_.clear();
     audio().playBackgroundMusic(resolve(file), true);
-    if (!flag_) audio().stopBackgroundMusic();
 }
 
 void MivoSoundManager::onStopSound() {
-    flag_ = false;
+    keepSwitch(false);
     audio().stopAllEffects();
     loopEffects_.clear();
     audio().pauseBackgroundMusic();
 }
 
 void MivoSoundManager::onPlaySound() {
-    flag_ = true;
-    audio().resumeBackgroundMusic();
+    keepSwitch(true);
+    if (waitingMusic_.empty()) {
+        audio().resumeBackgroundMusic();
+    } else {
+        const std::string file = std::move(waitingMusic_);  // a copy: playing clears the member
+        onPlayBgSound(file);
+    }
+}
+
+void MivoSoundManager::keepSwitch(bool on) {
+    flag_ = on;
+    if (keeper_) keeper_(on);
 }
 
 void MivoSoundManager::onStopBgSoundAD() {

@@ -1,8 +1,11 @@
 // The game's one entry to the audio player: the looping background music, short effects and
 // named looping effects (a dryer or a brush while a tool is dragged), under the player's music
-// switch. While the switch is off no effect plays and the music is paused.
+// switch. While the switch is off no effect plays and the music is paused (or, asked for while
+// off, waits to start until the switch goes on). The switch is kept across launches: the Game
+// restores it from the saved state and is told of every change, to save it.
 #pragma once
 
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -22,12 +25,17 @@ public:
     /// Built by the Game, once per run.
     MivoSoundManager() = default;
 
-    /// Starts the looping background music; with sound off it is stopped again at once.
+    /// Starts the looping background music; with sound off any music stops and this one waits
+    /// for the switch to go on.
     void onPlayBgSound(const std::string& file);
     /// Sound off: stops every effect, forgets the loop effects and pauses the music.
     void onStopSound();
-    /// Sound on: resumes the music.
+    /// Sound on: resumes the music, or starts the one that waited.
     void onPlaySound();
+    /// Sets the switch as saved, before any sound plays (at launch); tells no keeper.
+    void restoreSwitch(bool on) { flag_ = on; }
+    /// Told of every change the player makes to the switch (the Game saves it).
+    void setSwitchKeeper(std::function<void(bool on)> keeper) { keeper_ = std::move(keeper); }
     /// Pauses the music while a rewarded video plays (only with sound on).
     void onStopBgSoundAD();
     /// Resumes the music after the rewarded video (only with sound on).
@@ -53,7 +61,10 @@ public:
 private:
     /// The full path of a sound; a missing one is reported once and passed on by its name.
     std::string resolve(const std::string& file);
+    void keepSwitch(bool on);
     bool flag_ = true;
+    std::string waitingMusic_;  // music asked for while off, started when the switch goes on
+    std::function<void(bool on)> keeper_;
     std::vector<LOOPEFFECT> loopEffects_;
     std::set<std::string> reportedMissing_;  // sounds already reported as missing
 };

@@ -33,9 +33,12 @@ void MivoCoinManager::pay(int price, const Completion& completion) {
         openBuyFail();
         return;
     }
-    data->setCoinNum(data->getCoinNum() - price);
-    MivoLocalManager::getInstance()->onWriteLocal();
-    if (completion) completion();
+    // The coins taken and what they bought (the unlock marks a kept purchase) reach the disk in
+    // one write: a crash never keeps the one without the other.
+    MivoLocalManager::getInstance()->onWriteTogether([&] {
+        data->setCoinNum(data->getCoinNum() - price);
+        if (completion) completion();
+    });
 }
 
 void MivoCoinManager::openBuyFail() {

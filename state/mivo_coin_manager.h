@@ -1,6 +1,7 @@
 // Coin payments. A purchase is asked for with a price: without enough coins the not-enough-coins
 // dialog opens and nothing is paid; otherwise the confirmation opens, and its "yes" takes the
-// coins, writes the saved state at once and runs the completion that was pending (the unlock).
+// coins and runs the completion that was pending (the unlock), then writes the saved state at
+// once, both changes in the same write.
 // The dialogs live above the model, so they reach this manager as registered callbacks.
 #pragma once
 

@@ -6,6 +6,7 @@
 namespace {
 constexpr const char* kCoinKey = "coin";
 constexpr const char* kRewardVideoStepKey = "rewardVideoStepNum";
+constexpr const char* kMusicOnKey = "musicOn";
 }  // namespace
 
 MivoData* MivoData::getInstance() { return instance(); }
@@ -15,9 +16,12 @@ void MivoData::load(const eng::KeyValueStore& store) {
     if (coins < 0) ENG_LOG_ERROR("state", "the saved coin count %d is negative; starting with 0 coins", coins);
     setCoinNum(coins < 0 ? 0 : coins);
     setRewardVideoStepNum(store.getIntegerForKey(kRewardVideoStepKey, 0));
+    // A damaged switch (not a yes/no value) reads as on, the first launch's default.
+    setMusicOn(store.getBoolForKey(kMusicOnKey, true));
 }
 
 void MivoData::save(eng::KeyValueStore& store) const {
     store.setIntegerForKey(kCoinKey, getCoinNum());
     store.setIntegerForKey(kRewardVideoStepKey, getRewardVideoStepNum());
+    store.setBoolForKey(kMusicOnKey, getMusicOn());
 }

@@ -1,6 +1,6 @@
 // The in-memory record of the player's game, plain values: coins, the makeup and dress-up
 // choices that carry from one step to the next and the flags that tie the advertising bridge to
-// the unlock flow. Only the coins and the video-step counter are saved (load/save, which
+// the unlock flow. Only the coins, the video-step counter and the music switch are saved (load/save, which
 // MivoLocalManager calls); everything else starts from the defaults below at every launch.
 // (The captured faces live with the portrait composer, the item waiting for a video with the
 // lock manager.)
@@ -59,9 +59,11 @@ public:
     MIVO_DATA_FIELD(int, RewardVideoStepNum, 0)
     // Whether the host has a rewarded video ready.
     MIVO_DATA_FIELD(bool, RewardVideoSuccess, false)
+    // The top bar's music switch as the player last left it (saved as "musicOn").
+    MIVO_DATA_FIELD(bool, MusicOn, true)
 
 public:
-    /// Reads the saved fields ("coin", "rewardVideoStepNum"); a missing key keeps its default,
+    /// Reads the saved fields ("coin", "rewardVideoStepNum", "musicOn"); a missing key keeps its default,
     /// and a negative coin count (a damaged or edited file) reads as 0, with a log line.
     void load(const eng::KeyValueStore& store);
     /// Writes the saved fields.

@@ -1,11 +1,15 @@
 #include "state/mivo_local_manager.h"
 
 #include <string>
+#include <variant>
+#include <vector>
 
 #include "engine/core/director.h"
+#include "engine/platform/log.h"
 #include "state/collection_manager.h"
 #include "state/map_manager.h"
 #include "state/mivo_data.h"
+#include "state/mivo_lock_manager.h"
 #include "state/trophy_manager.h"
 
 namespace {
@@ -13,50 +17,86 @@ namespace {
 constexpr const char* kCollectUsesKey = "collectUses";
 
 eng::KeyValueStore& store() { return eng::Director::getInstance()->getStore(); }
+MivoData& data() { return *MivoData::getInstance(); }
+MapManager& maps() { return *MapManager::getInstance(); }
+CollectionManager& collection() { return *CollectionManager::getInstance(); }
+TrophyManager& trophies() { return *TrophyManager::getInstance(); }
+MivoLockManager& locks() { return *MivoLockManager::getInstance(); }
 
 std::string key(const char* prefix, int id, const char* suffix) {
     return prefix + std::to_string(id) + suffix;
+}
+
+/// An item's purchase flag. The number has a separator of its own, since some item names end in
+/// digits ("icon_jiemao1" item 2 must not read as "icon_jiemao" item 12).
+std::string boughtKey(const LOCK_TYPE& item) { return item.iconName + "_" + std::to_string(item.iconNum) + "_buy_open"; }
+
+/// Whether the store holds the item as bought. A flag of the wrong type (a damaged or edited
+/// file) reads as not bought: the child sees the lock again rather than a crash.
+bool readBought(const LOCK_TYPE& item) {
+    const std::string flag = boughtKey(item);
+    if (!store().hasKey(flag)) return false;
+    const auto& value = store().values().at(flag);
+    if (std::holds_alternative<bool>(value)) return std::get<bool>(value);
+    ENG_LOG_ERROR("state", "the saved purchase \"%s\" is not a yes/no flag; the item stays locked", flag.c_str());
+    return false;
+}
+
+void readPurchases() {
+    // A copy: every purchase found leaves the table being walked.
+    const std::vector<LOCK_TYPE> table = locks().getLocks();
+    for (const LOCK_TYPE& item : table) {
+        if (readBought(item)) locks().restoreBought(item);
+    }
 }
 }  // namespace
 
 MivoLocalManager* MivoLocalManager::getInstance() { return instance(); }
 
 void MivoLocalManager::onReadLocal() {
-    MivoData::getInstance()->load(store());
+    data().load(store());
 
-    for (MAP_TYPE& map : MapManager::getInstance()->getMaps()) {
+    for (MAP_TYPE& map : maps().getMaps()) {
         map.open = map.id == 1 || store().getBoolForKey(key("map", map.id, "_open"), false);
         map.buyOpen = true;
     }
-    CollectionManager* collection = CollectionManager::getInstance();
-    for (COLLECT_TYPE& card : collection->getCollects()) {
+    for (COLLECT_TYPE& card : collection().getCollects()) {
         card.open = store().getBoolForKey(key("collection", card.id, "_open"), false);
     }
-    collection->setUseCount(store().getIntegerForKey(kCollectUsesKey, 0));
-    for (TROPHY_TYPE& trophy : TrophyManager::getInstance()->getTrophies()) {
+    collection().setUseCount(store().getIntegerForKey(kCollectUsesKey, 0));
+    for (TROPHY_TYPE& trophy : trophies().getTrophies()) {
         trophy.x = store().getIntegerForKey(key("trophy", trophy.type, "_x"), 0);
         trophy.y = store().getIntegerForKey(key("trophy", trophy.type, "_y"), 0);
         trophy.open = store().getBoolForKey(key("trophy", trophy.type, "_open"), false);
     }
+    readPurchases();
+    if (afterRead_) afterRead_();
 }
 
 void MivoLocalManager::onWriteLocal() {
     // All keys in one write: a crash leaves this save or the previous one, never a mix.
     eng::KeyValueStore::Batch oneWrite(store());
-    MivoData::getInstance()->save(store());
+    data().save(store());
 
-    for (const MAP_TYPE& map : MapManager::getInstance()->getMaps()) {
+    for (const MAP_TYPE& map : maps().getMaps()) {
         store().setBoolForKey(key("map", map.id, "_open"), map.open);
         store().setBoolForKey(key("map", map.id, "_buy_open"), map.buyOpen);
     }
-    CollectionManager* collection = CollectionManager::getInstance();
-    for (const COLLECT_TYPE& card : collection->getCollects()) {
+    for (const COLLECT_TYPE& card : collection().getCollects()) {
         store().setBoolForKey(key("collection", card.id, "_open"), card.open);
     }
-    store().setIntegerForKey(kCollectUsesKey, collection->getUseCount());
-    for (const TROPHY_TYPE& trophy : TrophyManager::getInstance()->getTrophies()) {
+    store().setIntegerForKey(kCollectUsesKey, collection().getUseCount());
+    for (const TROPHY_TYPE& trophy : trophies().getTrophies()) {
         store().setIntegerForKey(key("trophy", trophy.type, "_x"), trophy.x);
         store().setIntegerForKey(key("trophy", trophy.type, "_y"), trophy.y);
         store().setBoolForKey(key("trophy", trophy.type, "_open"), trophy.open);
     }
+    for (const LOCK_TYPE& item : locks().getBought()) store().setBoolForKey(boughtKey(item), true);
+}
+
+void MivoLocalManager::onWriteTogether(const std::function<void()>& change) {
+    // Nested batches write once, when the outer one ends.
+    eng::KeyValueStore::Batch oneWrite(store());
+    change();
+    onWriteLocal();
 }

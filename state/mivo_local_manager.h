@@ -1,8 +1,11 @@
 // Copies the game's durable state between memory and the engine's key/value store: the coins
-// and the video-step counter of MivoData, the map flags, the collection cards and the trophies.
+// and the music switch of MivoData, the map flags, the collection cards, the trophies and the
+// items bought with coins (one flag "<name>_<number>_buy_open" each, only for those bought).
 // A save writes the whole state to disk in one atomic step, so a crash loses nothing saved
 // before it and never mixes two saves.
 #pragma once
+
+#include <functional>
 
 #include "engine/core/current_instance.h"
 
@@ -15,12 +18,19 @@ public:
 
     /// Reads every key into the game record and the managers; called once at start-up.
     /// Map 1 is always open and every map reads as bought, whatever the store holds; a negative
-    /// coin count reads as 0.
+    /// coin count reads as 0; a purchase flag that is not a yes/no value reads as not bought.
     void onReadLocal();
-    /// Writes every key (the 41 of the game record and managers, and the card progress "collectUses")
-    /// in one file write.
+    /// Writes every key (the game record's, the managers', the card progress "collectUses" and
+    /// the purchase flags) in one file write.
     void onWriteLocal();
+    /// Runs `change`, then writes every key; saves the change makes itself join that one write.
+    void onWriteTogether(const std::function<void()>& change);
+    /// What the layers above the model take from the saved state once it is read (the Game
+    /// hands the music switch to the sound manager).
+    void setAfterRead(std::function<void()> afterRead) { afterRead_ = std::move(afterRead); }
 
     virtual ~MivoLocalManager() = default;
 
+private:
+    std::function<void()> afterRead_;
 };

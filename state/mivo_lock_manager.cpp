@@ -16,6 +16,12 @@ namespace {
 constexpr float kUnlockDelay = 0.2f;
 
 eng::Node* asNode(MivoLockIcon* icon) { return dynamic_cast<eng::Node*>(icon); }
+
+/// The table entry an item answers to: a list icon's name and number, a plain node's name and tag.
+LOCK_TYPE entryOf(eng::Node* item) {
+    if (auto* icon = dynamic_cast<MivoLockIcon*>(item)) return LOCK_TYPE{icon->getIconName(), icon->getIconNum()};
+    return LOCK_TYPE{item->getName(), item->getTag()};
+}
 }  // namespace
 
 MivoLockManager* MivoLockManager::getInstance() { return instance(); }
@@ -141,7 +147,17 @@ void MivoLockManager::completeUnlock(eng::Node* item) {
 }
 
 void MivoLockManager::onUnlockByCoins(eng::Node* item) {
-    if (item) completeUnlock(item);
+    if (!item) return;
+    // Marked before the unlock's save, so the coins and the purchase reach the disk together.
+    LOCK_TYPE entry = entryOf(item);
+    if (isLocked(entry.iconName, entry.iconNum)) bought_.push_back(std::move(entry));
+    completeUnlock(item);
+}
+
+void MivoLockManager::restoreBought(const LOCK_TYPE& item) {
+    if (!isLocked(item.iconName, item.iconNum)) return;
+    removeEntry(item.iconName, item.iconNum);
+    bought_.push_back(item);
 }
 
 void MivoLockManager::onRewardVideoClose() {

@@ -1,6 +1,8 @@
 // The table of locked list items and tools, and the two ways to open one: watching a rewarded
 // video (when the host has one ready) or paying 10 coins. An item is locked exactly while the
-// table holds an entry with its name and number; the table is rebuilt at every launch. The
+// table holds an entry with its name and number; the table is rebuilt at every launch, and the
+// items bought with coins (kept in the saved state) leave it again as it is read. A video opens
+// an item for the session only. The
 // manager is part of the model: the host, the dialogs, the badges and the effects it needs are
 // reached through hooks the game installs at start-up.
 #pragma once
@@ -82,8 +84,13 @@ public:
     /// The host closed the rewarded video: drops the video-loading dialog and, 0.2 s later,
     /// opens the item that was waiting for it.
     void onRewardVideoClose();
-    /// The unlock a successful coin purchase runs for the item (icon or node).
+    /// The unlock a successful coin purchase runs for the item (icon or node); the item is
+    /// remembered as bought, so the save that takes the coins keeps it open for good.
     void onUnlockByCoins(eng::Node* item);
+    /// At launch: an item bought in an earlier run leaves the table (no badge will come).
+    void restoreBought(const LOCK_TYPE& item);
+    /// The items bought with coins, in the order they were bought or restored.
+    const std::vector<LOCK_TYPE>& getBought() const { return bought_; }
 
     /// The lock table, in insertion order.
     const std::vector<LOCK_TYPE>& getLocks() const { return locks_; }
@@ -114,6 +121,7 @@ private:
     void completeUnlock(eng::Node* item);
 
     std::vector<LOCK_TYPE> locks_;
+    std::vector<LOCK_TYPE> bought_;
     MivoLockHooks hooks_;
     std::vector<eng::NodeRef<eng::Node>> badges_;
     eng::NodeRef<eng::Node> openLock_;

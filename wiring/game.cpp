@@ -28,6 +28,13 @@ Game::Game()
                                  effectLayer_.get()};
     installSceneViews(screens_.getViewFactory(), faces_, painter_, sound_, rewards_);
     installStateViewHooks();
+    // The music switch lives in the saved record: restored before the first home visit starts
+    // the music, saved at every flip.
+    local_.setAfterRead([this] { sound_.restoreSwitch(data_.getMusicOn()); });
+    sound_.setSwitchKeeper([this](bool on) {
+        data_.setMusicOn(on);
+        local_.onWriteLocal();
+    });
     // The picture shows the scene and its dialogs: never the top bar, hints or particles.
     printScreen_.setCapturedLayers([] {
         return std::vector<eng::Node*>{MivoBgLayer::getInstance(), MivoMainLayer::getInstance(),

@@ -1,6 +1,7 @@
 // Locked lipsticks through the real program: one bought with coins through the buy dialog and its
 // confirmation, another opened by a rewarded video the script's host reports; then a restart on
-// the same data directory, where the coins spent stay spent and every item is locked again.
+// the same data directory, where the coins spent stay spent, the item they bought stays open and
+// the video's item is locked again.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -44,12 +45,12 @@ std::string unlockScript(const std::filesystem::path& dir) {
 std::string restartScript() {
     std::ostringstream s;
     s << "expect store coin == 15\n" << kToLipsticks << "expect data CoinNum == 15\n"
-      << "expect node kouhong_icon#2/lock_ad_buy exists == true\n"
+      << "expect node kouhong_icon#2/lock_ad_buy exists == false\n"
       << "expect node kouhong_icon#4/lock_ad_buy exists == true\n";
     return s.str();
 }
 
-TEST(UnlockTest, CoinsAndAVideoOpenLockedItemsAndTheSpentCoinsOutliveARestart) {
+TEST(UnlockTest, CoinsAndAVideoOpenLockedItemsAndThePurchaseOutlivesARestart) {
     const auto dir = freshDir("UnlockTest");
     const std::string data = (dir / "data").string();
     const auto first = writeScript(dir, "unlock.txt", unlockScript(dir));

@@ -142,6 +142,23 @@ TEST_F(ButtonBarTest, MusicButtonsSwapInPlace) {
     EXPECT_EQ(audio().getMusicState(), eng::MusicState::Playing);
 }
 
+TEST_F(ButtonBarTest, TheMusicSwitchIsKeptAcrossLaunches) {
+    bar().onMusicOff(bar().getMusicOnButton());
+    restart();
+    advance(3.0);  // home: its first visit starts the music, unless the switch is off
+    EXPECT_NE(audio().getMusicState(), eng::MusicState::Playing) << "a launch with the switch off stays silent";
+    bar().onSetOn(nullptr);
+    advance(0.5);
+    EXPECT_TRUE(bar().getMusicOffButton()->isVisible());
+    EXPECT_FALSE(bar().getMusicOnButton()->isVisible());
+
+    bar().onMusicOn(bar().getMusicOffButton());
+    EXPECT_EQ(audio().getMusicState(), eng::MusicState::Playing) << "switching on brings the music that waited";
+    restart();
+    advance(3.0);
+    EXPECT_EQ(audio().getMusicState(), eng::MusicState::Playing) << "and on is kept as well";
+}
+
 TEST_F(ButtonBarTest, CollectOpensTheAlbumAndReleasesEightBalloonsThatLeave) {
     auto balloons = [] {
         int n = 0;

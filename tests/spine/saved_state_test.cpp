@@ -68,7 +68,7 @@ TEST_F(SavedStateTest, WritesAllKeysAndReadsThemBackAfterARestart) {
     CollectionManager::getInstance()->getCollects()[2].open = true;
     CollectionManager::getInstance()->setUseCount(9);
     MivoLocalManager::getInstance()->onWriteLocal();
-    EXPECT_EQ(reopened().values().size(), 42u) << "the 41 keys of the record and managers, and collectUses";
+    EXPECT_EQ(reopened().values().size(), 43u) << "the 42 keys of the record and managers, and collectUses";
     EXPECT_EQ(reopened().getIntegerForKey("coin"), -3);
 
     ::testing::internal::CaptureStderr();

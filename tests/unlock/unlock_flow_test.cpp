@@ -1,8 +1,15 @@
 // The two ways to open a locked item, end to end through the dialogs: paying 10 coins and
-// watching a rewarded video; and what stays after a restart.
+// watching a rewarded video; and what stays after a restart (a purchase does, a video's
+// unlock does not).
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
+#include <string>
+#include <variant>
+
 #include "bridge/mivo_sdk_manager.h"
+#include "engine/platform/store.h"
 #include "state/mivo_coin_manager.h"
 #include "toolkit/mivo_effect_layer.h"
 #include "tests/unlock/unlock_fixture.h"
@@ -55,10 +62,63 @@ TEST_F(UnlockFlowTest, PayingTenCoinsOpensTheItemAndSavesTheCoinsAtOnce) {
     EXPECT_EQ(audio().countEffectsPlayed("lingling.mp3"), 1);
     EXPECT_EQ(locks().getOpenLock(), nullptr);
 
+    // The save before this one is the backup: had the coins gone to disk without the purchase,
+    // it would hold them.
+    const eng::KeyValueStore& store = director().getStore();
+    eng::Result<std::map<std::string, eng::KeyValueStore::Value>> saved = eng::KeyValueStore::readValues(store.getPath());
+    ASSERT_TRUE(saved) << saved.status().message();
+    EXPECT_EQ(std::get<int>(saved->at("coin")), 15);
+    EXPECT_TRUE(std::get<bool>(saved->at("shangyi_4_buy_open")));
+    eng::Result<std::map<std::string, eng::KeyValueStore::Value>> before = eng::KeyValueStore::readValues(store.getBackupPath());
+    EXPECT_FALSE(before && before->count("coin")) << "the coins and the purchase were written apart";
+
     restart();
     EXPECT_EQ(data().getCoinNum(), 15) << "the coins spent stay spent";
-    eng::Node* again = icon("shangyi", 4);
-    EXPECT_TRUE(badged(again)) << "but the item is locked again";
+    FixtureIcon* again = icon("shangyi", 4);
+    EXPECT_FALSE(again->locked_) << "and the item they bought stays open";
+    EXPECT_FALSE(badged(again));
+    EXPECT_TRUE(badged(icon("shangyi", 6)));
+}
+
+TEST_F(UnlockFlowTest, AVideoOpensAnItemForTheSessionOnly) {
+    FixtureIcon* item = icon("toufa", 2);
+    MivoSDKManager::onRewardVideoSuccess();
+    locks().onClickIconLock(item);
+    MivoSDKManager::onRewardVideoClose();
+    advance(0.25);
+    ASSERT_FALSE(badged(item));
+
+    restart();
+    EXPECT_TRUE(badged(icon("toufa", 2))) << "locked again at the next launch";
+}
+
+TEST_F(UnlockFlowTest, OnlyAWholeYesFlagKeepsAnItemBought) {
+    struct Case {
+        const char* what;
+        std::function<void(eng::KeyValueStore&)> plant;
+        bool open;
+        const char* log;  // a line the launch must write, or ""
+    };
+    const std::string flag = "xie_2_buy_open";
+    const Case cases[] = {
+        {"bought", [&](eng::KeyValueStore& s) { s.setBoolForKey(flag, true); }, true, ""},
+        {"not bought", [&](eng::KeyValueStore& s) { s.setBoolForKey(flag, false); }, false, ""},
+        {"a number in its place", [&](eng::KeyValueStore& s) { s.setIntegerForKey(flag, 1); }, false,
+         "the saved purchase \"xie_2_buy_open\" is not a yes/no flag; the item stays locked"},
+    };
+    for (const Case& c : cases) {
+        c.plant(director().getStore());
+        ::testing::internal::CaptureStderr();
+        restart();
+        const std::string log = ::testing::internal::GetCapturedStderr();
+        FixtureIcon* item = icon("xie", 2);
+        EXPECT_EQ(item->locked_, !c.open) << c.what;
+        EXPECT_EQ(badged(item), !c.open) << c.what;
+        EXPECT_EQ(badged(icon("xie", 4)), true) << c.what;
+        if (*c.log) {
+            EXPECT_NE(log.find(c.log), std::string::npos) << c.what << ": " << log;
+        }
+    }
 }
 
 TEST_F(UnlockFlowTest, ALockedToolIsBoughtByItsNameAndTag) {
