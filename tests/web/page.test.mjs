@@ -86,6 +86,20 @@ async function walkToSpa(page) {
  * `size` wide whose face has the box `face`: a dragged tool works 55 design points up and left of
  * the finger (the design canvas is 768 points wide).
  */
+/** From the map to the show, where turning both figures earns the show's trophy (it is announced
+ *  at the next scene switch). */
+async function earnTheShowTrophy(page) {
+  await waitForState(page, (s) => s.scene === 3 && visible(findNode(s, 'step/step#5')), 'the map');
+  await tapWorld(page, await nodeCentre(page, 'step/step#5'));
+  await waitForState(page, (s) => s.scene === 8 && findNode(s, 'role') && findNode(s, 'nan2'), 'the show');
+  await page.waitForSelector('#host .advert', { hidden: true, timeout: 10000 });
+  await waitGameTime(page, 2);  // the curtain opens
+  await tapWorld(page, await nodeCentre(page, 'role'));
+  await waitGameTime(page, 0.5);
+  await tapWorld(page, await nodeCentre(page, 'nan2'));
+  await waitForState(page, (s) => s.store.trophy5_open === true, "the show's trophy");
+}
+
 function foamPath(size, face) {
   const reach = (55 * size.width) / 768;
   const [x, y, w, h] = face;
@@ -210,13 +224,15 @@ test('a phone plays from the title to the spa with music, foams the face as the 
   await musicButton('mainbtn_music_off.png');
   await waitFor(async () => (await sound()).musicPlaying, 'the music to play again');
 
-  // Next ends the spa: the first trophy opens, and a reload finds it and the coins.
+  // Next ends the spa (a spa not cleaned earns nothing) and the map comes back; the show's
+  // trophy is earned there, and a reload finds it and the coins.
   await tapWorld(page, centreOf(buttonWith(await stateOf(page), 'mainbtn_next.png')));
-  await waitForState(page, (s) => s.store.trophy1_open === true, 'the first trophy');
+  assert.notEqual((await stateOf(page)).store.trophy1_open, true, 'no trophy for an unfinished spa');
+  await earnTheShowTrophy(page);
   await page.reload();
   await waitForGame(page);
   const kept = await stateOf(page);
-  assert.equal(kept.store.trophy1_open, true);
+  assert.equal(kept.store.trophy5_open, true);
   assert.equal(kept.store.coin, 15);
   assert.deepEqual(page.problems, []);
   await page.close();
@@ -369,12 +385,13 @@ for (const [what, breakStorage, said] of [
     await page.evaluateOnNewDocument(breakStorage);
     await page.goto(session.base);
     await waitForGame(page);
-    await walkToSpa(page);
-    await tapWorld(page, centreOf(buttonWith(await stateOf(page), 'mainbtn_next.png')));
-    await waitForState(page, (s) => s.store.trophy1_open === true, 'the first trophy, in memory');
+    await waitForState(page, (s) => s.scene === 2 && findNode(s, 'start')?.scale[0] >= 1, 'the title with its start button');
+    await tapWorld(page, await nodeCentre(page, 'start'));
+    await earnTheShowTrophy(page);  // in memory: the save that opens it fails
     assert.match(await page.$eval('#notice', (n) => n.textContent), said);
     await page.screenshot({ path: join(SHOTS, `page-storage-${what}.png`) });
-    await waitForState(page, (s) => s.scene === 9, 'the trophy shelf: play went on');
+    await tapWorld(page, centreOf(buttonWith(await stateOf(page), 'mainbtn_next.png')));
+    await waitForState(page, (s) => s.scene === 9, 'the trophy shelf: play went on', 20);
     await page.browserContext().close();
   });
 }
