@@ -1,5 +1,7 @@
 #include "state/mivo_data.h"
 
+#include <variant>
+
 #include "engine/platform/log.h"
 #include "engine/platform/store.h"
 
@@ -17,6 +19,8 @@ void MivoData::load(const eng::KeyValueStore& store) {
     setCoinNum(coins < 0 ? 0 : coins);
     setRewardVideoStepNum(store.getIntegerForKey(kRewardVideoStepKey, 0));
     // A damaged switch (not a yes/no value) reads as on, the first launch's default.
+    if (store.hasKey(kMusicOnKey) && !std::holds_alternative<bool>(store.values().at(kMusicOnKey)))
+        ENG_LOG_ERROR("state", "the saved music switch is not a yes/no flag; the music starts on");
     setMusicOn(store.getBoolForKey(kMusicOnKey, true));
 }
 
