@@ -207,6 +207,8 @@ TEST_F(PictureKeptTest, APictureKeptOnTheShowMeetsItsGoalAndOneKeptElsewhereDoes
         ASSERT_NE(dialog, nullptr);
         tap(part(dialog, "photo"));
         EXPECT_EQ(trophyOpen(STATION_SHOW), scene == SCENE_SHOW) << "kept on scene " << scene;
+        tap(part(dialog, "close"));
+        frames(1);
     }
 }
 
