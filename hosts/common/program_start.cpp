@@ -28,7 +28,9 @@ eng::Status checkPackageParts(const std::string& assets) {
 
 bool runsGame(const Options& o) { return !o.demo && o.showScene.empty(); }
 
-eng::Result<std::vector<Command>> loadScript(const std::string& file) {
+eng::Result<std::vector<Command>> loadScript(const Options& o) {
+    if (o.scriptFile.empty()) return std::vector<Command>{};
+    const std::string& file = o.scriptFile;
     auto usage = [](std::string message) { return eng::Status(eng::StatusCode::InvalidArgument, std::move(message)); };
     std::error_code ec;
     if (fs::is_directory(file, ec)) return usage("script '" + file + "' is a directory, not a file");

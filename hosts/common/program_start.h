@@ -18,9 +18,9 @@ namespace hosts {
 
 /// True when the options play the game (not the built-in demo, not one scene file).
 bool runsGame(const Options& o);
-/// The script file's commands, or the usage error to report (a directory, an unreadable
-/// file, a malformed line with its number).
-eng::Result<std::vector<Command>> loadScript(const std::string& file);
+/// The commands of the options' script file (none without one), or the usage error to report
+/// (a directory, an unreadable file, a malformed line with its number).
+eng::Result<std::vector<Command>> loadScript(const Options& o);
 /// Sets up the engine's director from the options; defaultAssets and defaultData stand in for
 /// the folders the options leave empty. NotFound or IoError, saying how to fix it, when the
 /// asset package or the data directory cannot be used.

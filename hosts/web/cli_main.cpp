@@ -96,12 +96,9 @@ int main(int argc, char** argv) {
     if (!o.headless) return usageError("there is no window under Node: pass --headless (or open index.html in a browser)");
     eng::setLogLevel(o.verbose ? eng::LogLevel::Debug : eng::LogLevel::Error);
 
-    std::vector<hosts::Command> script;
-    if (!o.scriptFile.empty()) {
-        auto commands = hosts::loadScript(o.scriptFile);
-        if (!commands) return usageError(commands.status().message());
-        script = std::move(commands.value());
-    }
+    auto loaded = hosts::loadScript(o);
+    if (!loaded) return usageError(loaded.status().message());
+    const std::vector<hosts::Command> script = std::move(loaded.value());
     // The engine outlives everything below; the game (in the link) goes first.
     eng::Engine engine;
     const std::string data = o.dataDir.empty() ? defaultDir(1) : std::string();
