@@ -38,7 +38,9 @@ void Engine::destroyServices() {
 }
 
 void Engine::purgeCachedData() {
-    for (auto& [key, slot] : services_) slot->purge();
+    // Last built first, as they are destroyed: a cache holding another's entries (sprite frames
+    // hold textures) builds that one first, so what it lets go is purged in the same pass.
+    for (auto it = services_.rbegin(); it != services_.rend(); ++it) it->second->purge();
 }
 
 }  // namespace eng
