@@ -73,7 +73,7 @@ void CollectionView::addSparkles() {
 }
 
 void CollectionView::showOpenCount() {
-    auto* count = dynamic_cast<eng::Label*>(UINode->getChildByName("count"));
+    auto* count = dynamic_cast<eng::Label*>(getUIPart("count"));
     if (!count) return;
     count->setString(std::to_string(game().collection->getOpenCount()) + " / " +
                      std::to_string(CollectionManager::kCardCount));
@@ -84,7 +84,7 @@ bool CollectionView::onTouchBegan(eng::Touch* touch, eng::Event*) {
     if (isCard(ClickNode.get()) && UINode->getChildByName("selectView")) return true;  // the release puts it back
     setClickNode(nullptr);
     const eng::Vec2 at = touch->getLocation();
-    eng::Node* close = UINode->getChildByName("close");
+    eng::Node* close = getUIPart("close");
     if (close && getIsClickNode(close, at)) {
         setClickNode(close);
         return true;

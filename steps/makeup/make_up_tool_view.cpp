@@ -3,6 +3,7 @@
 #include "app/mivo_layout.h"
 #include "app/mivo_reader_manager.h"
 #include "engine/media/sprite.h"
+#include "engine/platform/assert.h"
 #include "painting/mivo_draw_manager.h"
 #include "state/mivo_data.h"
 #include "state/mivo_lock_manager.h"
@@ -141,8 +142,7 @@ void MakeUpToolView::onToolClick(eng::Touch*) {
         openList(box->list);
         // The lens box calls the pencil's colour hint off.
         eng::Node* pages = getToolContainer();
-        eng::Node* firstPage = pages ? pages->getChildByName("tool1") : nullptr;
-        eng::Node* pencil = firstPage ? firstPage->getChildByName("meibi") : nullptr;
+        eng::Node* pencil = findPart(pages, "tool1/meibi");
         if (box->list == MAKEUP_LIST_LENS && pencil) pencil->stopAllActions();
     }
 }
@@ -194,7 +194,7 @@ void MakeUpToolView::onToolDropMoved(eng::Touch* touch) {
 
 void MakeUpToolView::paintAt(const MakeUpPaintTool& tool, eng::Vec2 tip) {
     MakeUpView* salon = getMakeUpView();
-    if (!salon) return;
+    ENG_FAIL_IF(!salon, "the makeup bar paints only as the salon's child");
     const MakeUpFeature& feature = *findMakeUpFeature(tool.list);
     auto* face = dynamic_cast<eng::Sprite*>(salon->getFacePart(feature.faceSprite));
     painter_.onDrawImage(face, tip, feature.barePicture,
