@@ -34,11 +34,11 @@ void DressToolView::onRun() {
 
 DressView* DressToolView::getDressView() const { return dynamic_cast<DressView*>(getParent()); }
 
-eng::Node* DressToolView::getBarPart(const char* name) const { return UINode ? UINode->getChildByName(name) : nullptr; }
+eng::Node* DressToolView::getBarPart(const char* name) const { return getUIPart(name); }
 
 eng::Node* DressToolView::getShoePage() const {
     eng::Node* pages = getToolContainer();
-    return pages ? pages->getChildByName("tool3") : nullptr;
+    return findPart(pages, "tool3");
 }
 
 void DressToolView::onToolClick(eng::Touch*) {

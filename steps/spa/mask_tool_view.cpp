@@ -118,7 +118,7 @@ eng::Node* MaskToolView::getFacePart(const std::string& name) const {
 }
 
 eng::Node* MaskToolView::getBarPart(const std::string& name) const {
-    return UINode ? UINode->getChildByName(name) : nullptr;
+    return getUIPart(name);
 }
 
 void MaskToolView::onCloseEye(bool close) {
