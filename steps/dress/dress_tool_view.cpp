@@ -8,6 +8,7 @@
 #include "engine/core/actions_ease.h"
 #include "engine/core/actions_instant.h"
 #include "engine/core/actions_interval.h"
+#include "engine/platform/assert.h"
 #include "steps/dress/dress_lists.h"
 #include "steps/dress/dress_view.h"
 
@@ -101,7 +102,7 @@ void DressToolView::raiseBar() {
 
 void DressToolView::onDecodePage() {
     DressView* view = getDressView();
-    if (!view) return;
+    ENG_FAIL_IF(!view, "the wardrobe bar turns pages only as the wardrobe's child");
     if (DressListView* list = view->getDressList()) list->onListVisible(false);
     if (getCurrentPage() == 1) {
         showFigure(false);
