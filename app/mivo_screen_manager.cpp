@@ -11,6 +11,7 @@
 #include "engine/core/actions_interval.h"
 #include "engine/core/director.h"
 #include "engine/core/node.h"
+#include "engine/platform/assert.h"
 #include "state/mivo_data.h"
 #include "state/trophy_manager.h"
 #include "toolkit/mivo_effect_layer.h"
@@ -79,6 +80,7 @@ bool MivoScreenManager::isAnnouncingTrophy() {
 }
 
 void MivoScreenManager::changeScene(int scene, bool withLoading) {
+    ENG_FAIL_IF(!viewNameOf(scene), "changeScene takes the SCENE_ values only (scripts check theirs before running)");
     // The new-trophy pop-up plays its 4 s whatever was asked for meanwhile (the balloons' own way
     // to the map, say), then leads to the shelf itself.
     if (scene != SCENE_TROPHY && isAnnouncingTrophy()) return;
@@ -168,7 +170,7 @@ void MivoScreenManager::finishCoverWhenFilesAreIn(eng::Node& cover) {
 void MivoScreenManager::loadingCallBack() {
     MivoButtonLayer::getInstance()->changeScene();
     const char* viewName = viewNameOf(currentScene);
-    if (!viewName) return;
+    ENG_FAIL_IF(!viewName, "the scene to show has no view; changeScene takes the SCENE_ values only");
     prepareScene(currentScene);
     prefetch_.beforeBuild();
     MivoMainLayer::getInstance()->addUINode(views_.create(viewName));

@@ -73,7 +73,7 @@ void CollectionView::addSparkles() {
 }
 
 void CollectionView::showOpenCount() {
-    auto* count = dynamic_cast<eng::Label*>(UINode->getChildByName("count"));
+    auto* count = dynamic_cast<eng::Label*>(getUIPart("count"));
     if (!count) return;
     count->setString(std::to_string(game().collection->getOpenCount()) + " / " +
                      std::to_string(CollectionManager::kCardCount));

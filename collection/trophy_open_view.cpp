@@ -72,7 +72,7 @@ void TrophyOpenView::onJiangBei() {
 }
 
 void TrophyOpenView::turnRays() {
-    eng::Node* rays = UINode->getChildByName("guang");
+    eng::Node* rays = getUIPart("guang");
     if (!rays) return;
     rays->setVisible(false);
     rays->runAction(eng::RepeatForever::create(makeFullTurn(rays, kRayHalfTurnSeconds)));

@@ -7,6 +7,7 @@
 #include "app/mivo_view_factory.h"
 #include "bridge/mivo_sound_manager.h"
 #include "engine/core/director.h"
+#include "engine/platform/assert.h"
 #include "state/trophy_manager.h"
 #include "toolkit/mivo_effect_layer.h"
 
@@ -24,7 +25,7 @@ bool isOpenTrophy(const eng::Node* node) {
 // taller screen than this one) could never be grabbed again; its centre is kept on screen.
 void TrophyView::keepOnScreen(eng::Node* trophy) {
     const eng::Node* parent = trophy->getParent();
-    if (!parent) return;
+    ENG_FAIL_IF(!parent, "a trophy is kept on screen while it stands on the shelf");
     const eng::Size win = eng::Director::getInstance()->getWinSize();
     const eng::Rect box = trophy->getWorldBoundingBox();
     const eng::Vec2 centre{box.getMidX(), box.getMidY()};

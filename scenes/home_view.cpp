@@ -58,7 +58,7 @@ void HomeView::onRun() {
     onTitleStart();
 }
 
-eng::Node* HomeView::part(const char* name) const { return UINode ? UINode->getChildByName(name) : nullptr; }
+eng::Node* HomeView::part(const char* name) const { return getUIPart(name); }
 
 void HomeView::onTitleStart() {
     if (eng::Node* title = part("title")) dropTitle(title);

@@ -63,7 +63,7 @@ void IoveView::onRun() {
     onEye();
 }
 
-eng::Node* IoveView::getPart(std::string_view path) const { return findChildPath(UINode.get(), path); }
+eng::Node* IoveView::getPart(std::string_view path) const { return getUIPart(path); }
 
 void IoveView::onInitSound() {
     MivoSoundManager* sound = game().sound;

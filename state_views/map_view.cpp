@@ -68,7 +68,7 @@ void MapView::addTrophyMarks() {
     }
 }
 
-eng::Node* MapView::stations() const { return UINode ? UINode->getChildByName("step") : nullptr; }
+eng::Node* MapView::stations() const { return getUIPart("step"); }
 
 eng::Node* MapView::getStation(int tag) const {
     eng::Node* container = stations();

@@ -12,6 +12,12 @@
 #include "engine/core/node.h"
 #include "toolkit/view_context.h"
 
+/// The node at a path of child names under `parent` ("buy/num"), or null.
+eng::Node* findChildPath(eng::Node* parent, std::string_view path);
+/// findChildPath for a part the package's scene file must have: when the file lacks it, that is
+/// logged once naming the file and the path, and the caller goes on without the part.
+eng::Node* findPart(eng::Node* parent, std::string_view path);
+
 class MivoBaseView : public eng::Node {
 public:
     /// Runs onRun and always succeeds.
@@ -43,6 +49,8 @@ public:
     /// The background node, as a rule loaded from a studio file (a child of the view).
     virtual eng::Node* getUIBgNode() { return UIBgNode.get(); }
     virtual void setUIBgNode(eng::Node* node) { UIBgNode = node; }
+    /// The part at a path of names under the foreground (findPart), or null.
+    eng::Node* getUIPart(std::string_view path) const { return findPart(UINode.get(), path); }
 
     /// Whether a touch at a world point hits node: node is visible, not fully transparent,
     /// under no invisible ancestor, and the point lies in its bounding box.
@@ -74,6 +82,3 @@ private:
 
     bool touchWired_ = false;
 };
-
-/// The node at a path of child names under `parent` ("buy/num"), or null.
-eng::Node* findChildPath(eng::Node* parent, std::string_view path);

@@ -79,7 +79,7 @@ eng::Action* jumpInPlace(eng::Node* node) {
 }
 }  // namespace
 
-eng::Node* ToolView::getToolContainer() const { return UINode ? UINode->getChildByName("tool") : nullptr; }
+eng::Node* ToolView::getToolContainer() const { return getUIPart("tool"); }
 
 eng::Node* ToolView::getYingZi(eng::Node* tool) const {
     if (!tool || !tool->getParent()) return nullptr;

@@ -51,7 +51,7 @@ void PrintScreenView::addBackdrop() {
 void PrintScreenView::addCapture() {
     // Taken now, before the dialog is on stage, so the dialog itself is not in the picture.
     eng::RenderTexture* capture = MivoPrintScreenManager::getInstance()->printScreen();
-    eng::Node* holder = UINode ? UINode->getChildByName("png") : nullptr;
+    eng::Node* holder = getUIPart("png");
     eng::Node* core = UINode ? UINode->getChildByName("core") : nullptr;
     if (!capture || !holder) return;
     eng::Sprite* picture = eng::Sprite::createWithTexture(capture->getTexture());

@@ -3,6 +3,7 @@
 #include "app/mivo_layout.h"
 #include "app/mivo_reader_manager.h"
 #include "engine/media/sprite.h"
+#include "engine/platform/assert.h"
 #include "painting/mivo_draw_manager.h"
 #include "state/mivo_data.h"
 #include "state/mivo_lock_manager.h"
@@ -194,7 +195,7 @@ void MakeUpToolView::onToolDropMoved(eng::Touch* touch) {
 
 void MakeUpToolView::paintAt(const MakeUpPaintTool& tool, eng::Vec2 tip) {
     MakeUpView* salon = getMakeUpView();
-    if (!salon) return;
+    ENG_FAIL_IF(!salon, "the makeup bar paints only as the salon's child");
     const MakeUpFeature& feature = *findMakeUpFeature(tool.list);
     auto* face = dynamic_cast<eng::Sprite*>(salon->getFacePart(feature.faceSprite));
     painter_.onDrawImage(face, tip, feature.barePicture,

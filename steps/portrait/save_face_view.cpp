@@ -52,8 +52,8 @@ void SaveFaceView::registerFaceCapture(MivoViewFactory& factory) {
 // --- the face ---------------------------------------------------------------------------------
 
 void SaveFaceView::onSaveFace() {
-    eng::Node* ren = UINode ? UINode->getChildByName("ren") : nullptr;
-    eng::Node* face = ren ? ren->getChildByName("face") : nullptr;
+    eng::Node* ren = getUIPart("ren");
+    eng::Node* face = findPart(ren, "face");
     if (!face) {
         ENG_LOG_ERROR("save-face", "the view has no \"ren\"/\"face\" to capture; the stored face is kept");
         return;

@@ -10,6 +10,7 @@
 #include "engine/core/actions_interval.h"
 #include "engine/media/particle_system.h"
 #include "engine/media/sprite.h"
+#include "engine/platform/assert.h"
 #include "painting/mivo_draw_manager.h"
 #include "state/mivo_lock_manager.h"
 #include "steps/spa/mask_view.h"
@@ -120,7 +121,7 @@ eng::Node* MaskToolView::getFacePart(const std::string& name) const {
 }
 
 eng::Node* MaskToolView::getBarPart(const std::string& name) const {
-    return UINode ? UINode->getChildByName(name) : nullptr;
+    return getUIPart(name);
 }
 
 void MaskToolView::onCloseEye(bool close) {
@@ -439,7 +440,7 @@ void MaskToolView::runSliceClock() {
     });
     auto slicesMayComeOff = eng::CallFunc::create([this] {
         MaskView* spa = getMaskView();
-        if (!spa) return;
+        ENG_FAIL_IF(!spa, "the spa bar's clock runs only while the bar is the spa's child");
         spa->setSlicesRemovable(true);
         game().effectLayer->addClickHead(spa->getFacePart("shuiguo_left"), HEAD_CENTER);
     });

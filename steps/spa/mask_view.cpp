@@ -66,11 +66,11 @@ void MaskView::onRun() {
     addTouFa();
 }
 
-eng::Node* MaskView::getRen() const { return UINode ? UINode->getChildByName("ren") : nullptr; }
+eng::Node* MaskView::getRen() const { return getUIPart("ren"); }
 
 eng::Node* MaskView::getFacePart(const std::string& name) const {
     eng::Node* ren = getRen();
-    return ren ? ren->getChildByName(name) : nullptr;
+    return findPart(ren, name);
 }
 
 void MaskView::onInitSound() {
