@@ -84,7 +84,7 @@ bool CollectionView::onTouchBegan(eng::Touch* touch, eng::Event*) {
     if (isCard(ClickNode.get()) && UINode->getChildByName("selectView")) return true;  // the release puts it back
     setClickNode(nullptr);
     const eng::Vec2 at = touch->getLocation();
-    eng::Node* close = UINode->getChildByName("close");
+    eng::Node* close = getUIPart("close");
     if (close && getIsClickNode(close, at)) {
         setClickNode(close);
         return true;

@@ -54,7 +54,7 @@ void TrophyOpenView::onJiangBei() {
             UINode->addChild(burst);
         }
         child->setScale(0);
-        eng::NodeRef<eng::Node> rays(UINode->getChildByName("guang"));
+        eng::NodeRef<eng::Node> rays(getUIPart("guang"));
         eng::NodeRef<eng::Node> trophy(child);
         child->runAction(eng::Sequence::create({
             eng::EaseBackOut::create(eng::ScaleTo::create(kGrowSeconds, 1.0f)),

@@ -79,7 +79,7 @@ eng::Node* MapView::getStation(int tag) const {
     return nullptr;
 }
 
-eng::Node* MapView::getCup() const { return UINode ? UINode->getChildByName("jiangbei") : nullptr; }
+eng::Node* MapView::getCup() const { return getUIPart("jiangbei"); }
 
 void MapView::addNewOpenStep() {
     MapManager* maps = MapManager::getInstance();

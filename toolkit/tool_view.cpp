@@ -60,7 +60,7 @@ std::string placementName(const eng::Node* node) {
 void showChosenColour(eng::Node* tool) {
     for (const FlagTool& entry : kFlagTools) {
         if (tool->getName() != entry.name) continue;
-        auto* flag = dynamic_cast<eng::Sprite*>(tool->getChildByName(kFlagName));
+        auto* flag = dynamic_cast<eng::Sprite*>(findPart(tool, kFlagName));
         if (!flag) return;
         MivoData* data = MivoData::getInstance();
         const int value = (data->*entry.get)();

@@ -81,7 +81,7 @@ void PrintScreenView::unstretchButtons() {
 }
 
 eng::Node* PrintScreenView::getButton(const char* name) const {
-    return UINode ? UINode->getChildByName(name) : nullptr;
+    return getUIPart(name);
 }
 
 void PrintScreenView::onEnter() {

@@ -142,8 +142,7 @@ void MakeUpToolView::onToolClick(eng::Touch*) {
         openList(box->list);
         // The lens box calls the pencil's colour hint off.
         eng::Node* pages = getToolContainer();
-        eng::Node* firstPage = pages ? pages->getChildByName("tool1") : nullptr;
-        eng::Node* pencil = firstPage ? firstPage->getChildByName("meibi") : nullptr;
+        eng::Node* pencil = findPart(pages, "tool1/meibi");
         if (box->list == MAKEUP_LIST_LENS && pencil) pencil->stopAllActions();
     }
 }

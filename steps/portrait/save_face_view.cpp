@@ -7,7 +7,6 @@
 #include "engine/core/director.h"
 #include "engine/media/sprite.h"
 #include "engine/platform/assert.h"
-#include "engine/platform/log.h"
 #include "engine/render/render_texture.h"
 #include "state/mivo_data.h"
 #include "steps/portrait/dress_up_rules.h"
@@ -54,10 +53,7 @@ void SaveFaceView::registerFaceCapture(MivoViewFactory& factory) {
 void SaveFaceView::onSaveFace() {
     eng::Node* ren = getUIPart("ren");
     eng::Node* face = findPart(ren, "face");
-    if (!face) {
-        ENG_LOG_ERROR("save-face", "the view has no \"ren\"/\"face\" to capture; the stored face is kept");
-        return;
-    }
+    if (!face) return;  // the stored face is kept (the missing part is reported)
     faces_.release();
     for (auto set : {&SavedFaces::setSaveFace, &SavedFaces::setSaveFace2}) {
         eng::RenderTexture* capture = captureFace(face);
@@ -111,7 +107,7 @@ eng::Node* SaveFaceView::findFigure(const std::string& name) const {
 eng::Node* SaveFaceView::findHolder(const std::string& path) const {
     const size_t slash = path.find('/');
     eng::Node* figure = findFigure(path.substr(0, slash));
-    return slash == std::string::npos ? figure : findChildPath(figure, path.substr(slash + 1));
+    return slash == std::string::npos ? figure : findPart(figure, std::string_view(path).substr(slash + 1));
 }
 
 eng::Node* SaveFaceView::getDressUpHolder(DressUpSlot slot) const { return findHolder(dressUpRuleOf(slot).holder); }

@@ -418,7 +418,7 @@ void MaskToolView::runSliceClock() {
     MaskView* view = getMaskView();
     eng::Node* clock = getBarPart("biao");
     if (!leftSlicePlaced || !rightSlicePlaced || !view || view->getSlicesRemovable() || !clock) return;
-    eng::Node* hand = clock->getChildByName("biaozhen");
+    eng::Node* hand = findPart(clock, "biaozhen");
     MivoSoundManager* sound = game().sound;
     // A drag ending while the clock runs starts it again; its tick must not play twice.
     clock->stopAllActions();
