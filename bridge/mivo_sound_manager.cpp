@@ -11,8 +11,9 @@ eng::AudioEngine& audio() { return eng::Director::getInstance()->getAudio(); }
 
 }  // namespace
 
-std::string MivoSoundManager::resolve(const std::string& file) {
-    std::string full = eng::Director::getInstance()->getFileUtils().fullPathForFilename(file);
+const std::string& MivoSoundManager::resolve(const std::string& file) {
+    // Remembered by the file lookup once found: a sound played again costs no look at the disk.
+    const std::string& full = eng::Director::getInstance()->getFileUtils().resolvePath(file);
     if (!full.empty()) return full;
     if (reportedMissing_.insert(file).second)
         ENG_LOG_ERROR("sound", "'%s' is not in the asset search paths; check the asset package", file.c_str());

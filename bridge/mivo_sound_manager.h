@@ -60,7 +60,7 @@ public:
 
 private:
     /// The full path of a sound; a missing one is reported once and passed on by its name.
-    std::string resolve(const std::string& file);
+    const std::string& resolve(const std::string& file);
     void keepSwitch(bool on);
     bool flag_ = true;
     std::string waitingMusic_;  // music asked for while off, started when the switch goes on
