@@ -23,7 +23,7 @@ void MoreGamesView::onRun() {
     addAction();
 }
 
-eng::Node* MoreGamesView::badge() const { return UINode ? UINode->getChildByName("moregames") : nullptr; }
+eng::Node* MoreGamesView::badge() const { return getUIPart("moregames"); }
 
 void MoreGamesView::addAction() {
     eng::Node* node = badge();

@@ -19,7 +19,7 @@ void YinSiZhengCeShuPingView::onRun() {
 }
 
 eng::Node* YinSiZhengCeShuPingView::badges() const {
-    return UINode ? UINode->getChildByName("yinsizhengce") : nullptr;
+    return getUIPart("yinsizhengce");
 }
 
 void YinSiZhengCeShuPingView::addAction() {

@@ -14,6 +14,7 @@
 
 class PingZiView;
 class QiaoView;
+class RongPingZiData;
 
 class RongPingZiWorldView : public MivoBaseView {
 public:
@@ -51,6 +52,9 @@ public:
     PingZiView* getPingZi() const { return bottle_.get(); }
 
 protected:
+    /// The bottle game's shared record.
+    RongPingZiData& data() const;
+
     /// The action tag of the pending landing.
     static constexpr int kSuccessTag = 7001;
 

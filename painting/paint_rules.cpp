@@ -8,20 +8,26 @@
 
 #include "painting/clear_blend.h"
 #include "painting/footprint_spans.h"
+#include "painting/strip_runs.h"
 
 namespace painting {
 namespace {
 
-/// Runs rule(rect, canvas bytes, target bytes, y, x0, x1) over one footprint's clipped row
-/// spans, the bytes pointing at the span's first pixel, and records what was written. The
-/// rules differ only in what they do to a span.
+/// Runs rule(rect, canvas bytes, target bytes, y, x0, x1) on row y, columns x0 .. x1 (kept to
+/// the picture), the bytes pointing at the span's first pixel, and records what was written.
+/// The rules differ only in what they do to a span.
+template <class SpanRule>
+void paintSpan(Canvas& canvas, const DrawRect& rect, int y, int x0, int x1, SpanRule&& rule) {
+    const size_t offset = canvas.spanOffset(y, x0);
+    rule(rect, canvas.canvasBytes(offset), canvas.targetBytes(offset), y, x0, x1);
+    canvas.markWritten(y, x0, x1);
+}
+
+/// Paints one footprint's clipped row spans.
 template <class SpanRule>
 void paintFootprint(Canvas& canvas, const DrawRect& rect, int radius, SpanRule&& rule) {
-    forEachFootprintSpan(rect, radius, canvas.width(), canvas.height(), [&](int y, int x0, int x1) {
-        const size_t offset = canvas.spanOffset(y, x0);
-        rule(rect, canvas.canvasBytes(offset), canvas.targetBytes(offset), y, x0, x1);
-        canvas.markWritten(y, x0, x1);
-    });
+    forEachFootprintSpan(rect, radius, canvas.width(), canvas.height(),
+                         [&](int y, int x0, int x1) { paintSpan(canvas, rect, y, x0, x1, rule); });
 }
 
 template <class SpanRule>
@@ -29,81 +35,61 @@ void paintFootprints(Canvas& canvas, const Stroke& stroke, SpanRule&& rule) {
     for (const DrawRect& rect : stroke.footprints) paintFootprint(canvas, rect, stroke.brush.radius, rule);
 }
 
-bool isOneColumnStrip(const DrawRect& rect) { return !rect.isCircle && rect.minX == rect.maxX; }
-
-/// End of the run of one-column strips starting at rects[begin] whose columns step by one in
-/// a single direction (begin itself when it is no such strip).
-size_t columnRunEnd(const std::vector<DrawRect>& rects, size_t begin) {
-    if (!isOneColumnStrip(rects[begin])) return begin;
-    size_t end = begin + 1;
-    if (end == rects.size() || !isOneColumnStrip(rects[end])) return end;
-    const int64_t step = int64_t(rects[end].minX) - rects[begin].minX;
-    if (step != 1 && step != -1) return end;
-    while (end < rects.size() && isOneColumnStrip(rects[end]) && int64_t(rects[end].minX) - rects[end - 1].minX == step) {
-        ++end;
+/// Like paintFootprints, for a rule that is not idempotent: a run of one-column strips at
+/// neighbouring columns covers each of its pixels once, so it is painted as one span per row.
+/// Every pixel is still painted once per footprint, in the footprints' order.
+template <class SpanRule>
+void paintFootprintsByColumnRuns(Canvas& canvas, const Stroke& stroke, SpanRule&& rule) {
+    const std::vector<DrawRect>& rects = stroke.footprints;
+    for (size_t i = 0; i < rects.size();) {
+        const size_t end = stripRunEnd(rects, i, StripRunKind::Columns);
+        if (end - i == 1) {
+            paintFootprint(canvas, rects[i], stroke.brush.radius, rule);
+        } else {
+            forEachStripRunSpan(&rects[i], end - i, canvas.width(), canvas.height(),
+                                [&](int y, int x0, int x1) { paintSpan(canvas, rects[i], y, x0, x1, rule); });
+        }
+        i = end;
     }
-    return end;
 }
 
-/// Gathers a run's clipped pixels into one column span per row, rows[i] covering row
-/// firstRow + i; false when a row's pixels are not one contiguous span, and the run must be
-/// painted strip by strip.
-bool mergeColumnRun(const Canvas& canvas, const std::vector<DrawRect>& rects, size_t begin, size_t end,
-                    std::vector<std::pair<int, int>>& rows, int& firstRow) {
+/// Gathers the pixels of all the stroke's footprints into one span per row, rows[i] covering
+/// row firstRow + i (an empty span has x0 > x1); false when some row's pixels do not make one
+/// contiguous span.
+bool gatherRowUnion(const Canvas& canvas, Stroke& stroke, int& firstRow) {
+    const std::vector<DrawRect>& rects = stroke.footprints;
+    std::vector<std::pair<int, int>>& rows = stroke.rowScratch;
     const int width = canvas.width(), height = canvas.height();
     int lastRow = INT_MIN;
     firstRow = INT_MAX;
-    for (size_t k = begin; k < end; ++k) {
-        firstRow = std::min(firstRow, std::max(rects[k].minY, 1));
-        lastRow = std::max(lastRow, std::min(rects[k].maxY, height));
+    for (const DrawRect& rect : rects) {
+        firstRow = std::min(firstRow, std::max(rect.minY, 1));
+        lastRow = std::max(lastRow, std::min(rect.maxY, height));
     }
     rows.clear();
     if (firstRow > lastRow) return true;  // nothing inside the canvas
     rows.assign(size_t(lastRow - firstRow + 1), {INT_MAX, INT_MIN});
-    for (size_t k = begin; k < end; ++k) {
-        const DrawRect& strip = rects[k];
-        const int x = strip.minX;
-        if (x < 0 || x >= width) continue;
-        for (int y = std::max(strip.minY, 1); y <= std::min(strip.maxY, height); ++y) {
-            auto& [x0, x1] = rows[size_t(y - firstRow)];
-            if (x0 > x1) {
-                x0 = x1 = x;
-            } else if (x == x1 + 1) {
-                x1 = x;
-            } else if (x == x0 - 1) {
-                x0 = x;
-            } else {
-                return false;  // a gap: this row is not one span
-            }
-        }
-    }
-    return true;
-}
-
-/// Like paintFootprints, for a rule that may paint footprints' pixels in any order as long as
-/// each pass over a pixel keeps its place: a run of one-column strips at neighbouring columns
-/// covers each pixel once, so it is painted as merged row spans instead of one pixel per span.
-template <class SpanRule>
-void paintFootprintsMergingColumns(Canvas& canvas, Stroke& stroke, SpanRule&& rule) {
-    const std::vector<DrawRect>& rects = stroke.footprints;
-    size_t i = 0;
-    while (i < rects.size()) {
-        const size_t end = columnRunEnd(rects, i);
-        int firstRow = 0;
-        if (end - i >= 2 && mergeColumnRun(canvas, rects, i, end, stroke.rowScratch, firstRow)) {
-            for (size_t row = 0; row < stroke.rowScratch.size(); ++row) {
-                const auto [x0, x1] = stroke.rowScratch[row];
-                if (x0 > x1) continue;
-                const int y = firstRow + int(row);
-                const size_t offset = canvas.spanOffset(y, x0);
-                rule(rects[i], canvas.canvasBytes(offset), canvas.targetBytes(offset), y, x0, x1);
-                canvas.markWritten(y, x0, x1);
-            }
+    bool contiguous = true;
+    auto add = [&](int y, int x0, int x1) {
+        auto& [left, right] = rows[size_t(y - firstRow)];
+        if (left > right) {
+            left = x0, right = x1;
+        } else if (x0 <= right + 1 && x1 + 1 >= left) {
+            left = std::min(left, x0), right = std::max(right, x1);
         } else {
-            for (size_t k = i; k < std::max(end, i + 1); ++k) paintFootprint(canvas, rects[k], stroke.brush.radius, rule);
+            contiguous = false;
         }
-        i = std::max(end, i + 1);
+    };
+    for (size_t i = 0; i < rects.size() && contiguous;) {
+        const size_t end = stripRunEnd(rects, i, StripRunKind::Overlapping);
+        if (end - i == 1) {
+            forEachFootprintSpan(rects[i], stroke.brush.radius, width, height, add);
+        } else {
+            forEachStripRunSpan(&rects[i], end - i, width, height, add);
+        }
+        i = end;
     }
+    return contiguous;
 }
 
 inline void coverBytes(uint8_t* canvas, const uint8_t* target, float weight) {
@@ -130,11 +116,22 @@ float coverWeight(const DrawRect& rect, int radius, int x, int y) {
     return std::clamp(weight, 0.0f, 1.0f);
 }
 
-void paintCopy(Canvas& canvas, const Stroke& stroke) {
+void paintCopy(Canvas& canvas, Stroke& stroke) {
     if (!canvas.paintable()) return;
-    paintFootprints(canvas, stroke, [](const DrawRect&, uint8_t* c, const uint8_t* t, int, int x0, int x1) {
+    auto copy = [](const DrawRect&, uint8_t* c, const uint8_t* t, int, int x0, int x1) {
         std::memcpy(c, t, size_t(x1 - x0 + 1) * 4);
-    });
+    };
+    // Copying a pixel twice gives what copying it once does: the footprints' union is copied
+    // once, a row at a time, unless its rows break into pieces.
+    int firstRow = 0;
+    if (!gatherRowUnion(canvas, stroke, firstRow)) {
+        paintFootprints(canvas, stroke, copy);
+        return;
+    }
+    for (size_t row = 0; row < stroke.rowScratch.size(); ++row) {
+        const auto [x0, x1] = stroke.rowScratch[row];
+        if (x0 <= x1) paintSpan(canvas, stroke.footprints.front(), firstRow + int(row), x0, x1, copy);
+    }
 }
 
 void paintCover(Canvas& canvas, const Stroke& stroke) {
@@ -145,11 +142,11 @@ void paintCover(Canvas& canvas, const Stroke& stroke) {
     });
 }
 
-void paintClear(Canvas& canvas, Stroke& stroke) {
+void paintClear(Canvas& canvas, const Stroke& stroke) {
     if (!canvas.paintable()) return;
     // The clear brush fills a gap with one-pixel strips: merged into row spans they are painted
     // a row at a time, with the same bytes as strip by strip.
-    paintFootprintsMergingColumns(canvas, stroke, [](const DrawRect&, uint8_t* c, const uint8_t* t, int, int x0, int x1) {
+    paintFootprintsByColumnRuns(canvas, stroke, [](const DrawRect&, uint8_t* c, const uint8_t* t, int, int x0, int x1) {
         clearBytes(c, t, size_t(x1 - x0 + 1) * 4);
     });
 }

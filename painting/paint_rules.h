@@ -13,12 +13,12 @@
 
 namespace painting {
 
-/// The copy rule over every footprint.
-void paintCopy(Canvas& canvas, const Stroke& stroke);
+/// The copy rule over every footprint (the stroke's row scratch is reused).
+void paintCopy(Canvas& canvas, Stroke& stroke);
 /// The cover rule over every footprint; a radius of 0 or less gives no weight and paints nothing.
 void paintCover(Canvas& canvas, const Stroke& stroke);
-/// The clear rule over every footprint, each in full (the stroke's row scratch is reused).
-void paintClear(Canvas& canvas, Stroke& stroke);
+/// The clear rule over every footprint, each in full.
+void paintClear(Canvas& canvas, const Stroke& stroke);
 
 /// The copy rule on sprite-space pixel (x, y), if it lies in the canvas buffer.
 void copyPixel(Canvas& canvas, int x, int y);

@@ -22,7 +22,7 @@ struct Stroke {
     Brush brush;
     /// Footprints in painting order; cleared (keeping its capacity) between strokes.
     std::vector<DrawRect> footprints;
-    /// Scratch rows of the clear rule, kept between strokes so a drag allocates nothing once
+    /// Scratch rows of the copy rule, kept between strokes so a drag allocates nothing once
     /// its first moves have sized it.
     std::vector<std::pair<int, int>> rowScratch;
 };

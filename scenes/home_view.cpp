@@ -58,7 +58,7 @@ void HomeView::onRun() {
     onTitleStart();
 }
 
-eng::Node* HomeView::part(const char* name) const { return UINode ? UINode->getChildByName(name) : nullptr; }
+eng::Node* HomeView::part(const char* name) const { return getUIPart(name); }
 
 void HomeView::onTitleStart() {
     if (eng::Node* title = part("title")) dropTitle(title);
@@ -122,7 +122,7 @@ void HomeView::onStart() {
     start->runAction(eng::Sequence::create({
         backOutScaleTo(kPressSeconds, kPulse * startScale),
         backOutScaleTo(kPressSeconds, startScale),
-        eng::CallFunc::create([] { MivoScreenManager::getInstance()->changeScene(SCENE_MAP, true); }),
+        eng::CallFunc::create([screens = game().screens] { screens->changeScene(SCENE_MAP, true); }),
     }));
 }
 

@@ -71,7 +71,8 @@ void MivoLockManager::removeEntry(const std::string& name, int num) {
 
 void MivoLockManager::addIconLock(MivoLockIcon* icon) {
     eng::Node* node = asNode(icon);
-    if (!node || !isLocked(icon->getIconName(), icon->getIconNum())) return;
+    ENG_FAIL_IF(!node, "addIconLock needs a list icon (a node)");
+    if (!isLocked(icon->getIconName(), icon->getIconNum())) return;
     icon->setIsLock(true);
     eng::Node* badge = hooks_.makeBadge ? hooks_.makeBadge() : nullptr;
     if (!badge) return;
@@ -81,7 +82,7 @@ void MivoLockManager::addIconLock(MivoLockIcon* icon) {
 }
 
 void MivoLockManager::removeIconLock(MivoLockIcon* icon) {
-    if (!icon) return;
+    ENG_FAIL_IF(!icon, "removeIconLock needs the icon to unlock");
     removeEntry(icon->getIconName(), icon->getIconNum());
     icon->setIsLock(false);
     if (eng::Node* node = asNode(icon)) node->removeChildByName("lock_ad_buy");
@@ -92,7 +93,7 @@ bool MivoLockManager::getNodeIsLock(eng::Node* node) const {
 }
 
 void MivoLockManager::removeNodeLock(eng::Node* node) {
-    if (!node) return;
+    ENG_FAIL_IF(!node, "removeNodeLock needs the node to unlock");
     removeEntry(node->getName(), node->getTag());
     node->removeChildByName("lock_ad_buy");
 }
@@ -147,7 +148,7 @@ void MivoLockManager::completeUnlock(eng::Node* item) {
 }
 
 void MivoLockManager::onUnlockByCoins(eng::Node* item) {
-    if (!item) return;
+    ENG_FAIL_IF(!item, "onUnlockByCoins needs the item that was paid for");
     // Marked before the unlock's save, so the coins and the purchase reach the disk together.
     LOCK_TYPE entry = entryOf(item);
     if (isLocked(entry.iconName, entry.iconNum)) bought_.push_back(std::move(entry));

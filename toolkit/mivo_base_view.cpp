@@ -4,7 +4,9 @@
 #include "bridge/mivo_sound_manager.h"
 #include "engine/core/actions_interval.h"
 #include "engine/core/director.h"
+#include "engine/core/engine.h"
 #include "engine/media/sprite.h"
+#include "engine/scene/scene_reader.h"
 
 namespace {
 constexpr float kEffectTickInterval = 0.05f;
@@ -101,4 +103,10 @@ eng::Node* findChildPath(eng::Node* parent, std::string_view path) {
         start = slash + 1;
     }
     return node;
+}
+
+eng::Node* findPart(eng::Node* parent, std::string_view path) {
+    eng::Node* part = findChildPath(parent, path);
+    if (!part && parent) parent->engine().sceneReader().reportMissingPart(parent, path);
+    return part;
 }

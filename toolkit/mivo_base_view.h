@@ -10,7 +10,14 @@
 
 #include "engine/core/event.h"
 #include "engine/core/node.h"
+#include "toolkit/mivo_screen_scale.h"
 #include "toolkit/view_context.h"
+
+/// The node at a path of child names under `parent` ("buy/num"), or null.
+eng::Node* findChildPath(eng::Node* parent, std::string_view path);
+/// findChildPath for a part the package's scene file must have: when the file lacks it, that is
+/// logged once naming the file and the path, and the caller goes on without the part.
+eng::Node* findPart(eng::Node* parent, std::string_view path);
 
 class MivoBaseView : public eng::Node {
 public:
@@ -18,6 +25,8 @@ public:
     bool init() override;
     /// The game's model, sound and effects, through this view's engine.
     ViewContext& game() const { return ViewContext::of(engine()); }
+    /// The design canvas's factors on this view's window.
+    MivoScreenScale screenScale() const { return MivoScreenScale(engine()); }
 
     /// Counts one 0.05-s tick of the sound throttle.
     virtual void updateEffect(float dt);
@@ -43,6 +52,8 @@ public:
     /// The background node, as a rule loaded from a studio file (a child of the view).
     virtual eng::Node* getUIBgNode() { return UIBgNode.get(); }
     virtual void setUIBgNode(eng::Node* node) { UIBgNode = node; }
+    /// The part at a path of names under the foreground (findPart), or null.
+    eng::Node* getUIPart(std::string_view path) const { return findPart(UINode.get(), path); }
 
     /// Whether a touch at a world point hits node: node is visible, not fully transparent,
     /// under no invisible ancestor, and the point lies in its bounding box.
@@ -74,6 +85,3 @@ private:
 
     bool touchWired_ = false;
 };
-
-/// The node at a path of child names under `parent` ("buy/num"), or null.
-eng::Node* findChildPath(eng::Node* parent, std::string_view path);

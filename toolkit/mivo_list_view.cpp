@@ -9,7 +9,6 @@
 #include "engine/core/director.h"
 #include "engine/core/ref.h"
 #include "engine/media/sprite.h"
-#include "engine/platform/log.h"
 #include "state/collection_manager.h"
 #include "state/mivo_lock_manager.h"
 #include "toolkit/mivo_list_icon_view.h"
@@ -35,7 +34,7 @@ std::vector<MivoListIconView*> MivoListView::getIcons() const {
     return shown;
 }
 
-eng::Node* MivoListView::getListArea() const { return UINode ? UINode->getChildByName("quyu") : nullptr; }
+eng::Node* MivoListView::getListArea() const { return getUIPart("quyu"); }
 
 MivoListIconView* MivoListView::iconOfCell(const eng::TableViewCell* cell) const {
     if (!cell) return nullptr;
@@ -59,10 +58,7 @@ void MivoListView::addIconView(const std::vector<MivoListIconView*>& list, int n
     direction = newDirection;
 
     eng::Node* area = getListArea();
-    if (!area) {
-        ENG_LOG_ERROR("list-view", "the list's studio file has no list area \"quyu\"; the list stays empty");
-        return;
-    }
+    if (!area) return;  // the list stays empty (the missing area is reported)
     eng::TableView* table = eng::TableView::create(this, area->getContentSize());
     if (!table) return;
     tableView = table;

@@ -1,5 +1,8 @@
 #include "engine/scene/scene_reader.h"
 
+#include <algorithm>
+#include <array>
+#include <span>
 #include <unordered_set>
 
 #include "engine/core/director.h"
@@ -17,11 +20,47 @@ void collectPictures(const SceneNodeDef& def, std::unordered_set<std::string>& s
         out.push_back(def.picture);
     for (const SceneNodeDef& child : def.children) collectPictures(child, seen, out);
 }
+
+constexpr size_t kDeepestPart = 64;  // deeper trees are not judged
+using NodeChain = std::span<const Node* const>;
+
+/// Whether the file defines a node along the chain of names below def (any namesake will do).
+bool definesChain(const SceneNodeDef& def, NodeChain chain) {
+    if (chain.empty()) return true;
+    for (const SceneNodeDef& child : def.children)
+        if (child.name == chain.front()->getName() && definesChain(child, chain.subspan(1))) return true;
+    return false;
 }
+
+/// Whether the file defines a node at the slash-separated path below the end of the chain.
+bool definesPart(const SceneNodeDef& def, NodeChain chain, std::string_view path) {
+    if (!chain.empty()) {
+        for (const SceneNodeDef& child : def.children)
+            if (child.name == chain.front()->getName() && definesPart(child, chain.subspan(1), path)) return true;
+        return false;
+    }
+    if (path.empty()) return true;
+    const size_t slash = path.find('/');
+    const std::string_view name = path.substr(0, slash);
+    const std::string_view rest = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+    for (const SceneNodeDef& child : def.children)
+        if (child.name == name && definesPart(child, chain, rest)) return true;
+    return false;
+}
+
+/// "root/a/b": the names from the tree's root down to the end of the chain.
+std::string chainPath(const Node& root, NodeChain chain) {
+    std::string path = root.getName();
+    for (const Node* node : chain) path += "/" + node->getName();
+    return path;
+}
+}  // namespace
 
 SceneReader& Engine::sceneReader() { return service<SceneReader>(); }
 
 SceneReader::SceneReader(Engine& engine) : files_(engine.director().getFileUtils()) {}
+
+SceneReader::~SceneReader() = default;
 
 void SceneReader::reportOnce(const std::string& file, const std::string& problem) {
     if (reported_.insert(file).second)
@@ -54,7 +93,32 @@ std::shared_ptr<const SceneFileData> SceneReader::load(const std::string& file) 
 Node* SceneReader::createNode(const std::string& file) {
     std::shared_ptr<const SceneFileData> data = load(file);
     Node* node = data ? buildSceneNode(data->root) : nullptr;
-    return node ? node : Node::create();
+    if (!node) return Node::create();
+    std::erase_if(trees_, [](const BuiltTree& tree) { return !tree.root; });
+    trees_.push_back({node, std::move(data)});
+    return node;
+}
+
+void SceneReader::reportMissingPart(const Node* parent, std::string_view path) {
+    std::array<const Node*, kDeepestPart> below;  // parent and its ancestors up to the tree's root, bottom first
+    size_t depth = 0;
+    for (const Node* node = parent; node && depth < below.size(); node = node->getParent()) {
+        for (const BuiltTree& tree : trees_) {
+            if (tree.root.get() != node) continue;
+            std::reverse(below.begin(), below.begin() + depth);
+            const NodeChain chain(below.data(), depth);
+            const SceneNodeDef& rootDef = tree.data->root;
+            // A node the game added itself cannot be judged; a part the file has was taken away.
+            if (!definesChain(rootDef, chain) || definesPart(rootDef, chain, path)) return;
+            const std::string where = chainPath(*node, chain);
+            if (reportedParts_.insert(tree.data->file + ":" + where + "/" + std::string(path)).second)
+                ENG_LOG_ERROR("scene", "scene file '%s' has no node '%.*s' under '%s'; the game looks it up by name and "
+                              "goes on without it: add it to the file (or use a package made for this version)",
+                              tree.data->file.c_str(), int(path.size()), path.data(), where.c_str());
+            return;
+        }
+        below[depth++] = node;
+    }
 }
 
 TimelineAction* SceneReader::createTimeline(const std::string& file, bool loop) {

@@ -1,15 +1,19 @@
 // Loads scene files (docs/scene-format.md) into fresh node trees, and their timelines into
 // actions. Parsed files are cached by their full path; nodes are built anew on every call. A
 // file that is missing or not in our format is reported once, naming the file, and yields an
-// empty node.
+// empty node. The reader remembers which file every live tree came from, so a part the game
+// looks up by name and the file lacks can be reported naming both.
 #pragma once
 
 #include <memory>
+#include <set>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
+#include "engine/core/ref.h"
 #include "engine/scene/timeline_action.h"
 
 namespace eng {
@@ -26,6 +30,7 @@ public:
     explicit SceneReader(Engine& engine);
     SceneReader(const SceneReader&) = delete;
     SceneReader& operator=(const SceneReader&) = delete;
+    ~SceneReader();
 
     /// A new node tree from the file (autoreleased); an empty node when it cannot be read.
     Node* createNode(const std::string& file);
@@ -41,13 +46,27 @@ public:
     /// Forgets every parsed file.
     void clearCache() { cache_.clear(); }
 
+    /// Says once per file and path that the game looked for a part at `path` under `parent`
+    /// and the scene file the tree came from has none there: a damaged or outdated package.
+    /// Silent when the file does have it (the game itself removed it), when parent is not of a
+    /// tree built from a file, and when the file could not be read at all (reported already).
+    void reportMissingPart(const Node* parent, std::string_view path);
+
 private:
+    /// A live tree built by createNode, and the file it was built from.
+    struct BuiltTree {
+        NodeRef<Node> root;
+        std::shared_ptr<const SceneFileData> data;
+    };
+
     /// Logs a problem with a file once per file name.
     void reportOnce(const std::string& file, const std::string& problem);
 
     const FileUtils& files_;
     std::unordered_map<std::string, std::shared_ptr<const SceneFileData>> cache_;  // by full path; null = unreadable
     std::unordered_set<std::string> reported_;
+    std::vector<BuiltTree> trees_;
+    std::set<std::string> reportedParts_;  // "file:path" of every missing part logged
 };
 
 }  // namespace eng

@@ -8,6 +8,7 @@
 #include "engine/core/actions_ease.h"
 #include "engine/core/actions_instant.h"
 #include "engine/core/actions_interval.h"
+#include "engine/platform/assert.h"
 #include "steps/dress/dress_lists.h"
 #include "steps/dress/dress_view.h"
 
@@ -34,11 +35,11 @@ void DressToolView::onRun() {
 
 DressView* DressToolView::getDressView() const { return dynamic_cast<DressView*>(getParent()); }
 
-eng::Node* DressToolView::getBarPart(const char* name) const { return UINode ? UINode->getChildByName(name) : nullptr; }
+eng::Node* DressToolView::getBarPart(const char* name) const { return getUIPart(name); }
 
 eng::Node* DressToolView::getShoePage() const {
     eng::Node* pages = getToolContainer();
-    return pages ? pages->getChildByName("tool3") : nullptr;
+    return findPart(pages, "tool3");
 }
 
 void DressToolView::onToolClick(eng::Touch*) {
@@ -101,7 +102,7 @@ void DressToolView::raiseBar() {
 
 void DressToolView::onDecodePage() {
     DressView* view = getDressView();
-    if (!view) return;
+    ENG_FAIL_IF(!view, "the wardrobe bar turns pages only as the wardrobe's child");
     if (DressListView* list = view->getDressList()) list->onListVisible(false);
     if (getCurrentPage() == 1) {
         showFigure(false);

@@ -87,8 +87,8 @@ void ShowView::onExit() {
     SaveFaceView::onExit();
 }
 
-eng::Node* ShowView::getGirl() const { return UINode ? UINode->getChildByName("role") : nullptr; }
-eng::Node* ShowView::getBoy() const { return UINode ? UINode->getChildByName("nan2") : nullptr; }
+eng::Node* ShowView::getGirl() const { return getUIPart("role"); }
+eng::Node* ShowView::getBoy() const { return getUIPart("nan2"); }
 
 bool ShowView::isFigure(eng::Node* node) const { return node && (node == getGirl() || node == getBoy()); }
 

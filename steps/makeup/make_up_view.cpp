@@ -43,8 +43,8 @@ void MakeUpView::registerView(MivoViewFactory& factory, SavedFaces& faces, MivoD
         return static_cast<MivoBaseView*>(view);
     });
     // Next ends the step: the colour list slides away under the step-end overlay.
-    factory.addHook("stepEnd", [](eng::Node*) {
-        if (MakeUpView* salon = getInstance()) salon->hideList();
+    factory.addHook("stepEnd", [](eng::Node* current) {
+        if (auto* salon = dynamic_cast<MakeUpView*>(current)) salon->hideList();
     });
 }
 
@@ -77,18 +77,18 @@ void MakeUpView::onExit() {
 }
 
 eng::Node* MakeUpView::getScenePart(const std::string& name) const {
-    return UINode ? UINode->getChildByName(name) : nullptr;
+    return getUIPart(name);
 }
 
 eng::Node* MakeUpView::getFacePart(const std::string& name) const {
     eng::Node* ren = getScenePart("ren");
-    eng::Node* face = ren ? ren->getChildByName("face") : nullptr;
-    return face ? face->getChildByName(name) : nullptr;
+    eng::Node* face = findPart(ren, "face");
+    return findPart(face, name);
 }
 
 void MakeUpView::addTouFa() {
     eng::Node* ren = getScenePart("ren");
-    eng::Node* holder = ren ? ren->getChildByName("toufa") : nullptr;
+    eng::Node* holder = findPart(ren, "toufa");
     if (!holder) return;
     holder->removeAllChildren();
     DragonBonesView* hair =
