@@ -69,7 +69,7 @@ private:
         RefPtr<Texture2D> texture;
         uint64_t lastAsked = 0;  // the asks counter when it was last asked for
     };
-    std::string keyFor(const std::string& path) const;
+    const std::string& keyFor(const std::string& path) const;
     /// Drops unused textures, least recently asked for first, until the budget holds.
     void keepWithinBudget();
 
