@@ -25,9 +25,7 @@ protected:
         GameTest::SetUp();
         usePlaceholderViews();
         launch();
-        advance(3.0);
-        game().screens().changeScene(SCENE_MAP, false);
-        frames(1);
+        switchTo(SCENE_MAP);
     }
 };
 
