@@ -58,7 +58,7 @@ void CollectOpenView::flyToCollectButton() {
     if (eng::Node* rays = UINode->getChildByName("guang")) rays->setVisible(false);
     game().sound->onPlayLoopEffect(kFlightLoop);
     eng::Vec2 target = UINode->convertToNodeSpace({0, 0});
-    MivoButtonLayer* bar = MivoButtonLayer::getInstance();
+    MivoButtonLayer* bar = game().buttonLayer.get();
     if (eng::Node* button = bar ? bar->getCollectButton() : nullptr) {
         target = UINode->convertToNodeSpace(button->convertToWorldSpaceAR({0, 0}));
     }

@@ -13,6 +13,7 @@
 #include "engine/media/particle_system.h"
 #include "engine/media/sprite.h"
 #include "state/collection_manager.h"
+#include "toolkit/view_context.h"
 
 namespace {
 constexpr float kCardMoveSeconds = 0.5f;
@@ -22,7 +23,9 @@ constexpr float kEnlargedScale = 0.6f;
 constexpr uint8_t kClosingOpacity = 254;  // the enlarged card is on its way back
 
 bool isCard(const eng::Node* node) { return node && node->getName() == "card"; }
-bool isOpenCard(const eng::Node* node) { return isCard(node) && CollectionManager::getInstance()->getCollect(node->getTag()).open; }
+bool isOpenCard(const eng::Node* node) {
+    return isCard(node) && ViewContext::of(node->engine()).collection->getCollect(node->getTag()).open;
+}
 std::string cardPicture(int id) { return "collect/card_" + std::to_string(id) + ".png"; }
 }  // namespace
 

@@ -33,7 +33,7 @@ void TrophyOpenView::onRun() {
     if (UINode) turnRays();
     runAction(eng::Sequence::create({
         eng::DelayTime::create(kAnnouncementSeconds),
-        eng::CallFunc::create([] { MivoScreenManager::getInstance()->changeScene(SCENE_TROPHY, true); }),
+        eng::CallFunc::create([screens = game().screens] { screens->changeScene(SCENE_TROPHY, true); }),
         eng::RemoveSelf::create(),
     }));
     game().sound->onPlayEffect("hecai.mp3");

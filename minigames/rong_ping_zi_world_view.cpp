@@ -13,9 +13,9 @@ constexpr float kTickInterval = 0.02f;
 constexpr float kGravity = 30.0f;  // metres per second squared on a 1024-point-high window
 constexpr int kIterations = 8;
 constexpr float kLandingHold = 1.0f;
-
-RongPingZiData& data() { return *RongPingZiData::getInstance(); }
 }  // namespace
+
+RongPingZiData& RongPingZiWorldView::data() const { return *game().bottleGame; }
 
 RongPingZiWorldView::~RongPingZiWorldView() = default;
 

@@ -13,6 +13,7 @@
 
 class PingZiView;
 class QiaoView;
+class RongPingZiData;
 
 class RongPingZiWorldView : public MivoBaseView {
 public:
@@ -50,6 +51,9 @@ public:
     PingZiView* getPingZi() const { return bottle_.get(); }
 
 protected:
+    /// The bottle game's shared record.
+    RongPingZiData& data() const;
+
     /// The action tag of the pending landing.
     static constexpr int kSuccessTag = 7001;
 

@@ -60,7 +60,7 @@ void MivoEffectLayer::update(float) {
 void MivoEffectLayer::addScreenStar() {
     const eng::Size win = director().getWinSize();
     const int width = std::max(1, int(win.width)), height = std::max(1, int(win.height));
-    const float big = screen::getScreenBigScale();
+    const float big = MivoScreenScale(engine()).getScreenBigScale();
     for (int i = 0; i < kStarsPerUpdate; ++i) {
         eng::Sprite* star = eng::Sprite::create("xingxing.png");
         if (!star) continue;
@@ -87,7 +87,7 @@ void MivoEffectLayer::addClickHead(eng::Node* target, int where) {
     eng::Sprite* hand = eng::Sprite::create("tishi1_gongju.png");
     if (!hand) return;
     hand->setName("click_head");
-    hand->setScale(screen::getScreenSmallScale());
+    hand->setScale(MivoScreenScale(engine()).getScreenSmallScale());
     hand->setAnchorPoint({0.25f, 0.7f});
 
     eng::Vec2 at = toLayer(worldPositionOf(target));
@@ -130,7 +130,7 @@ void MivoEffectLayer::addMoveHead(eng::Vec2 from, eng::Vec2 to) {
     if (!hand) return;
     hand->setName("move_head");
     hand->setAnchorPoint({0.2f, 1.0f});
-    hand->setScale(screen::getScreenSmallScale());
+    hand->setScale(MivoScreenScale(engine()).getScreenSmallScale());
     const eng::Vec2 start = toLayer(from), end = toLayer(to);
     hand->setPosition(start);
     hand->runAction(eng::RepeatForever::create(eng::Sequence::create({
@@ -150,7 +150,7 @@ void MivoEffectLayer::addParticle(const std::string& file, eng::Vec2 at) {
     eng::ParticleSystem* particles = eng::ParticleSystem::create(file);
     if (!particles) return;
     particles->setPosition(toLayer(at));
-    particles->setScale(screen::getScreenSmallScale());
+    particles->setScale(MivoScreenScale(engine()).getScreenSmallScale());
     addChild(particles);
 }
 

@@ -28,11 +28,10 @@ eng::RenderTexture* captureFace(eng::Node* face) {
     capture->visit(face);
     capture->end();
 
-    const MivoScreenManager* screen = MivoScreenManager::getInstance();
-    const eng::Vec2 at = screen->getScreenNodeWorldPosition(face);
+    const eng::Vec2 at = MivoScreenScale::getScreenNodeWorldPosition(face);
     const eng::Size size = face->getContentSize();
-    const eng::Size onScreen(size.width * screen->getScreenNodeScaleX(face),
-                             size.height * screen->getScreenNodeScaleY(face));
+    const eng::Size onScreen(size.width * MivoScreenScale::getScreenNodeScaleX(face),
+                             size.height * MivoScreenScale::getScreenNodeScaleY(face));
     capture->setContentSize(onScreen);
     // The face's point of the picture sits on the capture's anchor point.
     eng::Sprite* picture = capture->getSprite();
@@ -67,7 +66,7 @@ void SaveFaceView::onSaveFace() {
 
 void SaveFaceView::addSaveFace() {
     if (!faces_.getSaveFace()) return;
-    if (MivoScreenManager::getInstance()->getCurrentScene() == SCENE_SHOW) {
+    if (game().screens->getCurrentScene() == SCENE_SHOW) {
         placeFace(findHolder("role/quanshen/face"), faces_.getSaveFace());
         return;
     }
@@ -122,10 +121,10 @@ void SaveFaceView::addListIcon(eng::Node* target, MivoListIconView* icon, eng::V
     eng::Sprite* copy = eng::Sprite::create(icon->getFileName());
     if (!copy) return;
     copy->setPosition(effects->convertToNodeSpace(from));
-    copy->setScale(MivoScreenManager::getInstance()->getScreenSmallScale());
+    copy->setScale(screenScale().getScreenSmallScale());
     effects->addChild(copy);
 
-    const eng::Vec2 landing = MivoScreenManager::getScreenNodeWorldPosition(target);
+    const eng::Vec2 landing = MivoScreenScale::getScreenNodeWorldPosition(target);
     eng::NodeRef<SaveFaceView> self(this);
     auto spin = eng::Repeat::create(makeFullTurn(copy, kHalfTurnSeconds), kTurns);
     auto fly = eng::Sequence::create({

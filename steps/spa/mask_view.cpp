@@ -146,8 +146,8 @@ bool MaskView::liftSlice(eng::Node* slice, eng::Vec2 home, eng::Vec2 touchPoint,
         if (left) toolView_->setLeftSlicePlaced(false);
         else toolView_->setRightSlicePlaced(false);
     }
-    auto backHome = eng::CallFunc::create([lifted = eng::NodeRef<eng::Node>(slice), home] {
-        MivoEffectLayer::getInstance()->removeClickHead();
+    auto backHome = eng::CallFunc::create([&game = game(), lifted = eng::NodeRef<eng::Node>(slice), home] {
+        if (game.effectLayer) game.effectLayer->removeClickHead();
         if (!lifted) return;
         lifted->setOpacity(kAbsent);
         lifted->setPosition(home);

@@ -27,6 +27,7 @@
 #include "engine/media/image.h"
 #include "wiring/game.h"
 #include "tests/support/test_engine.h"
+#include "tests/support/touches.h"
 
 namespace tessaluna::testing {
 
@@ -93,8 +94,8 @@ protected:
     static void advance(double seconds) { frames(int(std::lround(seconds * 60.0))); }
 
     // --- one finger, touching through the director as a player's would -------------------
-    void press(eng::Vec2 at) {
-        finger_.begin(1, at);
+    void press(eng::Vec2 at, int id = 1) {
+        finger_.begin(id, at);
         director().dispatchTouch(eng::TouchPhase::Began, &finger_);
     }
     void moveTo(eng::Vec2 at) {
@@ -102,6 +103,8 @@ protected:
         director().dispatchTouch(eng::TouchPhase::Moved, &finger_);
     }
     void release() { director().dispatchTouch(eng::TouchPhase::Ended, &finger_); }
+    /// The system takes the touch back instead of the finger lifting.
+    void cancelTouch() { director().dispatchTouch(eng::TouchPhase::Cancelled, &finger_); }
     /// Press, one frame, release.
     void tap(eng::Vec2 at) {
         press(at);
@@ -122,12 +125,7 @@ protected:
         launch();
     }
     /// Press and release within one frame, with a finger of its own (id 1).
-    static void tapAtOnce(eng::Vec2 at) {
-        eng::Touch touch;
-        touch.begin(1, at);
-        director().dispatchTouch(eng::TouchPhase::Began, &touch);
-        director().dispatchTouch(eng::TouchPhase::Ended, &touch);
-    }
+    static void tapAtOnce(eng::Vec2 at) { testing::tapAtOnce(director(), at); }
 
     // --- files -----------------------------------------------------------------------------
     std::filesystem::path assetsDir() const { return root_ / "assets"; }
