@@ -5,11 +5,11 @@
 // does not have) stops the script with status 1 and says why.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "tests/support/row_names.h"
 #include "tests/support/script_run.h"
 
 namespace e2e {
@@ -18,16 +18,6 @@ namespace {
 using tessaluna::testing::RunResult;
 using tessaluna::testing::runProgram;
 using tessaluna::testing::ScriptRun;
-
-/// A test case's name from free text: its letters and digits, the rest as '_' (none leading).
-std::string caseName(const std::string& text) {
-    std::string name;
-    for (char c : text) {
-        if (std::isalnum(static_cast<unsigned char>(c))) name += c;
-        else if (!name.empty()) name += '_';
-    }
-    return name;
-}
 
 class ScriptNumberTest : public ::testing::TestWithParam<const char*> {};
 
@@ -46,7 +36,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, ScriptNumberTest,
                                            "goto nan", "set data CoinNum nan", "set data CoinNum 1e10", "tap 3e38 10",
                                            "press 10 -inf", "drag 0 0 10 10 1e9", "drag-node button 3e38 0 1",
                                            "move 1e7 0", "goto 100", "goto 0", "goto 10", "goto -1"),
-                         [](const auto& row) { return caseName(row.param); });
+                         [](const auto& row) { return tessaluna::testing::rowNameOf(row.param); });
 
 struct UnrunnableLine {
     const char* line;
@@ -70,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, UnrunnableLineTest,
                                            UnrunnableLine{"tap-node nothing-here", "no node matches 'nothing-here'"},
                                            // The demo has no game record.
                                            UnrunnableLine{"set data CoinNum 5", "not available"}),
-                         [](const auto& row) { return caseName(row.param.line); });
+                         [](const auto& row) { return tessaluna::testing::rowNameOf(row.param.line); });
 
 struct WrongOption {
     std::vector<std::string> args;
@@ -93,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(Options, WrongOptionTest,
                                            WrongOption{{"--size", "10x10"}, "--size needs WxH"},
                                            WrongOption{{"--seed", "-3"}, "--seed needs a non-negative integer"},
                                            WrongOption{{"--script"}, "--script needs a file"}),
-                         [](const auto& row) { return caseName(row.param.args[0]); });
+                         [](const auto& row) { return tessaluna::testing::rowNameOf(row.param.args[0]); });
 
 class HostileInputTest : public ::testing::Test {
 protected:
