@@ -85,8 +85,8 @@ private:
     MivoLocalManager local_;
     MivoCoinManager coins_{data_, local_};
     // The bridge to the host.
-    MivoSDKManager sdk_;
     MivoSoundManager sound_;
+    MivoSDKManager sdk_{data_, sound_, locks_};
     MivoPrintScreenManager printScreen_;
     // The painter of the spa and the salon.
     MivoDrawManager painter_;
