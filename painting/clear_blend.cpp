@@ -216,7 +216,20 @@ void clearBytesOn(ClearPath path, uint8_t* canvas, const uint8_t* target, size_t
     runPath(clearPathAvailable(path) ? path : ClearPath::Scalar, canvas, target, count);
 }
 
-void clearBytes(uint8_t* canvas, const uint8_t* target, size_t count) { runPath(chosenPath(), canvas, target, count); }
+void clearBytes(uint8_t* canvas, const uint8_t* target, size_t count) { clearBytesFunction()(canvas, target, count); }
+
+ClearBytesFn clearBytesFunction() {
+    switch (chosenPath()) {
+#if TESSALUNA_CLEAR_X86
+        case ClearPath::Avx512: return clearBytesAvx512;
+        case ClearPath::Avx2: return clearBytesAvx2;
+        case ClearPath::Sse2: return clearBytesSse2;
+#elif TESSALUNA_CLEAR_NEON
+        case ClearPath::Neon: return clearBytesNeon;
+#endif
+        default: return clearBytesScalar;
+    }
+}
 
 const char* clearPathName(ClearPath path) {
     switch (path) {

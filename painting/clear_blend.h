@@ -16,6 +16,10 @@ inline uint8_t clearByte(uint8_t canvas, uint8_t target) { return uint8_t(int(0.
 /// path this processor has.
 void clearBytes(uint8_t* canvas, const uint8_t* target, size_t count);
 
+/// The function clearBytes runs here, for loops that call it span after span.
+using ClearBytesFn = void (*)(uint8_t* canvas, const uint8_t* target, size_t count);
+ClearBytesFn clearBytesFunction();
+
 /// The same, one byte at a time (the reference the vector paths are tested against).
 void clearBytesScalar(uint8_t* canvas, const uint8_t* target, size_t count);
 
