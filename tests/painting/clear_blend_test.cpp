@@ -10,12 +10,16 @@ namespace {
 
 using painting::ClearPath;
 
-class ClearBlendTest : public testing::TestWithParam<ClearPath> {
-protected:
-    void SetUp() override {
-        if (!painting::clearPathAvailable(GetParam())) GTEST_SKIP() << "no " << painting::clearPathName(GetParam()) << " here";
+class ClearBlendTest : public testing::TestWithParam<ClearPath> {};
+
+/// The paths this processor can run.
+std::vector<ClearPath> availablePaths() {
+    std::vector<ClearPath> paths;
+    for (ClearPath path : {ClearPath::Scalar, ClearPath::Sse2, ClearPath::Avx2, ClearPath::Avx512, ClearPath::Neon}) {
+        if (painting::clearPathAvailable(path)) paths.push_back(path);
     }
-};
+    return paths;
+}
 
 TEST_P(ClearBlendTest, EveryCanvasAndTargetPairMatchesTheScalarRule) {
     std::vector<uint8_t> canvas(256 * 256), target(256 * 256);
@@ -42,9 +46,7 @@ TEST_P(ClearBlendTest, OddLengthsAndOffsetsTouchExactlyTheirBytes) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Paths, ClearBlendTest,
-                         testing::Values(ClearPath::Scalar, ClearPath::Sse2, ClearPath::Avx2, ClearPath::Avx512,
-                                         ClearPath::Neon),
+INSTANTIATE_TEST_SUITE_P(Paths, ClearBlendTest, testing::ValuesIn(availablePaths()),
                          [](const testing::TestParamInfo<ClearPath>& param) { return painting::clearPathName(param.param); });
 
 TEST(ClearBlendRuleTest, TheFastestPathIsTheOneUsedAndPassesMoveFortyPercent) {
