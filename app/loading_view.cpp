@@ -15,13 +15,12 @@ void LoadingView::onRun() {
     if (eng::Sprite* cover = eng::Sprite::create(kPicture)) {
         const eng::Size win = director().getWinSize();
         cover->setPosition(win.width / 2, win.height / 2);
-        cover->setScale(MivoScreenManager::getInstance()->getScreenBigScale());
+        cover->setScale(screenScale().getScreenBigScale());
         addChild(cover);
     }
     runAction(eng::Sequence::create({
         eng::DelayTime::create(kPreloadDelay),
-        eng::CallFunc::create([] {
-            MivoSoundManager* sound = MivoSoundManager::getInstance();
+        eng::CallFunc::create([sound = game().sound] {
             for (const char* effect : {"click_btn.mp3", "lingling.mp3", "shua.mp3", "tumo.mp3", "xiangji.mp3",
                                        "xingxing.mp3"}) {
                 sound->onPreloadEffect(effect);

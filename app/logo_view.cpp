@@ -13,12 +13,12 @@ constexpr float kLogoSeconds = 0.5f;
 void LogoView::onRun() {
     if (eng::Sprite* logo = eng::Sprite::create("logo.png")) {
         const eng::Size win = director().getWinSize();
-        logo->setScale(MivoScreenManager::getInstance()->getScreenBigScale());
+        logo->setScale(screenScale().getScreenBigScale());
         logo->setPosition(win.width / 2, win.height / 2);
         addChild(logo);
     }
     runAction(eng::Sequence::create({
         eng::DelayTime::create(kLogoSeconds),
-        eng::CallFunc::create([] { MivoScreenManager::getInstance()->changeScene(SCENE_HOME, true); }),
+        eng::CallFunc::create([screens = game().screens] { screens->changeScene(SCENE_HOME, true); }),
     }));
 }

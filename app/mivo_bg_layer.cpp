@@ -3,6 +3,7 @@
 #include "bridge/mivo_sdk_manager.h"
 #include "engine/core/director.h"
 #include "state/mivo_data.h"
+#include "toolkit/view_context.h"
 
 MivoBgLayer* MivoBgLayer::getInstance() { return current(); }
 
@@ -20,7 +21,7 @@ void MivoBgLayer::onEnter() {
 
 void MivoBgLayer::onKeyReleased(eng::KeyCode key, eng::Event*) {
     if (key != eng::KeyCode::Back) return;
-    MivoData* data = MivoData::getInstance();
+    MivoData* data = ViewContext::of(engine()).data;
     if (data->getIsCommon()) {
         MivoSDKManager::showExit();
         return;

@@ -15,6 +15,8 @@
 #include "engine/core/director.h"
 #include "engine/ui/menu.h"
 #include "toolkit/mivo_effect_manager.h"
+#include "toolkit/mivo_screen_scale.h"
+#include "toolkit/view_context.h"
 
 namespace {
 constexpr float kBarDropFromTop = 160;  // design points from the top edge to the bar
@@ -24,21 +26,20 @@ constexpr float kToggleHalfTurn = 0.15f;
 constexpr float kRowAngle = 60, kColumnAngle = -60;
 constexpr float kNoAngle = 0;
 constexpr float kStepEndSeconds = 3.0f;
-
-MivoScreenManager& screen() { return *MivoScreenManager::getInstance(); }
-MivoSoundManager& sound() { return *MivoSoundManager::getInstance(); }
-eng::Size winSize() { return eng::Director::getInstance()->getWinSize(); }
-void playClick() { sound().onPlayEffect("click_btn.mp3"); }
 }  // namespace
 
 MivoButtonLayer* MivoButtonLayer::getInstance() { return current(); }
+
+ViewContext& MivoButtonLayer::game() const { return ViewContext::of(engine()); }
+MivoScreenScale MivoButtonLayer::scale() const { return MivoScreenScale(engine()); }
+void MivoButtonLayer::playClick() const { game().sound->onPlayEffect("click_btn.mp3"); }
 
 // --- building ------------------------------------------------------------------------------
 
 eng::MenuItemImage* MivoButtonLayer::makeButton(const char* picture, Handler handler) {
     eng::MenuItemImage* item =
         eng::MenuItemImage::create(picture, picture, picture, [this, handler](eng::Node* sender) { (this->*handler)(sender); });
-    if (item) item->setScale(screen().getScreenSmallScale());
+    if (item) item->setScale(scale().getScreenSmallScale());
     return item;
 }
 
@@ -71,8 +72,8 @@ void MivoButtonLayer::onRun() {
     nextMenu->setPosition(0, 0);
     addChild(nextMenu);
 
-    const eng::Size win = winSize();
-    const float top = win.height - kBarDropFromTop * screen().getScreenBigScale();
+    const eng::Size win = director().getWinSize();
+    const float top = win.height - kBarDropFromTop * scale().getScreenBigScale();
     next_->setPosition(win.width - (next_->getContentSize().width / 2 + margin) * next_->getScaleX(), top);
     next_->runAction(eng::RepeatForever::create(eng::Sequence::create({
         eng::ScaleTo::create(1.5f, 0.8f * next_->getScaleX()),
@@ -103,7 +104,7 @@ void MivoButtonLayer::onEnter() {
 // --- fold and unfold -----------------------------------------------------------------------
 
 float MivoButtonLayer::buttonStep() const {
-    return (setOn_->getContentSize().width + margin) * screen().getScreenSmallScale();
+    return (setOn_->getContentSize().width + margin) * scale().getScreenSmallScale();
 }
 
 eng::Vec2 MivoButtonLayer::moreGamesTarget(int steps) const {
@@ -114,7 +115,7 @@ void MivoButtonLayer::moveButton(eng::Node* button, eng::Vec2 target, float angl
     if (!button) return;
     button->stopAllActions();
     // Save and common pop when pressed; a pop cut short here would leave them larger for good.
-    if (button == save_.get() || button == common_.get()) button->setScale(screen().getScreenSmallScale());
+    if (button == save_.get() || button == common_.get()) button->setScale(scale().getScreenSmallScale());
     eng::ActionInterval* move = eng::MoveTo::create(kMoveSeconds, target);
     eng::ActionInterval* eased = unfold ? static_cast<eng::ActionInterval*>(eng::EaseBackOut::create(move))
                                         : static_cast<eng::ActionInterval*>(eng::EaseBackIn::create(move));
@@ -140,7 +141,7 @@ void MivoButtonLayer::onSetOn(eng::Node*) {
     setOff_->runAction(eng::Sequence::create({eng::DelayTime::create(2 * kToggleHalfTurn), eng::Show::create()}));
 
     const float d = buttonStep();
-    const bool musicOn = sound().getFlag();
+    const bool musicOn = game().sound->getFlag();
     home_->setVisible(true);
     moveButton(home_.get(), {d, 0}, kRowAngle, true, false);
     moveButton(collect_.get(), {2 * d, 0}, kRowAngle, true, false);
@@ -180,7 +181,7 @@ void MivoButtonLayer::onSetOff(eng::Node* sender) {
 // --- per scene -----------------------------------------------------------------------------
 
 void MivoButtonLayer::changeScene() {
-    const int scene = screen().getCurrentScene();
+    const int scene = game().screens->getCurrentScene();
     setVisible(scene != SCENE_LOGO && scene != SCENE_HOME);
     if (map_) map_->setVisible(scene != SCENE_MAP);
     if (next_) next_->setVisible(scene != SCENE_MAP);
@@ -195,80 +196,79 @@ void MivoButtonLayer::showMapButton() {
 
 void MivoButtonLayer::onHome(eng::Node*) {
     onSetOff(nullptr);
-    screen().changeScene(SCENE_HOME, true);
+    game().screens->changeScene(SCENE_HOME, true);
     playClick();
 }
 
 void MivoButtonLayer::onMap(eng::Node*) {
     onSetOff(nullptr);
-    screen().changeScene(SCENE_MAP, true);
+    game().screens->changeScene(SCENE_MAP, true);
     playClick();
 }
 
 void MivoButtonLayer::showMusicButtons() {
-    musicOn_->setVisible(sound().getFlag());
+    musicOn_->setVisible(game().sound->getFlag());
     musicOff_->setVisible(!musicOn_->isVisible());
 }
 
 void MivoButtonLayer::onMusicOff(eng::Node*) {
     playClick();
-    sound().onStopSound();
+    game().sound->onStopSound();
     showMusicButtons();
 }
 
 void MivoButtonLayer::onMusicOn(eng::Node*) {
     playClick();
-    sound().onPlaySound();
+    game().sound->onPlaySound();
     showMusicButtons();
 }
 
 void MivoButtonLayer::onSave(eng::Node*) {
-    if (MivoBaseView* dialog = screen().getViewFactory().create("PrintScreenView")) {
-        MivoUiLayer::getInstance()->addHideBannerUI(dialog);
+    if (MivoBaseView* dialog = game().screens->getViewFactory().create("PrintScreenView")) {
+        game().uiLayer->addHideBannerUI(dialog);
     }
     playClick();
     // The pop grows from the button's scale of the moment, so it starts from the rest scale, as
     // common's does.
-    save_->setScale(screen().getScreenSmallScale());
-    MivoEffectManager::getInstance()->playBigToSmall(save_.get(), {});
+    save_->setScale(scale().getScreenSmallScale());
+    game().effects->playBigToSmall(save_.get(), {});
 }
 
 void MivoButtonLayer::onCommon(eng::Node*) {
     MivoSDKManager::showCommon();
     playClick();
-    common_->setScale(screen().getScreenSmallScale());
-    MivoEffectManager::getInstance()->playBigToSmall(common_.get(), {});
+    common_->setScale(scale().getScreenSmallScale());
+    game().effects->playBigToSmall(common_.get(), {});
 }
 
 void MivoButtonLayer::onCollect(eng::Node*) {
-    if (MivoBaseView* album = screen().getViewFactory().create("CollectionView")) {
-        MivoUiLayer::getInstance()->addChild(album);
+    if (MivoBaseView* album = game().screens->getViewFactory().create("CollectionView")) {
+        game().uiLayer->addChild(album);
     }
     playClick();
     releaseBalloons();
-    sound().onPlayEffect("hecai.mp3");
+    game().sound->onPlayEffect("hecai.mp3");
 }
 
 void MivoButtonLayer::releaseBalloons() {
-    MivoEffectManager::getInstance()->addBalloons(this, 2 * screen().getScreenSmallScale());
+    game().effects->addBalloons(this, 2 * scale().getScreenSmallScale());
 }
 
 void MivoButtonLayer::onNext(eng::Node*) {
     onSetOff(nullptr);
     next_->setVisible(false);
     playClick();
-    MivoMainLayer* main = MivoMainLayer::getInstance();
-    screen().getViewFactory().runHooks("stepEnd", main->getUINode());
-    if (MivoBaseView* overlay = screen().getViewFactory().create("StepEndView")) main->addChild(overlay);
-    sound().onPlayEffect("hecai.mp3");
+    MivoMainLayer* main = game().mainLayer.get();
+    game().screens->getViewFactory().runHooks("stepEnd", main->getUINode());
+    if (MivoBaseView* overlay = game().screens->getViewFactory().create("StepEndView")) main->addChild(overlay);
+    game().sound->onPlayEffect("hecai.mp3");
     // The bar stays usable under the balloons: a player who leaves the step through it (home,
     // map, or the map and straight back into a step) is not taken on to the map a moment later.
-    const int switchesSoFar = screen().getSwitchCount();
+    const int switchesSoFar = game().screens->getSwitchCount();
     runAction(eng::Sequence::create({
         eng::DelayTime::create(kStepEndSeconds),
-        eng::CallFunc::create([switchesSoFar] {
-            MivoScreenManager& screens = *MivoScreenManager::getInstance();
-            if (screens.getSwitchCount() == switchesSoFar) screens.changeScene(SCENE_MAP, true);
+        eng::CallFunc::create([screens = game().screens, switchesSoFar] {
+            if (screens->getSwitchCount() == switchesSoFar) screens->changeScene(SCENE_MAP, true);
         }),
     }));
 }

@@ -13,7 +13,9 @@ namespace eng {
 class Menu;
 class MenuItemImage;
 }  // namespace eng
+class MivoScreenScale;
 class MoreGamesBtnView;
+struct ViewContext;
 
 class MivoButtonLayer : public eng::Layer, public eng::CurrentInstance<MivoButtonLayer> {
 public:
@@ -60,6 +62,12 @@ public:
     void onEnter() override;
 
 private:
+    /// The game's switcher, sound, effects and layers, through this layer's engine.
+    ViewContext& game() const;
+    /// The design canvas's factors on this layer's window.
+    MivoScreenScale scale() const;
+    void playClick() const;
+
     using Handler = void (MivoButtonLayer::*)(eng::Node*);
     eng::MenuItemImage* makeButton(const char* picture, Handler handler);
     /// One fold or unfold step of a button: stop, move (and turn) there in 0.3 s, turn back.

@@ -16,7 +16,7 @@ DragonBonesView* MivoDragonBonesManager::getActionNodeFromDragonBones(const std:
     if (!view) return nullptr;
     view->addDragonBonesAnimate(skeletonFile, atlasFile, playTimes);
     MivoReaderManager::applyScale(view, scale, false);
-    const eng::Size win = eng::Director::getInstance()->getWinSize();
+    const eng::Size win = view->director().getWinSize();
     const float sy = view->getScaleY();
     view->setPosition(0, 0);
     switch (align) {

@@ -9,29 +9,31 @@
 #include "engine/core/node.h"
 #include "state/mivo_local_manager.h"
 #include "toolkit/mivo_effect_layer.h"
+#include "toolkit/view_context.h"
 
 void MivoMain::onRun() {
-    eng::Director* director = eng::Director::getInstance();
-    eng::FileUtils& files = director->getFileUtils();
+    eng::Director& director = engine_.director();
+    eng::FileUtils& files = director.getFileUtils();
     for (const char* path : {"common", "sound", "particle"}) files.addSearchPath(path);
 
-    MivoLocalManager::getInstance()->onReadLocal();
+    ViewContext& game = ViewContext::of(engine_);
+    game.local->onReadLocal();
 
     // Fades of a container reach its children; colour stays per node, since the tool flashes
     // tint each child themselves.
-    eng::Engine::current()->nodeDefaults() = {true, false};
+    engine_.nodeDefaults() = {true, false};
 
     // The bar's pictures are found through the search paths above.
-    if (MivoButtonLayer* buttons = MivoButtonLayer::getInstance()) buttons->onRun();
+    if (MivoButtonLayer* buttons = game.buttonLayer.get()) buttons->onRun();
 
     eng::Scene* scene = eng::Scene::create();
     if (!scene) return;
-    director->runWithScene(scene);
-    for (eng::Node* layer : {static_cast<eng::Node*>(MivoBgLayer::getInstance()),
-                             static_cast<eng::Node*>(MivoMainLayer::getInstance()),
-                             static_cast<eng::Node*>(MivoButtonLayer::getInstance()),
-                             static_cast<eng::Node*>(MivoUiLayer::getInstance()),
-                             static_cast<eng::Node*>(MivoEffectLayer::getInstance())}) {
+    director.runWithScene(scene);
+    for (eng::Node* layer : {static_cast<eng::Node*>(game.bgLayer.get()),
+                             static_cast<eng::Node*>(game.mainLayer.get()),
+                             static_cast<eng::Node*>(game.buttonLayer.get()),
+                             static_cast<eng::Node*>(game.uiLayer.get()),
+                             static_cast<eng::Node*>(game.effectLayer.get())}) {
         if (!layer) continue;
         // The Game built the layers before the default above was set; they follow it all the same.
         layer->setCascadeOpacityEnabled(true);

@@ -3,9 +3,18 @@
 // buttons (the top bar), UI (dialogs) and effects (hints, particles, the loading cover).
 #pragma once
 
+namespace eng {
+class Engine;
+}
+
 class MivoMain {
 public:
+    /// Puts together the game running on the engine (its root layers and saved state).
+    explicit MivoMain(eng::Engine& engine) : engine_(engine) {}
     /// Builds the root scene and makes it the running scene; the saved state is read before any
     /// view exists, so every view sees the restored coins, progress and locks.
     void onRun();
+
+private:
+    eng::Engine& engine_;
 };

@@ -1,13 +1,13 @@
 #include "app/mivo_reader_manager.h"
 
 #include "app/mivo_layout.h"
-#include "app/mivo_screen_manager.h"
 #include "engine/core/engine.h"
 #include "engine/core/actions_instant.h"
 #include "engine/core/actions_interval.h"
 #include "engine/core/director.h"
 #include "engine/core/node.h"
 #include "engine/scene/scene_reader.h"
+#include "toolkit/mivo_screen_scale.h"
 
 namespace {
 constexpr float kWideCanvas = 768, kNarrowCanvas = 680, kCanvasHeight = 1024;
@@ -29,23 +29,23 @@ eng::Vec2 cornerFor(int align, eng::Size win, float w, float h) {
 }  // namespace
 
 void MivoReaderManager::applyScale(eng::Node* node, int scale, bool narrow) {
-    MivoScreenManager* screen = MivoScreenManager::getInstance();
+    const MivoScreenScale screen(node->engine());
     switch (scale) {
         case SCALE_BIG:
-            node->setScale(narrow ? screen->getScreenBigScale680_1024() : screen->getScreenBigScale());
+            node->setScale(narrow ? screen.getScreenBigScale680_1024() : screen.getScreenBigScale());
             break;
         case SCALE_SMALL:
-            node->setScale(narrow ? screen->getScreenSmallScale680_1024() : screen->getScreenSmallScale());
+            node->setScale(narrow ? screen.getScreenSmallScale680_1024() : screen.getScreenSmallScale());
             break;
         case SCALE_FULL:
-            node->setScale(narrow ? screen->getScreenFullScaleX680_1024() : screen->getScreenFullScaleX(),
-                           narrow ? screen->getScreenFullScaleY680_1024() : screen->getScreenFullScaleY());
+            node->setScale(narrow ? screen.getScreenFullScaleX680_1024() : screen.getScreenFullScaleX(),
+                           narrow ? screen.getScreenFullScaleY680_1024() : screen.getScreenFullScaleY());
             break;
         case SCALE_FULL_X:
-            node->setScale(narrow ? screen->getScreenFullScaleX680_1024() : screen->getScreenFullScaleX());
+            node->setScale(narrow ? screen.getScreenFullScaleX680_1024() : screen.getScreenFullScaleX());
             break;
         case SCALE_FULL_Y:
-            node->setScale(narrow ? screen->getScreenFullScaleY680_1024() : screen->getScreenFullScaleY());
+            node->setScale(narrow ? screen.getScreenFullScaleY680_1024() : screen.getScreenFullScaleY());
             break;
         default: break;  // the file's own scale
     }
@@ -55,7 +55,7 @@ eng::Node* MivoReaderManager::getNodeFromStudio(const std::string& file, int ali
     eng::Node* node = eng::Engine::current()->sceneReader().createNode(file);
     if (!node) return nullptr;
     applyScale(node, scale, false);
-    const eng::Size win = eng::Director::getInstance()->getWinSize();
+    const eng::Size win = node->director().getWinSize();
     const float w = kWideCanvas * node->getScaleX(), h = kCanvasHeight * node->getScaleY();
     node->setPosition(0, 0);
     if (align == ALIGN_CENTER) {
@@ -74,7 +74,7 @@ eng::Node* MivoReaderManager::getNodeFromStudio680_1024(const std::string& file,
     eng::Node* node = eng::Engine::current()->sceneReader().createNode(file);
     if (!node) return nullptr;
     applyScale(node, scale, true);
-    const eng::Size win = eng::Director::getInstance()->getWinSize();
+    const eng::Size win = node->director().getWinSize();
     const float w = kNarrowCanvas * node->getScaleX(), h = kCanvasHeight * node->getScaleY();
     if (align == ALIGN_CENTER) {
         node->setPosition((win.width - w) / 2, (win.height - h) / 2);
@@ -88,7 +88,7 @@ eng::Node* MivoReaderManager::getNodeFromStudio680_1024(const std::string& file,
 
 eng::Node* MivoReaderManager::playTimeline(eng::Node* node, const std::string& file, bool loop) {
     if (!node) return nullptr;
-    if (eng::TimelineAction* timeline = eng::Engine::current()->sceneReader().createTimeline(file, loop)) {
+    if (eng::TimelineAction* timeline = node->engine().sceneReader().createTimeline(file, loop)) {
         node->runAction(timeline);
     }
     return node;
@@ -97,7 +97,7 @@ eng::Node* MivoReaderManager::playTimeline(eng::Node* node, const std::string& f
 eng::Node* MivoReaderManager::getActionNodeFromStudio(const std::string& file, int align, int scale, bool loop) {
     eng::Node* node = getNodeFromStudio(file, align, scale);
     if (!node) return nullptr;
-    eng::TimelineAction* timeline = eng::Engine::current()->sceneReader().createTimeline(file, loop);
+    eng::TimelineAction* timeline = node->engine().sceneReader().createTimeline(file, loop);
     if (!timeline) return node;
     node->runAction(timeline);
     if (!loop) {

@@ -10,11 +10,13 @@
 #include "engine/core/actions_instant.h"
 #include "engine/core/actions_interval.h"
 #include "engine/core/director.h"
+#include "engine/core/engine.h"
 #include "engine/core/node.h"
 #include "engine/platform/assert.h"
 #include "state/mivo_data.h"
 #include "state/trophy_manager.h"
 #include "toolkit/mivo_effect_layer.h"
+#include "toolkit/view_context.h"
 
 namespace {
 constexpr int kCoverZOrder = 200;
@@ -34,21 +36,27 @@ const char* viewNameOf(int scene) {
         default: return nullptr;
     }
 }
+}  // namespace
 
-/// The advertisement calls and set-up that come before a scene's view is built.
-void prepareScene(int scene) {
+MivoScreenManager* MivoScreenManager::getInstance() { return instance(); }
+
+MivoScreenManager::MivoScreenManager(eng::Engine& engine) : MivoScreenScale(engine), engine_(&engine) {}
+
+ViewContext& MivoScreenManager::game() const { return ViewContext::of(*engine_); }
+
+void MivoScreenManager::prepareScene(int scene) {
     switch (scene) {
         case SCENE_HOME: {
             MivoSDKManager::showBanner();
-            MivoData* data = MivoData::getInstance();
+            MivoData* data = game().data;
             // The first home visit after launch starts the music; every later one shows an interstitial.
             if (!data->getFirstHome()) {
-                MivoSoundManager::getInstance()->onPlayBgSound("sound/bg.mp3");
+                game().sound->onPlayBgSound("sound/bg.mp3");
             } else {
                 MivoSDKManager::showCBInterstial();
             }
             data->setFirstHome(true);
-            MivoEffectLayer::getInstance()->setIsScreenStar(true);
+            game().effectLayer->setIsScreenStar(true);
             break;
         }
         case SCENE_MAP: MivoSDKManager::showBanner(); break;
@@ -66,16 +74,11 @@ void prepareScene(int scene) {
         default: break;
     }
 }
-}  // namespace
-
-MivoScreenManager* MivoScreenManager::getInstance() { return instance(); }
-
-MivoScreenManager::MivoScreenManager() = default;
 
 // --- scene switching -----------------------------------------------------------------------
 
-bool MivoScreenManager::isAnnouncingTrophy() {
-    MivoEffectLayer* effects = MivoEffectLayer::getInstance();
+bool MivoScreenManager::isAnnouncingTrophy() const {
+    MivoEffectLayer* effects = game().effectLayer.get();
     return effects && effects->getChildByName("TrophyOpenView");
 }
 
@@ -84,22 +87,22 @@ void MivoScreenManager::changeScene(int scene, bool withLoading) {
     // The new-trophy pop-up plays its 4 s whatever was asked for meanwhile (the balloons' own way
     // to the map, say), then leads to the shelf itself.
     if (scene != SCENE_TROPHY && isAnnouncingTrophy()) return;
-    if (scene != SCENE_TROPHY && TrophyManager::getInstance()->getIsNewOpenTrophy()) return;
-    if (shownScene_ == SCENE_MAKEUP) views_.runHooks("leaveMakeUp", MivoMainLayer::getInstance()->getUINode());
+    if (scene != SCENE_TROPHY && game().trophies->getIsNewOpenTrophy()) return;
+    if (shownScene_ == SCENE_MAKEUP) views_.runHooks("leaveMakeUp", game().mainLayer->getUINode());
     shownScene_ = 0;  // the shown view is being left
     currentScene = scene;
     ++switchCount_;
     // A finger still holding a tool lets go of it here: the copy it drags dies with the effects.
-    eng::Director::getInstance()->getEventDispatcher().cancelTouches();
+    engine_->director().getEventDispatcher().cancelTouches();
     MivoSDKManager::hideBanner();
     clearEffectLayer();
-    MivoSoundManager::getInstance()->onStopAllEffect();
-    MivoButtonLayer::getInstance()->showMapButton();
+    game().sound->onStopAllEffect();
+    game().buttonLayer->showMapButton();
     if (filesGate_) filesGate_(scene);  // the host starts fetching what the scene reads
 
     if (!withLoading) {
-        MivoMainLayer::getInstance()->removeAllChildren();
-        MivoBgLayer::getInstance()->removeAllChildren();
+        game().mainLayer->removeAllChildren();
+        game().bgLayer->removeAllChildren();
         loadingCallBack();
         return;
     }
@@ -107,7 +110,7 @@ void MivoScreenManager::changeScene(int scene, bool withLoading) {
 }
 
 void MivoScreenManager::clearEffectLayer() {
-    MivoEffectLayer* effects = MivoEffectLayer::getInstance();
+    MivoEffectLayer* effects = game().effectLayer.get();
     effects->setIsScreenStar(false);
     effects->removeClickHead();
     effects->removeMoveHead();
@@ -118,12 +121,12 @@ void MivoScreenManager::clearEffectLayer() {
 void MivoScreenManager::showLoadingCover() {
     LoadingView* cover = LoadingView::create();
     if (!cover) return;
-    MivoEffectLayer::getInstance()->addChild(cover, kCoverZOrder);
-    auto clearOldScreen = eng::CallFunc::create([] {
+    game().effectLayer->addChild(cover, kCoverZOrder);
+    auto clearOldScreen = eng::CallFunc::create([this] {
         // Open dialogs go with the old screen.
-        MivoMainLayer::getInstance()->removeAllChildren();
-        MivoBgLayer::getInstance()->removeAllChildren();
-        MivoUiLayer::getInstance()->removeAllChildren();
+        game().mainLayer->removeAllChildren();
+        game().bgLayer->removeAllChildren();
+        game().uiLayer->removeAllChildren();
     });
     if (filesGate_) {
         cover->runAction(eng::Sequence::create({
@@ -147,7 +150,7 @@ void MivoScreenManager::showLoadingCover() {
 }
 
 void MivoScreenManager::prepareNextView() {
-    eng::Director::getInstance()->purgeCachedData();
+    engine_->director().purgeCachedData();
     // The next view's pictures decode on workers for the rest of the cover.
     if (const char* viewName = viewNameOf(currentScene)) prefetch_.start(views_, viewName);
 }
@@ -168,12 +171,12 @@ void MivoScreenManager::finishCoverWhenFilesAreIn(eng::Node& cover) {
 }
 
 void MivoScreenManager::loadingCallBack() {
-    MivoButtonLayer::getInstance()->changeScene();
+    game().buttonLayer->changeScene();
     const char* viewName = viewNameOf(currentScene);
     ENG_FAIL_IF(!viewName, "the scene to show has no view; changeScene takes the SCENE_ values only");
     prepareScene(currentScene);
     prefetch_.beforeBuild();
-    MivoMainLayer::getInstance()->addUINode(views_.create(viewName));
+    game().mainLayer->addUINode(views_.create(viewName));
     shownScene_ = currentScene;
     prefetch_.afterBuild(viewName);
 }

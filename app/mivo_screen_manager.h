@@ -13,8 +13,10 @@
 #include "toolkit/mivo_screen_scale.h"
 
 namespace eng {
+class Engine;
 class Node;
 }
+struct ViewContext;
 
 /// The game's screens. Callers pass them as plain integers.
 enum CURRENTSCENE : int {
@@ -35,8 +37,9 @@ class MivoScreenManager : public MivoScreenScale, public eng::CurrentInstance<Mi
 public:
     /// The game's scene switcher, no scene yet at start (a member of the Game).
     static MivoScreenManager* getInstance();
-    /// Built by the Game, once per run.
-    MivoScreenManager();
+    /// Built by the Game, once per run, on the engine whose window it fits and whose root
+    /// layers it switches.
+    explicit MivoScreenManager(eng::Engine& engine);
 
     // --- scene switching ------------------------------------------------------------------
     /// Switches to a scene (CURRENTSCENE value). With the loading cover (every caller in the
@@ -45,7 +48,7 @@ public:
     /// trophy shelf.
     void changeScene(int scene, bool withLoading);
     /// Whether the new-trophy pop-up ("TrophyOpenView") is playing on the effect layer.
-    static bool isAnnouncingTrophy();
+    bool isAnnouncingTrophy() const;
     /// Builds the view of the current scene, with its advertisement calls, into the main layer.
     void loadingCallBack();
     /// The current scene (0 before the first switch).
@@ -67,11 +70,16 @@ public:
     virtual ~MivoScreenManager() = default;
 
 private:
+    /// The game's layers and managers, through this switcher's engine.
+    ViewContext& game() const;
+    /// The advertisement calls and set-up that come before a scene's view is built.
+    void prepareScene(int scene);
     void clearEffectLayer();
     void showLoadingCover();
     void prepareNextView();
     void finishCoverWhenFilesAreIn(eng::Node& cover);
 
+    eng::Engine* engine_;
     int currentScene = 0;
     int switchCount_ = 0;
     // The scene whose view the player is on (0 from the start of a switch until the next view is

@@ -3,12 +3,13 @@
 #include "bridge/mivo_sdk_manager.h"
 #include "state/mivo_data.h"
 #include "toolkit/touch_cover.h"
+#include "toolkit/view_context.h"
 
 MivoUiLayer* MivoUiLayer::getInstance() { return current(); }
 
 void MivoUiLayer::addHideBannerUI(eng::Node* dialog) {
     if (dialog) addChild(dialog);
-    bannerWasVisible = MivoData::getInstance()->getBannerVisible();
+    bannerWasVisible = ViewContext::of(engine()).data->getBannerVisible();
     if (bannerWasVisible) MivoSDKManager::hideBanner();
 }
 
@@ -23,7 +24,7 @@ void MivoUiLayer::onEnter() {
 }
 
 void MivoUiLayer::onExit() {
-    removeScreenCover(coverListener_);
+    removeScreenCover(this, coverListener_);
     coverListener_ = nullptr;
     eng::Layer::onExit();
 }

@@ -7,6 +7,7 @@
 #include "engine/core/director.h"
 #include "engine/media/texture_cache.h"
 #include "engine/platform/log.h"
+#include "toolkit/view_context.h"
 
 namespace {
 /// The saved-state file inside the data directory.
@@ -30,9 +31,9 @@ bool TessalunaApp::applicationDidFinishLaunching() {
     openSavedState(director);
     director.setDisplayStats(false);
     director.setAnimationInterval(1.0 / 60);
-    main_ = std::make_unique<MivoMain>();
+    main_ = std::make_unique<MivoMain>(engine_);
     main_->onRun();
-    MivoScreenManager::getInstance()->changeScene(SCENE_LOGO, true);
+    if (MivoScreenManager* screens = ViewContext::of(engine_).screens) screens->changeScene(SCENE_LOGO, true);
     return true;
 }
 

@@ -29,9 +29,9 @@ void CollectOpenView::onRun() {
     setUINode(ui);
     addChild(ui);
     game().sound->onPlayEffect("hecai.mp3");
-    if (eng::Node* rays = ui->getChildByName("guang")) turnRays(rays);
+    if (eng::Node* rays = findPart(ui, "guang")) turnRays(rays);
 
-    if (auto* card = dynamic_cast<eng::Sprite*>(ui->getChildByName("card"))) {
+    if (auto* card = dynamic_cast<eng::Sprite*>(findPart(ui, "card"))) {
         card->setTexture("collect/card_" + std::to_string(cardId_) + ".png");
         const float scale = card->getScale();
         card->runAction(eng::RepeatForever::create(eng::Sequence::create({
@@ -58,7 +58,7 @@ void CollectOpenView::flyToCollectButton() {
     if (eng::Node* rays = UINode->getChildByName("guang")) rays->setVisible(false);
     game().sound->onPlayLoopEffect(kFlightLoop);
     eng::Vec2 target = UINode->convertToNodeSpace({0, 0});
-    MivoButtonLayer* bar = MivoButtonLayer::getInstance();
+    MivoButtonLayer* bar = game().buttonLayer.get();
     if (eng::Node* button = bar ? bar->getCollectButton() : nullptr) {
         target = UINode->convertToNodeSpace(button->convertToWorldSpaceAR({0, 0}));
     }

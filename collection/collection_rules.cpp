@@ -9,13 +9,14 @@
 #include "state/collection_manager.h"
 #include "state/trophy_manager.h"
 #include "toolkit/mivo_effect_layer.h"
+#include "toolkit/view_context.h"
 
 namespace {
 
 /// Puts the new-card pop-up on the effect layer, over whatever is being played.
 bool announceCard(int id) {
     CollectOpenView* popup = CollectOpenView::create(id);
-    MivoEffectLayer* effects = MivoEffectLayer::getInstance();
+    MivoEffectLayer* effects = popup ? ViewContext::of(popup->engine()).effectLayer.get() : nullptr;
     if (!popup || !effects) {
         ENG_LOG_ERROR("collection", "the new-card pop-up for card %d could not be built", id);
         return false;
@@ -26,9 +27,9 @@ bool announceCard(int id) {
 
 }  // namespace
 
-void installCollection(MivoViewFactory& views) {
+void installCollection(MivoViewFactory& views, CollectionManager& collection) {
     CollectionView::registerView(views);
     TrophyView::registerView(views);
     TrophyOpenView::registerView(views);
-    CollectionManager::getInstance()->setAnnouncer(announceCard);
+    collection.setAnnouncer(announceCard);
 }

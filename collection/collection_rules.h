@@ -3,7 +3,8 @@
 // state/station_goals.h). Installs the album, the shelf and both pop-ups with the view factory.
 #pragma once
 
+class CollectionManager;
 class MivoViewFactory;
 
 /// Registers the collection's views and the rule that earns cards.
-void installCollection(MivoViewFactory& views);
+void installCollection(MivoViewFactory& views, CollectionManager& collection);

@@ -13,6 +13,7 @@
 #include "engine/media/particle_system.h"
 #include "engine/media/sprite.h"
 #include "state/collection_manager.h"
+#include "toolkit/view_context.h"
 
 namespace {
 constexpr float kCardMoveSeconds = 0.5f;
@@ -22,7 +23,9 @@ constexpr float kEnlargedScale = 0.6f;
 constexpr uint8_t kClosingOpacity = 254;  // the enlarged card is on its way back
 
 bool isCard(const eng::Node* node) { return node && node->getName() == "card"; }
-bool isOpenCard(const eng::Node* node) { return isCard(node) && CollectionManager::getInstance()->getCollect(node->getTag()).open; }
+bool isOpenCard(const eng::Node* node) {
+    return isCard(node) && ViewContext::of(node->engine()).collection->getCollect(node->getTag()).open;
+}
 std::string cardPicture(int id) { return "collect/card_" + std::to_string(id) + ".png"; }
 }  // namespace
 
@@ -84,7 +87,7 @@ bool CollectionView::onTouchBegan(eng::Touch* touch, eng::Event*) {
     if (isCard(ClickNode.get()) && UINode->getChildByName("selectView")) return true;  // the release puts it back
     setClickNode(nullptr);
     const eng::Vec2 at = touch->getLocation();
-    eng::Node* close = UINode->getChildByName("close");
+    eng::Node* close = getUIPart("close");
     if (close && getIsClickNode(close, at)) {
         setClickNode(close);
         return true;

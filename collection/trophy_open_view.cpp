@@ -33,7 +33,7 @@ void TrophyOpenView::onRun() {
     if (UINode) turnRays();
     runAction(eng::Sequence::create({
         eng::DelayTime::create(kAnnouncementSeconds),
-        eng::CallFunc::create([] { MivoScreenManager::getInstance()->changeScene(SCENE_TROPHY, true); }),
+        eng::CallFunc::create([screens = game().screens] { screens->changeScene(SCENE_TROPHY, true); }),
         eng::RemoveSelf::create(),
     }));
     game().sound->onPlayEffect("hecai.mp3");
@@ -54,7 +54,7 @@ void TrophyOpenView::onJiangBei() {
             UINode->addChild(burst);
         }
         child->setScale(0);
-        eng::NodeRef<eng::Node> rays(UINode->getChildByName("guang"));
+        eng::NodeRef<eng::Node> rays(getUIPart("guang"));
         eng::NodeRef<eng::Node> trophy(child);
         child->runAction(eng::Sequence::create({
             eng::EaseBackOut::create(eng::ScaleTo::create(kGrowSeconds, 1.0f)),

@@ -10,6 +10,7 @@
 #include "engine/platform/assert.h"
 #include "state/trophy_manager.h"
 #include "toolkit/mivo_effect_layer.h"
+#include "toolkit/view_context.h"
 
 namespace {
 /// How far inside the window edge a trophy's centre must stay, in window points, so that enough of
@@ -17,7 +18,7 @@ namespace {
 constexpr float kOnScreenMargin = 40;
 
 bool isOpenTrophy(const eng::Node* node) {
-    return node->getName() == "jiangbei" && TrophyManager::getInstance()->getTrophy(node->getTag()).open;
+    return node->getName() == "jiangbei" && ViewContext::of(node->engine()).trophies->getTrophy(node->getTag()).open;
 }
 }  // namespace
 
@@ -26,7 +27,7 @@ bool isOpenTrophy(const eng::Node* node) {
 void TrophyView::keepOnScreen(eng::Node* trophy) {
     const eng::Node* parent = trophy->getParent();
     ENG_FAIL_IF(!parent, "a trophy is kept on screen while it stands on the shelf");
-    const eng::Size win = eng::Director::getInstance()->getWinSize();
+    const eng::Size win = trophy->director().getWinSize();
     const eng::Rect box = trophy->getWorldBoundingBox();
     const eng::Vec2 centre{box.getMidX(), box.getMidY()};
     const eng::Vec2 kept{std::clamp(centre.x, kOnScreenMargin, std::max(kOnScreenMargin, win.width - kOnScreenMargin)),

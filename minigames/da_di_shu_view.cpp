@@ -80,7 +80,7 @@ void DaDiShuView::removeDiShu(DiShuView* mole) {
 
 void DaDiShuView::updateShow(float dt) {
     onAddDiShu();
-    if (randomInt() % 3 == 0) onAddDiShu();
+    if (randomInt(*this) % 3 == 0) onAddDiShu();
     // Off stage (the first spawn, from onRun) the schedule made on entering sets the pace.
     if (isRunning()) {
         schedule([this](float t) { updateShow(t); }, kShowKey, std::max(dt - kSpawnSpeedUp, kSpawnFloor));
@@ -93,8 +93,8 @@ void DaDiShuView::onAddDiShu() {
     auto taken = [this](int hole) {
         return std::any_of(moles.begin(), moles.end(), [hole](const auto& m) { return m->getDiShuPos() == hole; });
     };
-    int hole = randomInt() % kHoles + 1;
-    while (taken(hole)) hole = randomInt() % kHoles + 1;
+    int hole = randomInt(*this) % kHoles + 1;
+    while (taken(hole)) hole = randomInt(*this) % kHoles + 1;
     DiShuView* mole = DiShuView::create();
     eng::Node* holeNode = getHole(hole);
     if (!mole || !holeNode) return;

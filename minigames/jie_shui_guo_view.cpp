@@ -87,7 +87,7 @@ void JieShuiGuoView::removeShuiGuo(ShuiGuoView* item) {
 
 void JieShuiGuoView::updateShow(float) {
     onAddShuiGuo();
-    if (randomInt() % 3 == 0) onAddShuiGuo();
+    if (randomInt(*this) % 3 == 0) onAddShuiGuo();
 }
 
 void JieShuiGuoView::onAddShuiGuo() {
@@ -136,17 +136,17 @@ void JieShuiGuoView::catchFruit(ShuiGuoView* item, eng::Vec2 world) {
     eng::Node* basket = getBasket();
     auto* picture = dynamic_cast<eng::Sprite*>(item->getSprite());
     if (eng::Sprite* copy = picture ? eng::Sprite::createWithTexture(picture->getTexture()) : nullptr) {
-        const float x = 0.5f * basket->getContentSize().width + float(randomInt() % 40) - 20;
+        const float x = 0.5f * basket->getContentSize().width + float(randomInt(*this) % 40) - 20;
         copy->setPosition(x, basket->getContentSize().height);
         basket->addChild(copy, -1);
-        const float restY = copy->getContentSize().height + 10 + float(randomInt() % 30);
+        const float restY = copy->getContentSize().height + 10 + float(randomInt(*this) % 30);
         eng::NodeRef<eng::Node> basketRef(basket);
         eng::NodeRef<eng::Sprite> copyRef(copy);
         copy->runAction(eng::Sequence::create({
             eng::MoveTo::create(kHeapDropSeconds, {x, restY}),
             eng::CallFunc::create([basketRef, copyRef] {
                 // Keeps the heap small and changing: a later fruit may sink out of sight.
-                if (basketRef && copyRef && basketRef->getChildrenCount() > 1 && randomInt() % 2 == 1) {
+                if (basketRef && copyRef && basketRef->getChildrenCount() > 1 && randomInt(*basketRef.get()) % 2 == 1) {
                     copyRef->removeFromParent();
                 }
             }),

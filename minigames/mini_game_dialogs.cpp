@@ -40,7 +40,7 @@ void pickButton(MivoBaseView* view, eng::Touch* touch, const char* first, const 
 void closeMiniGame(MivoBaseView* game) {
     if (!game) return;
     minigame::keepUntilFrameEnd(game);
-    MivoUiLayer::getInstance()->removeHideBannerUI(game);
+    if (MivoUiLayer* ui = game->game().uiLayer.get()) ui->removeHideBannerUI(game);
 }
 
 // --- how to play -----------------------------------------------------------------------------
@@ -109,7 +109,7 @@ void MiniGameOverView::onRun() {
     loadDialog(this, spec_.file);
     eng::Node* ui = getUINode();
     minigame::setLabelText(ui ? ui->getChildByName("score") : nullptr, std::to_string(spec_.score));
-    minigame::payCoins(spec_.coins);
+    minigame::payCoins(game(), spec_.coins);
     minigame::setLabelText(ui ? ui->getChildByName("coin") : nullptr, std::to_string(spec_.coins));
     holdButtons();
 }
@@ -158,5 +158,5 @@ void MiniGameOverView::onTouchEnded(eng::Touch*, eng::Event*) {
         minigame::keepUntilFrameEnd(game);
         game->removeFromParent();
     }
-    MivoUiLayer::getInstance()->addChild(fresh);
+    if (MivoUiLayer* ui = fresh->game().uiLayer.get()) ui->addChild(fresh);
 }

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "app/mivo_button_layer.h"
-#include "app/mivo_screen_manager.h"
+#include "engine/core/node.h"
 #include "engine/core/actions_instant.h"
 #include "engine/core/actions_interval.h"
 #include "engine/core/director.h"
@@ -13,6 +13,8 @@
 #include "engine/ui/menu.h"
 #include "state/mivo_data.h"
 #include "state/mivo_local_manager.h"
+#include "toolkit/mivo_screen_scale.h"
+#include "toolkit/view_context.h"
 
 namespace minigame {
 
@@ -36,11 +38,11 @@ eng::Menu* addPauseButton(eng::Node* game, const std::string& picture, int z, st
     auto* item = eng::MenuItemImage::create(picture, picture, picture, [onPause](eng::Node*) { onPause(); });
     eng::Menu* menu = eng::Menu::create();
     if (!item || !menu) return nullptr;
-    MivoScreenManager* screen = MivoScreenManager::getInstance();
-    const eng::Size win = eng::Director::getInstance()->getWinSize();
-    item->setScale(screen->getScreenSmallScale());
+    const MivoScreenScale screen(game->engine());
+    const eng::Size win = game->director().getWinSize();
+    item->setScale(screen.getScreenSmallScale());
     item->setPosition(win.width - 0.5f * item->getContentSize().width * item->getScale(),
-                      win.height - kPauseButtonDrop * screen->getScreenBigScale());
+                      win.height - kPauseButtonDrop * screen.getScreenBigScale());
     item->setName("pause");
     menu->addChild(item);
     menu->setPosition(0, 0);
@@ -48,13 +50,16 @@ eng::Menu* addPauseButton(eng::Node* game, const std::string& picture, int z, st
     return menu;
 }
 
-void hideButtonBar() {
-    MivoButtonLayer* bar = MivoButtonLayer::getInstance();
+void hideButtonBar(ViewContext& game) {
+    MivoButtonLayer* bar = game.buttonLayer.get();
+    if (!bar) return;
     bar->setVisible(false);
     if (eng::Node* map = bar->getMapButton()) map->setVisible(false);
 }
 
-void showButtonBar() { MivoButtonLayer::getInstance()->setVisible(true); }
+void showButtonBar(ViewContext& game) {
+    if (MivoButtonLayer* bar = game.buttonLayer.get()) bar->setVisible(true);
+}
 
 void flyPlusOne(eng::Node* into, const std::string& picture, eng::Vec2 world) {
     if (!into) return;
@@ -78,10 +83,9 @@ bool hasNodes(eng::Node* ui, const std::string& file, std::initializer_list<std:
     return true;
 }
 
-void payCoins(int coins) {
-    MivoData* data = MivoData::getInstance();
-    data->setCoinNum(data->getCoinNum() + coins);
-    MivoLocalManager::getInstance()->onWriteLocal();
+void payCoins(ViewContext& game, int coins) {
+    game.data->setCoinNum(game.data->getCoinNum() + coins);
+    game.local->onWriteLocal();
 }
 
 void keepUntilFrameEnd(eng::Node* node) {
@@ -90,6 +94,6 @@ void keepUntilFrameEnd(eng::Node* node) {
     node->autorelease();
 }
 
-int randomInt() { return eng::Director::getInstance()->getRandom().next(); }
+int randomInt(const eng::Node& node) { return node.director().getRandom().next(); }
 
 }  // namespace minigame

@@ -10,6 +10,8 @@
 
 #include "engine/core/math.h"
 
+struct ViewContext;
+
 namespace eng {
 class Menu;
 class Node;
@@ -28,8 +30,8 @@ eng::Menu* addPauseButton(eng::Node* game, const std::string& picture, int z, st
 
 /// The top button bar while a game is open: hidden with its map button on entering; shown
 /// again on leaving (the map button stays hidden).
-void hideButtonBar();
-void showButtonBar();
+void hideButtonBar(ViewContext& game);
+void showButtonBar(ViewContext& game);
 
 /// A picture at a world point in the node's space that rises by 100 points while fading out in
 /// 0.5 s, then goes.
@@ -39,11 +41,12 @@ void flyPlusOne(eng::Node* into, const std::string& picture, eng::Vec2 world);
 /// the file it should come from.
 bool hasNodes(eng::Node* ui, const std::string& file, std::initializer_list<std::string> names);
 
-/// The next number of the director's seeded random source (the games take it modulo a small number).
-int randomInt();
+/// The next number of the seeded random source of the node's director (the games take it modulo
+/// a small number).
+int randomInt(const eng::Node& node);
 
 /// Adds coins to the player's total and writes the saved state at once.
-void payCoins(int coins);
+void payCoins(ViewContext& game, int coins);
 
 /// Keeps a node alive to the end of the frame, so a handler may remove it (or its owner) and
 /// still finish.

@@ -66,5 +66,5 @@ void MiniGameView::onTouchEnded(eng::Touch*, eng::Event*) {
     eng::Node* picked = getClickNode();
     setClickNode(nullptr);
     if (!picked || picked->getName() != "minigame") return;
-    if (SelectGameView* chooser = SelectGameView::create()) MivoUiLayer::getInstance()->addChild(chooser);
+    if (SelectGameView* chooser = SelectGameView::create()) game().uiLayer->addChild(chooser);
 }

@@ -16,7 +16,7 @@ eng::Size RongPingZiPiece::getScaledSize() const {
 
 void RongPingZiPiece::showPicture(const std::string& file) {
     setAnchorPoint({0.5f, 0.5f});
-    setScale(MivoScreenManager::getInstance()->getScreenSmallScale680_1024());
+    setScale(screenScale().getScreenSmallScale680_1024());
     eng::Sprite* sprite = eng::Sprite::create(file);
     if (!sprite) return;
     const eng::Size size = sprite->getContentSize();
@@ -28,7 +28,7 @@ void RongPingZiPiece::showPicture(const std::string& file) {
 void PingZiView::onRun() { showPicture("minigame/rongpingzi/pingzi" + std::to_string(picture_) + ".png"); }
 
 void QiaoView::onRun() {
-    RongPingZiData* data = RongPingZiData::getInstance();
+    RongPingZiData* data = game().bottleGame;
     const int shape = director().getRandom().next() % kPlankShapes + 1;
     showPicture("minigame/rongpingzi/tiaoban" + std::to_string(shape) + "_" + std::to_string(data->getUiStyle()) + ".png");
     data->addQiao(this);

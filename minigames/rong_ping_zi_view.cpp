@@ -22,15 +22,13 @@ constexpr float kScrollSettle = 0.4f;
 constexpr double kQuickPress = 0.5;  // seconds: a quicker flick flies twice as fast
 constexpr int kDialogZ = 100;
 
-RongPingZiData& data() { return *RongPingZiData::getInstance(); }
 using minigame::randomInt;
-eng::Size winSize() { return eng::Director::getInstance()->getWinSize(); }
 }  // namespace
 
 bool RongPingZiView::init() { return MivoBaseView::init() && complete_; }
 
 void RongPingZiView::onRun() {
-    data().reset(randomInt() % kArtSets + 1);
+    data().reset(randomInt(*this) % kArtSets + 1);
     if (eng::Node* bg = MivoReaderManager::getNodeFromStudio680_1024("minigame/rongpingzi/rongpingzi_bg.csb", ALIGN_CENTER, SCALE_BIG)) {
         for (eng::Node* art : bg->getChildren()) art->setVisible(art->getTag() == data().getUiStyle());
         setUIBgNode(bg);
@@ -55,12 +53,12 @@ void RongPingZiView::addQiao(bool solid) {
     const bool first = data().getQiaos().empty();
     QiaoView* plank = QiaoView::create();
     if (!plank) return;
-    const eng::Size win = winSize();
+    const eng::Size win = director().getWinSize();
     const float halfHeight = plank->getScaledSize().height / 2;
     if (first) {
         plank->setPosition(win.width / 2, win.height / 2 + halfHeight);
     } else {
-        plank->setPosition(win.width * 0.25f * float(randomInt() % 3 + 1), win.height + halfHeight);
+        plank->setPosition(win.width * 0.25f * float(randomInt(*this) % 3 + 1), win.height + halfHeight);
     }
     addChild(plank, 1);
     if (solid) addQiaoBody();
@@ -68,10 +66,10 @@ void RongPingZiView::addQiao(bool solid) {
 
 void RongPingZiView::addPingZi() {
     QiaoView* top = data().getTopQiao();
-    PingZiView* bottle = PingZiView::create(randomInt() % kBottles + 1);
+    PingZiView* bottle = PingZiView::create(randomInt(*this) % kBottles + 1);
     if (!bottle || !top) return;
     const float y = top->getPositionY() + top->getScaledSize().height / 2 + bottle->getScaledSize().height / 2;
-    bottle->setPosition(winSize().width / 2, y);
+    bottle->setPosition(director().getWinSize().width / 2, y);
     addChild(bottle, 2);
     bottle_ = bottle;
     addPingZiBody();
@@ -80,7 +78,7 @@ void RongPingZiView::addPingZi() {
 void RongPingZiView::onMoveQiao() {
     data().setIsPause(true);
     addQiao(false);
-    const eng::Vec2 down{0, -winSize().height / 2};
+    const eng::Vec2 down{0, -director().getWinSize().height / 2};
     for (QiaoView* plank : data().getQiaos()) plank->runAction(eng::MoveBy::create(kScrollSeconds, down));
     if (PingZiView* bottle = bottle_.get()) bottle->runAction(eng::MoveBy::create(kScrollSeconds, down));
     eng::NodeRef<RongPingZiView> self(this);
@@ -89,14 +87,15 @@ void RongPingZiView::onMoveQiao() {
         eng::CallFunc::create([self] {
             if (!self) return;
             self->placeBodiesAtNodes();
-            data().setIsPause(false);
+            self->data().setIsPause(false);
         }),
     }));
 }
 
 void RongPingZiView::placeBodiesAtNodes() {
     if (!world_) return;
-    for (eng::BodyId body : world_->getBodies()) {
+    world_->getBodies(walk_);
+    for (eng::BodyId body : walk_) {
         eng::Node* node = world_->getNode(body);
         if (node && (node == bottle_.get() || data().isQiao(node))) world_->moveBodyToNode(body);
     }
@@ -148,7 +147,7 @@ void RongPingZiView::onTouchEnded(eng::Touch* touch, eng::Event*) {
     const eng::BodyId body = world_ && bottle ? world_->findBody(bottle) : 0;
     if (!body) return;
     const double held = director().getTotalTime() - pressTime_;
-    const float height = winSize().height;
+    const float height = director().getWinSize().height;
     const float base = held >= kQuickPress ? height : 2 * height;
     const float dx = touch->getLocation().x - pressPoint_.x;
     world_->setLinearVelocity(body, {dx, base - 0.5f * bottle->getScaledSize().height});

@@ -13,9 +13,9 @@ constexpr float kTickInterval = 0.02f;
 constexpr float kGravity = 30.0f;  // metres per second squared on a 1024-point-high window
 constexpr int kIterations = 8;
 constexpr float kLandingHold = 1.0f;
-
-RongPingZiData& data() { return *RongPingZiData::getInstance(); }
 }  // namespace
+
+RongPingZiData& RongPingZiWorldView::data() const { return *game().bottleGame; }
 
 RongPingZiWorldView::~RongPingZiWorldView() = default;
 
@@ -76,7 +76,8 @@ void RongPingZiWorldView::update(float dt) {
     if (!world_ || data().getIsEnd() || data().getIsPause()) return;
     world_->step(dt, kIterations, kIterations);
     const eng::Size win = director().getWinSize();
-    for (eng::BodyId body : world_->getBodies()) {
+    world_->getBodies(walk_);
+    for (eng::BodyId body : walk_) {
         eng::Node* node = world_->getNode(body);
         if (!node) continue;
         if (node == bottle_.get()) checkFall();

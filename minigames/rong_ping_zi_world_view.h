@@ -6,6 +6,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "toolkit/mivo_base_view.h"
 #include "engine/core/ref.h"
@@ -13,6 +14,7 @@
 
 class PingZiView;
 class QiaoView;
+class RongPingZiData;
 
 class RongPingZiWorldView : public MivoBaseView {
 public:
@@ -50,11 +52,15 @@ public:
     PingZiView* getPingZi() const { return bottle_.get(); }
 
 protected:
+    /// The bottle game's shared record.
+    RongPingZiData& data() const;
+
     /// The action tag of the pending landing.
     static constexpr int kSuccessTag = 7001;
 
     std::unique_ptr<eng::PhysicsWorld> world_;
     eng::NodeRef<PingZiView> bottle_;
+    std::vector<eng::BodyId> walk_;  // the bodies a walk visits, kept so the tick allocates nothing
 
 private:
     /// Makes the top plank solid when the falling bottle is above it.

@@ -23,7 +23,6 @@ const std::vector<std::string> kGameFiles = {
     "minigame/jieshuiguo/jieshuiguo_bg.csb", "minigame/jieshuiguo/jieshuiguo.csb", "minigame/dishu/dadishu_bg.csb",
     "minigame/dishu/dadishu.csb", "minigame/rongpingzi/rongpingzi_bg.csb", "minigame/rongpingzi/rongpingzi.csb",
 };
-eng::EventDispatcher& dispatcher() { return eng::Director::getInstance()->getEventDispatcher(); }
 }  // namespace
 
 void SelectGameView::onRun() {
@@ -39,13 +38,13 @@ void SelectGameView::onRun() {
 void SelectGameView::onEnter() {
     if (!touchListener_) {
         touchListener_ = eng::makeTouchForwarder(this);
-        if (touchListener_) dispatcher().addEventListenerWithSceneGraphPriority(touchListener_.get(), this);
+        if (touchListener_) director().getEventDispatcher().addEventListenerWithSceneGraphPriority(touchListener_.get(), this);
     }
     eng::Node::onEnter();  // no base-view listener and no sound throttle here
 }
 
 void SelectGameView::onExit() {
-    if (touchListener_) dispatcher().removeEventListener(touchListener_.get());
+    if (touchListener_) director().getEventDispatcher().removeEventListener(touchListener_.get());
     touchListener_ = nullptr;
     // A game picked has taken its pictures by now; the others' are freed.
     engine().textures().dropPrefetched();
@@ -84,9 +83,9 @@ void SelectGameView::onTouchEnded(eng::Touch*, eng::Event*) {
     setClickNode(nullptr);
     minigame::keepUntilFrameEnd(this);
     // A game that cannot be built has said why; the chooser closes onto the map all the same.
-    if (MivoBaseView* game = createGame(picked->getName())) {
-        MivoUiLayer::getInstance()->addHideBannerUI(game);
-        showHowToPlay(game);
+    if (MivoBaseView* chosen = createGame(picked->getName())) {
+        game().uiLayer->addHideBannerUI(chosen);
+        showHowToPlay(chosen);
     }
     removeFromParent();
 }

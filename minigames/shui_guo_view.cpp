@@ -21,7 +21,7 @@ using minigame::randomInt;
 }  // namespace
 
 void ShuiGuoView::onRun() {
-    const int kind = randomInt() % kKinds;
+    const int kind = randomInt(*this) % kKinds;
     IsZhaDan = kind >= kFirstBomb;
     const std::string picture = IsZhaDan ? "minigame/jieshuiguo/node9.png"
                                          : "minigame/jieshuiguo/node" + std::to_string(kind + 1) + ".png";
@@ -33,15 +33,15 @@ void ShuiGuoView::onRun() {
     setAnchorPoint({0.5f, 0.5f});
     sprite->setPosition(size.width / 2, size.height / 2);
     addChild(sprite);
-    setScale(MivoScreenManager::getInstance()->getScreenSmallScale());
+    setScale(screenScale().getScreenSmallScale());
 
     const eng::Size win = director().getWinSize();
     const float w = size.width * getScaleX(), h = size.height * getScaleY();
     // An item wider than the window still gets a place (the spread is at least one point).
     const int spread = std::max(1, int(win.width - w));
-    const float x = float(int(0.5f * w + float(randomInt() % spread)));
+    const float x = float(int(0.5f * w + float(randomInt(*this) % spread)));
     setPosition(x, win.height + 0.5f * h);
-    const float seconds = float(randomInt() % kFallSecondsSpread + kMinFallSeconds);
+    const float seconds = float(randomInt(*this) % kFallSecondsSpread + kMinFallSeconds);
     eng::NodeRef<ShuiGuoView> self(this);
     runAction(eng::Sequence::create({
         eng::MoveTo::create(seconds, {x, -0.5f * h}),

@@ -18,12 +18,12 @@ bool TimedMiniGameView::init() { return MivoBaseView::init() && complete; }
 
 void TimedMiniGameView::onEnter() {
     MivoBaseView::onEnter();
-    minigame::hideButtonBar();
+    minigame::hideButtonBar(game());
     schedule([this](float dt) { updateTimer(dt); }, kTimerKey, 1.0f);
 }
 
 void TimedMiniGameView::onExit() {
-    minigame::showButtonBar();
+    minigame::showButtonBar(game());
     unschedule(kTimerKey);
     MivoBaseView::onExit();
 }

@@ -122,7 +122,7 @@ void HomeView::onStart() {
     start->runAction(eng::Sequence::create({
         backOutScaleTo(kPressSeconds, kPulse * startScale),
         backOutScaleTo(kPressSeconds, startScale),
-        eng::CallFunc::create([] { MivoScreenManager::getInstance()->changeScene(SCENE_MAP, true); }),
+        eng::CallFunc::create([screens = game().screens] { screens->changeScene(SCENE_MAP, true); }),
     }));
 }
 

@@ -6,7 +6,6 @@
 
 #include "app/mivo_layout.h"
 #include "app/mivo_reader_manager.h"
-#include "app/mivo_screen_manager.h"
 #include "bridge/mivo_sound_manager.h"
 #include "engine/core/actions_ease.h"
 #include "engine/core/actions_instant.h"
@@ -71,7 +70,6 @@ eng::Action* blush() {
     }));
 }
 
-MivoEffectLayer& effects() { return *MivoEffectLayer::getInstance(); }
 }  // namespace
 
 // --- 1: the boy kneels ---------------------------------------------------------------------
@@ -134,8 +132,7 @@ void IoveView::addGreyOverlay() {
     // story file is scaled and moved by.
     const eng::Size win = director().getWinSize();
     const eng::Size size = grey->getContentSize();
-    const MivoScreenManager& screen = *MivoScreenManager::getInstance();
-    const float sx = screen.getScreenNodeScaleX(holder), sy = screen.getScreenNodeScaleY(holder);
+    const float sx = MivoScreenScale::getScreenNodeScaleX(holder), sy = MivoScreenScale::getScreenNodeScaleY(holder);
     grey->setPosition(holder->convertToNodeSpace({win.width / 2, win.height / 2}));
     if (size.width > 0 && size.height > 0 && sx != 0 && sy != 0) {
         grey->setScale(win.width / size.width / sx, win.height / size.height / sy);
@@ -149,9 +146,8 @@ void IoveView::onScissorsDragged(eng::Vec2 touchPoint) {
     auto* scissors = dynamic_cast<eng::Sprite*>(getClickNode());
     if (!scissors) return;
     const eng::Size size = scissors->getContentSize();
-    const MivoScreenManager& screen = *MivoScreenManager::getInstance();
-    const eng::Vec2 tip{touchPoint.x - (size.width / 2 - kBladeInset) * screen.getScreenNodeScaleX(scissors),
-                        touchPoint.y + (size.height / 2 - kBladeInset) * screen.getScreenNodeScaleY(scissors)};
+    const eng::Vec2 tip{touchPoint.x - (size.width / 2 - kBladeInset) * MivoScreenScale::getScreenNodeScaleX(scissors),
+                        touchPoint.y + (size.height / 2 - kBladeInset) * MivoScreenScale::getScreenNodeScaleY(scissors)};
     for (const Ribbon& ribbon : kRibbons) {
         eng::Node* cutLine = getPart(ribbon.line);
         if (!isHitWithin(cutLine, tip, kCutLineSide)) continue;
@@ -188,7 +184,7 @@ void IoveView::onScissorsReleased() {
         call([self] {
             if (!self) return;
             self->setClickNode(nullptr);
-            effects().addMoveHead(self->getPart("tishi1"), self->getPart("tishi2"));
+            self->effects().addMoveHead(self->getPart("tishi1"), self->getPart("tishi2"));
             self->ribbonsCut = true;
         }),
     }));
@@ -219,7 +215,7 @@ void IoveView::onLidSwiped(eng::Vec2 touchPoint) {
     letter->runAction(eng::Sequence::create({
         eng::ScaleTo::create(0.2f, 1),
         call([self] {
-            if (self) effects().addMoveHead(self->getPart("tishi3"), self->getPart("tishi4"));
+            if (self) self->effects().addMoveHead(self->getPart("tishi3"), self->getPart("tishi4"));
         }),
     }));
 }
@@ -325,7 +321,7 @@ void IoveView::onHeartCardOut() {
             wait(1),
             eng::ScaleTo::create(0.5f, 1),
             call([self] {
-                if (self) effects().addMoveHead(self->getPart("xin_ui"), self->getPart("ren2"));
+                if (self) self->effects().addMoveHead(self->getPart("xin_ui"), self->getPart("ren2"));
             }),
         }));
     }

@@ -40,6 +40,8 @@ bool isShrunkAway(const eng::Node* node) {
 }
 }  // namespace
 
+MivoEffectLayer& IoveView::effects() const { return *game().effectLayer.get(); }
+
 void IoveView::registerView(MivoViewFactory& factory, StationRewards& rewards) {
     factory.setBuilder("IoveView", [&rewards] {
         IoveView* view = IoveView::create();
@@ -91,11 +93,11 @@ void IoveView::ManMove() {
     hint->runAction(eng::Sequence::create({
         eng::DelayTime::create(kHintDelay),
         eng::Show::create(),
-        eng::CallFunc::create([hintRef] {
+        eng::CallFunc::create([self = eng::NodeRef<IoveView>(this), hintRef] {
             eng::Node* shown = hintRef.get();
-            if (!shown) return;
+            if (!self || !shown) return;
             shown->runAction(eng::RepeatForever::create(eng::RotateBy::create(kHintTurnSeconds, 360)));
-            MivoEffectLayer::getInstance()->addClickHead(shown, HEAD_CENTER);
+            self->effects().addClickHead(shown, HEAD_CENTER);
         }),
     }));
 }

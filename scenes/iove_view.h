@@ -16,6 +16,7 @@
 #include "toolkit/mivo_base_view.h"
 #include "engine/core/math.h"
 
+class MivoEffectLayer;
 class MivoViewFactory;
 class StationRewards;
 
@@ -69,6 +70,9 @@ public:
     const std::vector<std::string>& getLoops() const { return loops_; }
 
 private:
+    /// The game's effect layer (hint hands, sparkles).
+    MivoEffectLayer& effects() const;
+
     // --- touches (iove_view.cpp) ---
     /// The hit test of a part: visible, not transparent, on screen, under the finger.
     bool isHit(eng::Node* part, eng::Vec2 touchPoint) const;

@@ -16,6 +16,6 @@ bool BuyFailView::onTouchBegan(eng::Touch* touch, eng::Event*) {
 MivoModalView::Buttons BuyFailView::buttons() const { return kButtons; }
 
 void BuyFailView::onButton(const std::string& name) {
-    if (name == "minigame") openMiniGameChooser();
+    if (name == "minigame") openMiniGameChooser(game());
     closeDialog();
 }

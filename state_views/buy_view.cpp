@@ -47,7 +47,7 @@ void BuyView::onButton(const std::string& name) {
         coins->setPendingCompletion(completion_);
         coins->onBuy(getCoinNum());
     } else if (name == "minigame") {
-        openMiniGameChooser();
+        openMiniGameChooser(game());
     } else if (name != "close") {
         return;
     }

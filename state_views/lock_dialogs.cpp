@@ -13,13 +13,15 @@
 #include "state_views/buy_view.h"
 #include "state_views/video_loading_view.h"
 #include "toolkit/mivo_base_view.h"
+#include "toolkit/view_context.h"
 
 namespace {
 constexpr const char* kChooserView = "SelectGameView";
 
-/// Puts a dialog on the UI layer (a dialog that failed to build is skipped).
+/// Puts a dialog on its game's UI layer (a dialog that failed to build is skipped).
 void showDialog(eng::Node* dialog) {
-    if (dialog) MivoUiLayer::getInstance()->addChild(dialog);
+    if (!dialog) return;
+    if (MivoUiLayer* ui = ViewContext::of(dialog->engine()).uiLayer.get()) ui->addChild(dialog);
 }
 
 void openBuyConfirm(std::function<void()> onYes) {
@@ -34,9 +36,10 @@ void offerCoinPurchase(eng::Node* item) {
     BuyView* buy = BuyView::create();
     if (!buy) return;
     // The item may be gone (a scene switch) by the time the payment is confirmed.
-    buy->setCompletion([ref = eng::NodeRef<eng::Node>(item)] {
-        if (eng::Node* live = ref.get()) MivoLockManager::getInstance()->onUnlockByCoins(live);
-        else MivoLockManager::getInstance()->setOpenLock(nullptr);
+    MivoLockManager* locks = ViewContext::of(buy->engine()).locks;
+    buy->setCompletion([locks, ref = eng::NodeRef<eng::Node>(item)] {
+        if (eng::Node* live = ref.get()) locks->onUnlockByCoins(live);
+        else locks->setOpenLock(nullptr);
     });
     buy->addCoinNum(kUnlockPrice);
     showDialog(buy);
@@ -44,12 +47,12 @@ void offerCoinPurchase(eng::Node* item) {
 
 void openVideoLoading() { showDialog(VideoLoadingView::create()); }
 
-void installCoinDialogs() {
-    MivoCoinManager::getInstance()->setDialogs({[] { showDialog(BuyFailView::create()); }, openBuyConfirm});
+void installCoinDialogs(MivoCoinManager& coins) {
+    coins.setDialogs({[] { showDialog(BuyFailView::create()); }, openBuyConfirm});
 }
 
-void openMiniGameChooser() {
-    MivoViewFactory& views = MivoScreenManager::getInstance()->getViewFactory();
+void openMiniGameChooser(ViewContext& game) {
+    MivoViewFactory& views = game.screens->getViewFactory();
     if (!views.hasBuilder(kChooserView)) {
         ENG_LOG_INFO("minigame", "no view is registered as \"%s\"; the mini-game chooser does not open",
                      kChooserView);

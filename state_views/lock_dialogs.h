@@ -3,6 +3,9 @@
 // mini-game chooser those dialogs offer for earning coins.
 #pragma once
 
+class MivoCoinManager;
+struct ViewContext;
+
 namespace eng {
 class Node;
 }
@@ -15,6 +18,6 @@ void offerCoinPurchase(eng::Node* item);
 /// Puts the video spinner ("video_loading") on the UI layer.
 void openVideoLoading();
 /// Registers the confirmation and the not-enough-coins dialogs with the coin manager.
-void installCoinDialogs();
-/// Opens the mini-game chooser ("SelectGameView") on the UI layer, when it is registered.
-void openMiniGameChooser();
+void installCoinDialogs(MivoCoinManager& coins);
+/// Opens the mini-game chooser ("SelectGameView") on the game's UI layer, when it is registered.
+void openMiniGameChooser(ViewContext& game);

@@ -2,6 +2,7 @@
 
 #include "bridge/mivo_sdk_manager.h"
 #include "state/mivo_lock_manager.h"
+#include "toolkit/view_context.h"
 
 bool LockView::init() {
     setName("lock_ad_buy");
@@ -24,10 +25,10 @@ void LockView::changeLockPng() {
 
 void LockView::onEnter() {
     eng::Sprite::onEnter();
-    MivoLockManager::getInstance()->addLiveBadge(this);
+    if (MivoLockManager* locks = ViewContext::of(engine()).locks) locks->addLiveBadge(this);
 }
 
 void LockView::onExit() {
-    MivoLockManager::getInstance()->removeLiveBadge(this);
+    if (MivoLockManager* locks = ViewContext::of(engine()).locks) locks->removeLiveBadge(this);
     eng::Sprite::onExit();
 }

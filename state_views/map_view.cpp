@@ -48,7 +48,7 @@ void MapView::onRun() {
         addChild(ui);
     }
     // The mini-games live beside the map, not under it: their entry is built by name.
-    if (MivoBaseView* miniGames = MivoScreenManager::getInstance()->getViewFactory().create("MiniGameView")) {
+    if (MivoBaseView* miniGames = game().screens->getViewFactory().create("MiniGameView")) {
         addChild(miniGames);
     }
     addTrophyMarks();
@@ -79,10 +79,10 @@ eng::Node* MapView::getStation(int tag) const {
     return nullptr;
 }
 
-eng::Node* MapView::getCup() const { return UINode ? UINode->getChildByName("jiangbei") : nullptr; }
+eng::Node* MapView::getCup() const { return getUIPart("jiangbei"); }
 
 void MapView::addNewOpenStep() {
-    MapManager* maps = MapManager::getInstance();
+    MapManager* maps = game().maps;
     const int opened = maps->getNewOpenMap();
     if (opened >= 1 && UINode) {
         // A station laid straight on the map counts too, but the stations live in "step".
@@ -138,5 +138,5 @@ void MapView::switchToPicked() {
     } else if (ClickNode->getName() == "jiangbei") {
         scene = SCENE_TROPHY;
     }
-    if (scene != 0) MivoScreenManager::getInstance()->changeScene(scene, true);
+    if (scene != 0) game().screens->changeScene(scene, true);
 }

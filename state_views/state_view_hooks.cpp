@@ -11,6 +11,7 @@
 #include "state_views/lock_view.h"
 #include "toolkit/mivo_base_view.h"
 #include "toolkit/mivo_effect_layer.h"
+#include "toolkit/view_context.h"
 
 namespace {
 eng::Node* makeLockBadge() {
@@ -20,33 +21,35 @@ eng::Node* makeLockBadge() {
 }
 
 void celebrateUnlock(eng::Node* item) {
-    MivoEffectLayer::getInstance()->addParticle("xiaoxing.plist", item);
-    MivoSoundManager::getInstance()->onPlayEffect("lingling.mp3");
+    if (!item) return;
+    ViewContext& game = ViewContext::of(item->engine());
+    game.effectLayer->addParticle("xiaoxing.plist", item);
+    game.sound->onPlayEffect("lingling.mp3");
 }
 
 /// Puts the new-trophy pop-up ("TrophyOpenView") on the effect layer; false when it cannot be built.
-bool announceTrophy(int type) {
-    MivoBaseView* popup = MivoScreenManager::getInstance()->getViewFactory().create("TrophyOpenView");
+bool announceTrophy(ViewContext& game, int type) {
+    MivoBaseView* popup = game.screens->getViewFactory().create("TrophyOpenView");
     if (!popup) {
         ENG_LOG_ERROR("trophy", "the new-trophy pop-up could not be built; trophy %d is not announced", type);
         return false;
     }
-    MivoEffectLayer::getInstance()->addChild(popup);
+    game.effectLayer->addChild(popup);
     return true;
 }
 }  // namespace
 
-void installStateViewHooks() {
+void installStateViewHooks(ViewContext& game) {
     MivoLockHooks locks;
     locks.showVideo = [] { MivoSDKManager::showRewardVideo(); };
     locks.openVideoDialog = openVideoLoading;
     locks.offerCoins = offerCoinPurchase;
-    locks.closeVideoDialog = [] {
-        if (MivoUiLayer* ui = MivoUiLayer::getInstance()) ui->removeChildByName("video_loading");
+    locks.closeVideoDialog = [&game] {
+        if (MivoUiLayer* ui = game.uiLayer.get()) ui->removeChildByName("video_loading");
     };
     locks.makeBadge = makeLockBadge;
     locks.celebrate = celebrateUnlock;
-    MivoLockManager::getInstance()->setHooks(std::move(locks));
-    installCoinDialogs();
-    TrophyManager::getInstance()->setAnnouncer(announceTrophy);
+    game.locks->setHooks(std::move(locks));
+    installCoinDialogs(*game.coins);
+    game.trophies->setAnnouncer([&game](int type) { return announceTrophy(game, type); });
 }

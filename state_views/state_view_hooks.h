@@ -4,6 +4,8 @@
 // the hooks at start-up.
 #pragma once
 
+struct ViewContext;
+
 /// Installs the lock manager's hooks, the coin manager's dialogs and the trophy manager's
-/// announcer on the current managers.
-void installStateViewHooks();
+/// announcer on the game's managers; the hooks keep the context, which outlives the managers.
+void installStateViewHooks(ViewContext& game);

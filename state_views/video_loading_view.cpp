@@ -1,6 +1,5 @@
 #include "state_views/video_loading_view.h"
 
-#include "app/mivo_screen_manager.h"
 #include "engine/core/actions_instant.h"
 #include "engine/core/actions_interval.h"
 #include "engine/core/director.h"
@@ -17,7 +16,7 @@ void VideoLoadingView::onRun() {
     if (!spinner) return;
     const eng::Size win = director().getWinSize();
     spinner->setPosition(win.width / 2, win.height / 2);
-    spinner->setScale(MivoScreenManager::getInstance()->getScreenBigScale680_1024());
+    spinner->setScale(screenScale().getScreenBigScale680_1024());
     addChild(spinner);
     spinner_ = spinner;
     spinner->runAction(eng::RepeatForever::create(makeFullTurn(spinner, kHalfTurnSeconds)));

@@ -10,6 +10,7 @@
 
 #include "engine/core/event.h"
 #include "engine/core/node.h"
+#include "toolkit/mivo_screen_scale.h"
 #include "toolkit/view_context.h"
 
 /// The node at a path of child names under `parent` ("buy/num"), or null.
@@ -24,6 +25,8 @@ public:
     bool init() override;
     /// The game's model, sound and effects, through this view's engine.
     ViewContext& game() const { return ViewContext::of(engine()); }
+    /// The design canvas's factors on this view's window.
+    MivoScreenScale screenScale() const { return MivoScreenScale(engine()); }
 
     /// Counts one 0.05-s tick of the sound throttle.
     virtual void updateEffect(float dt);

@@ -15,8 +15,6 @@ const char* const kShadowName = "yingzi";
 const char* const kStreakPicture = "common/streak.png";
 constexpr int kCopyZOrder = 100;
 constexpr float kFlyBackSeconds = 0.3f;
-
-float smallScale() { return MivoScreenScale::getScreenSmallScale(); }
 }  // namespace
 
 void MivoDropView::setShadowVisible(eng::Node* node, bool visible) {
@@ -53,7 +51,7 @@ void MivoDropView::onDropBegin(eng::Touch* touch, const std::string& file, bool 
     eng::Node* layer = game().effectLayer.get();
     droppingView = copy;
     layer->addChild(copy, kCopyZOrder, kCopyName);
-    copy->setScale(smallScale());
+    copy->setScale(screenScale().getScreenSmallScale());
     copy->setPosition(layer->convertToNodeSpace(touch->getLocation()));
 
     removeStreak();
@@ -61,7 +59,7 @@ void MivoDropView::onDropBegin(eng::Touch* touch, const std::string& file, bool 
     eng::MotionStreakDef def;
     def.fadeSeconds = 1;
     def.minSegment = 1;
-    def.strokeWidth = 10 * smallScale();
+    def.strokeWidth = 10 * screenScale().getScreenSmallScale();
     def.color = eng::Color3B{255, 255, 255};
     def.texture = kStreakPicture;
     eng::MotionStreak* trail = eng::MotionStreak::create(def);

@@ -12,6 +12,7 @@
 #include "engine/core/ref.h"
 #include "engine/media/sprite.h"
 #include "toolkit/mivo_effect_layer.h"
+#include "toolkit/view_context.h"
 
 namespace {
 constexpr float kHalfEffect = 0.2f;
@@ -51,14 +52,15 @@ void MivoEffectManager::playFineToWide(eng::Node* node) {
 
 void MivoEffectManager::addDressUpPar(eng::Node* node) {
     if (!node) return;
-    const int kind = eng::Director::getInstance()->getRandom().next() % kBurstKinds + 1;
-    MivoEffectLayer::getInstance()->addParticle("sanhua" + std::to_string(kind) + ".plist", node);
-    MivoSoundManager::getInstance()->onPlayEffect("lingling.mp3");
+    const int kind = node->director().getRandom().next() % kBurstKinds + 1;
+    ViewContext& game = ViewContext::of(node->engine());
+    if (game.effectLayer) game.effectLayer->addParticle("sanhua" + std::to_string(kind) + ".plist", node);
+    if (game.sound) game.sound->onPlayEffect("lingling.mp3");
 }
 
 void MivoEffectManager::addBalloons(eng::Node* onto, float scale) {
     if (!onto) return;
-    eng::Director& director = *eng::Director::getInstance();
+    eng::Director& director = onto->director();
     const eng::Size win = director.getWinSize();
     for (int i = 0; i < kBalloons; ++i) {
         const int column = i % kBalloonColumns + 1;

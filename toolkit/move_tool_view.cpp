@@ -97,7 +97,7 @@ void MoveToolView::rebuildDots() {
     }
     pageDots->removeAllChildren();
     const float winWidth = director().getWinSize().width;
-    const float scale = MivoScreenScale::getScreenSmallScale();
+    const float scale = screenScale().getScreenSmallScale();
     for (int i = 1; i <= maxPage; ++i) {
         eng::Sprite* dot = eng::Sprite::create(i == currentPage ? kCurrentDot : kOtherDot);
         if (!dot) continue;

@@ -11,6 +11,7 @@
 #include "state/mivo_data.h"
 #include "state/mivo_lock_manager.h"
 #include "toolkit/mivo_effect_manager.h"
+#include "toolkit/view_context.h"
 
 namespace {
 const char* const kClickSound = "click_btn.mp3";
@@ -60,9 +61,9 @@ std::string placementName(const eng::Node* node) {
 void showChosenColour(eng::Node* tool) {
     for (const FlagTool& entry : kFlagTools) {
         if (tool->getName() != entry.name) continue;
-        auto* flag = dynamic_cast<eng::Sprite*>(tool->getChildByName(kFlagName));
+        auto* flag = dynamic_cast<eng::Sprite*>(findPart(tool, kFlagName));
         if (!flag) return;
-        MivoData* data = MivoData::getInstance();
+        MivoData* data = ViewContext::of(tool->engine()).data;
         const int value = (data->*entry.get)();
         if (value >= 1) {
             flag->setTexture(entry.prefix + std::to_string(value) + ".png");
@@ -141,7 +142,7 @@ bool ToolView::onTouchBegan(eng::Touch* touch, eng::Event*) {
 bool ToolView::isDragStart(eng::Vec2 location) const {
     if (dropType == TOOL_DROP_FREE) return true;
     if (dropType != TOOL_DROP_PULL) return false;
-    const float pull = kPullDistance * MivoScreenScale::getScreenSmallScale();
+    const float pull = kPullDistance * screenScale().getScreenSmallScale();
     if (isVertical) return touchStart.x - location.x >= pull;
     return location.y - touchStart.y >= pull;
 }

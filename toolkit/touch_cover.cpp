@@ -20,10 +20,10 @@ eng::EventListenerTouchOneByOne* addScreenCover(eng::Node* layer) {
     const eng::NodeRef<eng::Node> ref(layer);
     // The touch is only held: its moves and its end go nowhere.
     listener->onTouchBegan = [ref](eng::Touch*, eng::Event*) { return showsScreenCover(ref.get()); };
-    eng::Director::getInstance()->getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, layer);
+    layer->director().getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, layer);
     return listener;
 }
 
-void removeScreenCover(eng::EventListenerTouchOneByOne* listener) {
-    if (listener) eng::Director::getInstance()->getEventDispatcher().removeEventListener(listener);
+void removeScreenCover(eng::Node* layer, eng::EventListenerTouchOneByOne* listener) {
+    if (listener && layer) layer->director().getEventDispatcher().removeEventListener(listener);
 }

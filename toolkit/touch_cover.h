@@ -19,5 +19,5 @@ bool showsScreenCover(const eng::Node* layer);
 /// views leave (a listener on the layer: after its views, before everything drawn under it).
 /// Returns the listener, which the dispatcher holds until removeScreenCover; null on failure.
 eng::EventListenerTouchOneByOne* addScreenCover(eng::Node* layer);
-/// Removes the listener addScreenCover returned (null is ignored).
-void removeScreenCover(eng::EventListenerTouchOneByOne* listener);
+/// Removes the listener addScreenCover returned for the layer (null is ignored).
+void removeScreenCover(eng::Node* layer, eng::EventListenerTouchOneByOne* listener);

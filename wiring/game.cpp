@@ -18,16 +18,35 @@ eng::RefPtr<Layer> makeLayer() {
 
 Game::Game()
     : engine_(eng::Engine::current()),
+      local_(engine_->director().getStore(), data_, maps_, collection_, trophies_, locks_),
+      sound_(*engine_),
+      printScreen_(*engine_),
+      screens_(*engine_),
       bgLayer_(makeLayer<MivoBgLayer>()),
       mainLayer_(makeLayer<MivoMainLayer>()),
       buttonLayer_(makeLayer<MivoButtonLayer>()),
       uiLayer_(makeLayer<MivoUiLayer>()),
       effectLayer_(makeLayer<MivoEffectLayer>()) {
     ENG_ASSERT(engine_ && "a Game is built on an engine: build the eng::Engine first");
-    ViewContext::of(*engine_) = {&data_, &locks_, &coins_, &trophies_, &collection_, &sound_, &effects_,
-                                 effectLayer_.get()};
-    installSceneViews(screens_.getViewFactory(), faces_, painter_, sound_, rewards_);
-    installStateViewHooks();
+    ViewContext::of(*engine_) = {.data = &data_,
+                                 .maps = &maps_,
+                                 .locks = &locks_,
+                                 .coins = &coins_,
+                                 .trophies = &trophies_,
+                                 .collection = &collection_,
+                                 .local = &local_,
+                                 .sound = &sound_,
+                                 .printScreen = &printScreen_,
+                                 .effects = &effects_,
+                                 .screens = &screens_,
+                                 .bgLayer = bgLayer_.get(),
+                                 .mainLayer = mainLayer_.get(),
+                                 .buttonLayer = buttonLayer_.get(),
+                                 .uiLayer = uiLayer_.get(),
+                                 .effectLayer = effectLayer_.get(),
+                                 .bottleGame = &bottleGame_};
+    installSceneViews(screens_.getViewFactory(), faces_, painter_, sound_, rewards_, collection_);
+    installStateViewHooks(ViewContext::of(*engine_));
     // The music switch lives in the saved record: restored before the first home visit starts
     // the music, saved at every flip.
     local_.setAfterRead([this] { sound_.restoreSwitch(data_.getMusicOn()); });
@@ -36,9 +55,8 @@ Game::Game()
         local_.onWriteLocal();
     });
     // The picture shows the scene and its dialogs: never the top bar, hints or particles.
-    printScreen_.setCapturedLayers([] {
-        return std::vector<eng::Node*>{MivoBgLayer::getInstance(), MivoMainLayer::getInstance(),
-                                       MivoUiLayer::getInstance()};
+    printScreen_.setCapturedLayers([this] {
+        return std::vector<eng::Node*>{bgLayer_.get(), mainLayer_.get(), uiLayer_.get()};
     });
 }
 

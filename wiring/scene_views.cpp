@@ -41,7 +41,7 @@ const struct {
 }  // namespace
 
 void installSceneViews(MivoViewFactory& views, SavedFaces& faces, MivoDrawManager& painter, MivoSoundManager& sound,
-                       StationRewards& rewards) {
+                       StationRewards& rewards, CollectionManager& collection) {
     for (const auto& entry : kPrefetchFiles) views.setPrefetchFiles(entry.view, entry.files);
     views.setBuilder("LogoView", []() -> MivoBaseView* { return LogoView::create(); });
     HomeView::registerView(views);
@@ -55,5 +55,5 @@ void installSceneViews(MivoViewFactory& views, SavedFaces& faces, MivoDrawManage
     ShowView::registerView(views, faces, sound, rewards);
     PrintScreenView::registerView(views);
     registerMiniGameViews(views);
-    installCollection(views);
+    installCollection(views, collection);
 }

@@ -18,8 +18,9 @@ void DressView::registerView(MivoViewFactory& factory, SavedFaces& faces, Statio
         return static_cast<MivoBaseView*>(view);
     });
     // Next ends the step: the list slides away under the step-end overlay.
-    factory.addHook("stepEnd", [](eng::Node*) {
-        if (DressView* view = getInstance(); view && view->getDressList()) view->getDressList()->onListVisible(false);
+    factory.addHook("stepEnd", [](eng::Node* current) {
+        auto* view = dynamic_cast<DressView*>(current);
+        if (view && view->getDressList()) view->getDressList()->onListVisible(false);
     });
 }
 

@@ -43,14 +43,14 @@ void PrintScreenView::addBackdrop() {
     eng::Sprite* backdrop = eng::Sprite::create("printscreen/printscreen_alpha_bg.png");
     if (!backdrop) return;
     const eng::Size win = director().getWinSize();
-    backdrop->setScale(MivoScreenManager::getInstance()->getScreenBigScale680_1024());
+    backdrop->setScale(screenScale().getScreenBigScale680_1024());
     backdrop->setPosition(win.width / 2, win.height / 2);
     addChild(backdrop);
 }
 
 void PrintScreenView::addCapture() {
     // Taken now, before the dialog is on stage, so the dialog itself is not in the picture.
-    eng::RenderTexture* capture = MivoPrintScreenManager::getInstance()->printScreen();
+    eng::RenderTexture* capture = game().printScreen->printScreen();
     eng::Node* holder = getUIPart("png");
     eng::Node* core = UINode ? UINode->getChildByName("core") : nullptr;
     if (!capture || !holder) return;
@@ -81,7 +81,7 @@ void PrintScreenView::unstretchButtons() {
 }
 
 eng::Node* PrintScreenView::getButton(const char* name) const {
-    return UINode ? UINode->getChildByName(name) : nullptr;
+    return getUIPart(name);
 }
 
 void PrintScreenView::onEnter() {
@@ -122,7 +122,7 @@ void PrintScreenView::onTouchEnded(eng::Touch*, eng::Event*) {
     if (!pressed) return;
     const std::string& name = pressed->getName();
     if (name == "email" || name == "photo") {
-        MivoPrintScreenManager* pictures = MivoPrintScreenManager::getInstance();
+        MivoPrintScreenManager* pictures = game().printScreen;
         if (name == "email") pictures->sendEmailPrintScreen();
         else pictures->savePrintScreen();
         if (pictures->getCaptureWritten() && onKept) onKept();
@@ -131,6 +131,6 @@ void PrintScreenView::onTouchEnded(eng::Touch*, eng::Event*) {
         // Alive until the frame ends: this touch is still being delivered to the dialog.
         retain();
         autorelease();
-        MivoUiLayer::getInstance()->removeHideBannerUI(this);
+        game().uiLayer->removeHideBannerUI(this);
     }
 }

@@ -11,6 +11,6 @@ void StepEndView::registerView(MivoViewFactory& factory) {
 
 void StepEndView::onRun() {
     setName("StepEndView");
-    game().effects->addBalloons(this, 2 * MivoScreenManager::getInstance()->getScreenSmallScale());
+    game().effects->addBalloons(this, 2 * screenScale().getScreenSmallScale());
     game().sound->onPlayEffect("hecai.mp3");
 }

@@ -53,5 +53,5 @@ void MakeUpListIconView::onClick() {
     if (iconNum < 1) salon->setMadeUp(feature->list, false);
     else if (feature->list == MAKEUP_LIST_LENS) salon->setMadeUp(feature->list, true);
     if (!feature->tool) return;
-    if (MakeUpToolView* bar = MakeUpToolView::getInstance()) bar->onForeverJumpTool(feature->tool);
+    if (MakeUpToolView* bar = salon->getToolView()) bar->onForeverJumpTool(feature->tool);
 }

@@ -84,8 +84,8 @@ const MakeUpPaintTool kPaintTools[] = {
 const MakeUpPaintTool* findPaintTool(const std::string& name) { return findToolEntry(kPaintTools, name); }
 
 /// The value chosen for a tool's feature in the game record.
-int chosenValue(const MakeUpPaintTool& tool) {
-    return (MivoData::getInstance()->*findMakeUpFeature(tool.list)->get)();
+int chosenValue(const MivoData& data, const MakeUpPaintTool& tool) {
+    return (data.*findMakeUpFeature(tool.list)->get)();
 }
 }  // namespace
 
@@ -142,8 +142,7 @@ void MakeUpToolView::onToolClick(eng::Touch*) {
         openList(box->list);
         // The lens box calls the pencil's colour hint off.
         eng::Node* pages = getToolContainer();
-        eng::Node* firstPage = pages ? pages->getChildByName("tool1") : nullptr;
-        eng::Node* pencil = firstPage ? firstPage->getChildByName("meibi") : nullptr;
+        eng::Node* pencil = findPart(pages, "tool1/meibi");
         if (box->list == MAKEUP_LIST_LENS && pencil) pencil->stopAllActions();
     }
 }
@@ -164,7 +163,7 @@ bool MakeUpToolView::onToolDropBegan(eng::Touch* touch) {
     // The bar's own pick-up (wobble, lift) follows once the drag is accepted.
     if (droppingView) {
         droppingView->setRotation(paint->rotation);
-        if (eng::Sprite* flag = eng::Sprite::create(paint->flag + std::to_string(chosenValue(*paint)) + ".png")) {
+        if (eng::Sprite* flag = eng::Sprite::create(paint->flag + std::to_string(chosenValue(*game().data, *paint)) + ".png")) {
             flag->setPosition(paint->flagAt);
             droppingView->addChild(flag);
         }
@@ -199,7 +198,7 @@ void MakeUpToolView::paintAt(const MakeUpPaintTool& tool, eng::Vec2 tip) {
     const MakeUpFeature& feature = *findMakeUpFeature(tool.list);
     auto* face = dynamic_cast<eng::Sprite*>(salon->getFacePart(feature.faceSprite));
     painter_.onDrawImage(face, tip, feature.barePicture,
-                                                makeUpPicture(feature, chosenValue(tool)), DRAW_COPY, tool.radius, true);
+                                                makeUpPicture(feature, chosenValue(*game().data, tool)), DRAW_COPY, tool.radius, true);
     if (getIsClickNode(face, tip)) {
         onPlayEffect(tool.sound);
         salon->setMadeUp(tool.list, true);
@@ -208,8 +207,8 @@ void MakeUpToolView::paintAt(const MakeUpPaintTool& tool, eng::Vec2 tip) {
 }
 
 void MakeUpToolView::hideListUnder(eng::Vec2 tip) const {
-    MakeUpListView* list = MakeUpListView::getInstance();
     MakeUpView* salon = getMakeUpView();
+    MakeUpListView* list = salon ? salon->getListView() : nullptr;
     // Once put away the list stays put until a tool opens one again.
     if (!list || !salon || salon->getCurrentList() == -1) return;
     eng::Node* frame = list->getUINode() ? list->getUINode()->getChildByName("bg") : nullptr;

@@ -43,8 +43,8 @@ void MakeUpView::registerView(MivoViewFactory& factory, SavedFaces& faces, MivoD
         return static_cast<MivoBaseView*>(view);
     });
     // Next ends the step: the colour list slides away under the step-end overlay.
-    factory.addHook("stepEnd", [](eng::Node*) {
-        if (MakeUpView* salon = getInstance()) salon->hideList();
+    factory.addHook("stepEnd", [](eng::Node* current) {
+        if (auto* salon = dynamic_cast<MakeUpView*>(current)) salon->hideList();
     });
 }
 

@@ -7,7 +7,6 @@
 #include "engine/core/director.h"
 #include "engine/media/sprite.h"
 #include "engine/platform/assert.h"
-#include "engine/platform/log.h"
 #include "engine/render/render_texture.h"
 #include "state/mivo_data.h"
 #include "steps/portrait/dress_up_rules.h"
@@ -29,11 +28,10 @@ eng::RenderTexture* captureFace(eng::Node* face) {
     capture->visit(face);
     capture->end();
 
-    const MivoScreenManager* screen = MivoScreenManager::getInstance();
-    const eng::Vec2 at = screen->getScreenNodeWorldPosition(face);
+    const eng::Vec2 at = MivoScreenScale::getScreenNodeWorldPosition(face);
     const eng::Size size = face->getContentSize();
-    const eng::Size onScreen(size.width * screen->getScreenNodeScaleX(face),
-                             size.height * screen->getScreenNodeScaleY(face));
+    const eng::Size onScreen(size.width * MivoScreenScale::getScreenNodeScaleX(face),
+                             size.height * MivoScreenScale::getScreenNodeScaleY(face));
     capture->setContentSize(onScreen);
     // The face's point of the picture sits on the capture's anchor point.
     eng::Sprite* picture = capture->getSprite();
@@ -54,10 +52,7 @@ void SaveFaceView::registerFaceCapture(MivoViewFactory& factory) {
 void SaveFaceView::onSaveFace() {
     eng::Node* ren = getUIPart("ren");
     eng::Node* face = findPart(ren, "face");
-    if (!face) {
-        ENG_LOG_ERROR("save-face", "the view has no \"ren\"/\"face\" to capture; the stored face is kept");
-        return;
-    }
+    if (!face) return;  // the stored face is kept (the missing part is reported)
     faces_.release();
     for (auto set : {&SavedFaces::setSaveFace, &SavedFaces::setSaveFace2}) {
         eng::RenderTexture* capture = captureFace(face);
@@ -71,7 +66,7 @@ void SaveFaceView::onSaveFace() {
 
 void SaveFaceView::addSaveFace() {
     if (!faces_.getSaveFace()) return;
-    if (MivoScreenManager::getInstance()->getCurrentScene() == SCENE_SHOW) {
+    if (game().screens->getCurrentScene() == SCENE_SHOW) {
         placeFace(findHolder("role/quanshen/face"), faces_.getSaveFace());
         return;
     }
@@ -111,7 +106,7 @@ eng::Node* SaveFaceView::findFigure(const std::string& name) const {
 eng::Node* SaveFaceView::findHolder(const std::string& path) const {
     const size_t slash = path.find('/');
     eng::Node* figure = findFigure(path.substr(0, slash));
-    return slash == std::string::npos ? figure : findChildPath(figure, path.substr(slash + 1));
+    return slash == std::string::npos ? figure : findPart(figure, std::string_view(path).substr(slash + 1));
 }
 
 eng::Node* SaveFaceView::getDressUpHolder(DressUpSlot slot) const { return findHolder(dressUpRuleOf(slot).holder); }
@@ -126,10 +121,10 @@ void SaveFaceView::addListIcon(eng::Node* target, MivoListIconView* icon, eng::V
     eng::Sprite* copy = eng::Sprite::create(icon->getFileName());
     if (!copy) return;
     copy->setPosition(effects->convertToNodeSpace(from));
-    copy->setScale(MivoScreenManager::getInstance()->getScreenSmallScale());
+    copy->setScale(screenScale().getScreenSmallScale());
     effects->addChild(copy);
 
-    const eng::Vec2 landing = MivoScreenManager::getScreenNodeWorldPosition(target);
+    const eng::Vec2 landing = MivoScreenScale::getScreenNodeWorldPosition(target);
     eng::NodeRef<SaveFaceView> self(this);
     auto spin = eng::Repeat::create(makeFullTurn(copy, kHalfTurnSeconds), kTurns);
     auto fly = eng::Sequence::create({

@@ -80,8 +80,6 @@ bool isOneOf(const std::string& name, const char* const (&names)[N]) {
 const ToolDrag* findToolDrag(const std::string& name) { return findToolEntry(kToolDrags, name); }
 const ToolEffect* findToolEffect(const std::string& name) { return findToolEntry(kToolEffects, name); }
 
-void playNow(const char* file) { MivoSoundManager::getInstance()->onPlayEffect(file); }
-
 /// Fades a node to `opacity`, then runs `then`.
 void fadeThen(eng::Node* node, uint8_t opacity, std::function<void()> then) {
     node->runAction(eng::Sequence::create({eng::FadeTo::create(kFadeSeconds, opacity), eng::CallFunc::create(std::move(then))}));
@@ -208,7 +206,7 @@ void MaskToolView::onCleanserMoved(eng::Touch* touch) {
 void MaskToolView::onSprayerMoved(eng::Touch* touch) {
     const eng::Vec2 tip = getToolTip(touch, 20);
     onCloseEye(true);
-    // The brush is the bare face: the water washes the foam back off.
+    // The brush is the unpainted canvas: the water washes the foam back off.
     paintFace("ximiannai", tip, spa::kFaceCanvas, spa::kFaceCanvas, kFaceBrushRadius);
     eng::Node* dirt = getFacePart("hui1");
     if (getIsClickNode(dirt, tip) && dirt->getOpacity() != 0) {
@@ -305,7 +303,7 @@ void MaskToolView::onTweezersMoved(eng::Touch* touch) {
         // The tweezers' own snap is the clock: one pluck per 0.2 s, the first hair of a move.
         eng::Sprite* tweezers = droppingView.get();
         if (!tweezers || tweezers->getNumberOfRunningActions() != 0) continue;
-        playNow("jiandao.mp3");
+        game().sound->onPlayEffect("jiandao.mp3");
         eng::RefPtr<eng::Node> plucked(hair);
         eng::NodeRef<eng::Sprite> held(tweezers);
         auto pluck = eng::CallFunc::create([held, plucked] {
@@ -418,7 +416,7 @@ void MaskToolView::runSliceClock() {
     MaskView* view = getMaskView();
     eng::Node* clock = getBarPart("biao");
     if (!leftSlicePlaced || !rightSlicePlaced || !view || view->getSlicesRemovable() || !clock) return;
-    eng::Node* hand = clock->getChildByName("biaozhen");
+    eng::Node* hand = findPart(clock, "biaozhen");
     MivoSoundManager* sound = game().sound;
     // A drag ending while the clock runs starts it again; its tick must not play twice.
     clock->stopAllActions();

@@ -146,8 +146,8 @@ bool MaskView::liftSlice(eng::Node* slice, eng::Vec2 home, eng::Vec2 touchPoint,
         if (left) toolView_->setLeftSlicePlaced(false);
         else toolView_->setRightSlicePlaced(false);
     }
-    auto backHome = eng::CallFunc::create([lifted = eng::NodeRef<eng::Node>(slice), home] {
-        MivoEffectLayer::getInstance()->removeClickHead();
+    auto backHome = eng::CallFunc::create([&game = game(), lifted = eng::NodeRef<eng::Node>(slice), home] {
+        if (game.effectLayer) game.effectLayer->removeClickHead();
         if (!lifted) return;
         lifted->setOpacity(kAbsent);
         lifted->setPosition(home);
@@ -167,8 +167,8 @@ void MaskView::peelMask() {
     auto* canvas = dynamic_cast<eng::Sprite*>(getFacePart("ximiannai"));
     if (!canvas) return;
     // The painter is the game's: it outlives the view and this action.
-    auto bareFace = eng::CallFunc::create([face = eng::NodeRef<eng::Sprite>(canvas), painter = &painter_,
-                                           self = eng::NodeRef<MaskView>(this)] {
+    auto unpainted = eng::CallFunc::create([face = eng::NodeRef<eng::Sprite>(canvas), painter = &painter_,
+                                            self = eng::NodeRef<MaskView>(this)] {
         if (!face) return;
         face->setTexture(spa::kFaceCanvas);
         painter->onClearDrawImage(spa::kFaceCanvas);
@@ -177,7 +177,7 @@ void MaskView::peelMask() {
         self->setMaskOn(false);
         self->checkFaceClean();
     });
-    canvas->runAction(eng::Sequence::create({eng::FadeTo::create(kPeelSeconds, kAbsent), bareFace}));
+    canvas->runAction(eng::Sequence::create({eng::FadeTo::create(kPeelSeconds, kAbsent), unpainted}));
 }
 
 // --- the goal -------------------------------------------------------------------------------

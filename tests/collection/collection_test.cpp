@@ -15,6 +15,7 @@
 #include "engine/media/sprite.h"
 #include "engine/media/texture.h"
 #include "tests/home/home_fixture.h"
+#include "tests/support/row_names.h"
 #include "state/collection_manager.h"
 #include "state/station_goals.h"
 #include "state/trophy_manager.h"
@@ -240,33 +241,41 @@ TEST_F(CollectionTest, WithNoTrophyOpenTheShelfIsGreyTakesNoTouchAndShowsNoHint)
 
 // --- earning ---------------------------------------------------------------------------------
 
-TEST_F(CollectionTest, EveryFifteenthUseOpensTheNextClosedCardInIdOrder) {
-    struct Case {
-        std::vector<int> openBefore;
-        int expectedCard;  // 0: none
-        int savedUses = 0;  // as read from the store
-    };
-    const Case cases[] = {{{}, 1}, {{1, 2}, 3}, {{1, 3}, 2}, {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, 0},
-                          {{}, 1, 15 * 143165576}};  // a damaged count near the top of an int
-    for (const Case& c : cases) {
-        for (COLLECT_TYPE& card : cards()->getCollects()) card.open = false;
-        openCards(c.openBefore);
-        cards()->setUseCount(c.savedUses);
-        for (int use = 1; use < CollectionManager::kUsesPerCard; ++use) cards()->onOpenCollect();
-        EXPECT_EQ(cards()->getOpenCount(), int(c.openBefore.size())) << "opened before the 15th use";
-        cards()->onOpenCollect();
-        auto* popup = dynamic_cast<CollectOpenView*>(effect("CollectOpenView"));
-        if (c.expectedCard == 0) {
-            EXPECT_EQ(popup, nullptr);
-            continue;
-        }
-        EXPECT_TRUE(cards()->getCollect(c.expectedCard).open);
-        EXPECT_TRUE(storedBool("collection" + std::to_string(c.expectedCard) + "_open")) << "saved at once";
-        ASSERT_NE(popup, nullptr);
-        EXPECT_EQ(popup->getCardId(), c.expectedCard);
-        popup->removeFromParent();
+struct EarningCase {
+    const char* name;
+    std::vector<int> openBefore;
+    int expectedCard;   // 0: none
+    int savedUses = 0;  // as read from the store
+};
+
+class EarningTest : public CollectionTest, public ::testing::WithParamInterface<EarningCase> {};
+
+TEST_P(EarningTest, EveryFifteenthUseOpensTheNextClosedCardInIdOrder) {
+    const EarningCase& c = GetParam();
+    for (COLLECT_TYPE& card : cards()->getCollects()) card.open = false;
+    openCards(c.openBefore);
+    cards()->setUseCount(c.savedUses);
+    for (int use = 1; use < CollectionManager::kUsesPerCard; ++use) cards()->onOpenCollect();
+    EXPECT_EQ(cards()->getOpenCount(), int(c.openBefore.size())) << "opened before the 15th use";
+    cards()->onOpenCollect();
+    auto* popup = dynamic_cast<CollectOpenView*>(effect("CollectOpenView"));
+    if (c.expectedCard == 0) {
+        EXPECT_EQ(popup, nullptr);
+        return;
     }
+    EXPECT_TRUE(cards()->getCollect(c.expectedCard).open);
+    EXPECT_TRUE(storedBool("collection" + std::to_string(c.expectedCard) + "_open")) << "saved at once";
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getCardId(), c.expectedCard);
 }
+
+INSTANTIATE_TEST_SUITE_P(Cards, EarningTest,
+                         ::testing::Values(EarningCase{"noneOpen", {}, 1}, EarningCase{"oneAndTwoOpen", {1, 2}, 3},
+                                           EarningCase{"oneAndThreeOpen", {1, 3}, 2},
+                                           EarningCase{"allOpen", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, 0},
+                                           // A damaged count near the top of an int.
+                                           EarningCase{"damagedCount", {}, 1, 15 * 143165576}),
+                         tessaluna::testing::RowName());
 
 TEST_F(CollectionTest, TheNewCardPopUpFliesToTheCollectButtonAndLeavesWithItsSound) {
     cards()->setUseCount(CollectionManager::kUsesPerCard - 1);

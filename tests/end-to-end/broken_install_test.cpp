@@ -8,12 +8,14 @@
 #include <random>
 #include <sstream>
 
-#include "tests/end-to-end/program_runner.h"
+#include "tests/support/script_run.h"
 
 namespace e2e {
 namespace {
 
 namespace fs = std::filesystem;
+using tessaluna::testing::RunResult;
+using tessaluna::testing::ScriptRun;
 
 // Files the round trip certainly loads (logo, title screen, map, spa), by package name.
 const char* const kLoaded[] = {"1.csb", "1_bj.csb", "1_ui.csb", "kaichang.csb", "kaichang_bj.csb", "ditu.csb", "ditu_bj.csb"};
@@ -30,12 +32,12 @@ void truncate(const fs::path& file, std::mt19937& random) {
 }
 
 TEST(BrokenInstallTest, TheRoundTripPlaysOnRandomlyDamagedPackagesNamingEachDamagedFile) {
-    const fs::path dir = freshDir("BrokenInstallTest");
+    const ScriptRun folder;
     for (unsigned round = 1; round <= 3; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         std::mt19937 random(round);
-        const fs::path package = dir / ("package-" + std::to_string(round));
-        fs::copy(assetsDir(), package, fs::copy_options::recursive);
+        const fs::path package = folder.file("package-" + std::to_string(round));
+        fs::copy(tessaluna::testing::demoPackage(), package, fs::copy_options::recursive);
         std::vector<fs::path> files;
         for (const auto& entry : fs::recursive_directory_iterator(package))
             if (entry.is_regular_file() && entry.path().filename() != "manifest.txt") files.push_back(entry.path());
@@ -54,9 +56,7 @@ TEST(BrokenInstallTest, TheRoundTripPlaysOnRandomlyDamagedPackagesNamingEachDama
         fs::remove(package / removed);
         if (cut != removed && fs::exists(package / cut)) fs::resize_file(package / cut, fs::file_size(package / cut) / 2);
 
-        const auto script = writeScript(dir, "round-trip.txt", kRoundTrip);
-        RunResult r = runProgram({"--headless", "--assets", package.string(), "--data-dir", (dir / "data").string(),
-                                  "--script", script.string()});
+        const RunResult r = folder.run(kRoundTrip, {.assets = package.string()}, "round-trip.txt");
         EXPECT_EQ(r.status, 0) << r.output;
         EXPECT_EQ(r.output.find("runtime error"), std::string::npos) << r.output;
         EXPECT_EQ(r.output.find("Sanitizer"), std::string::npos) << r.output;

@@ -3,22 +3,22 @@
 #include <gtest/gtest.h>
 
 #include "engine/media/image.h"
-#include "tests/end-to-end/program_runner.h"
+#include "tests/support/script_run.h"
 
 namespace e2e {
 namespace {
 
+using tessaluna::testing::RunResult;
+using tessaluna::testing::runProgram;
+using tessaluna::testing::ScriptRun;
+
 class DemoSceneTest : public ::testing::Test {
 protected:
-    RunResult runDemo(const std::string& script) {
-        auto path = writeScript(dir, "script.txt", script);
-        return runProgram({"--headless", "--demo", "--data-dir", (dir / "data").string(), "--script", path.string()});
-    }
-    std::filesystem::path dir = freshDir(::testing::UnitTest::GetInstance()->current_test_info()->name());
+    RunResult runDemo(const std::string& script) const { return folder.run(script, {.demo = true}); }
+    const ScriptRun folder;
 };
 
 TEST_F(DemoSceneTest, TapsDragsPicturesAndExpectsThatHold) {
-    auto shot = (dir / "demo.png").string();
     RunResult r = runDemo(
         "# tap the button: the lamp lights\n"
         "expect node lamp visible == false\n"
@@ -31,10 +31,10 @@ TEST_F(DemoSceneTest, TapsDragsPicturesAndExpectsThatHold) {
         "drag-node square#1 100 -200 0.5\n"
         "expect node square#1 x == 262\n"
         "expect node square#1 y == 376\n"
-        "wait 0.25\n"
-        "shot " + shot + "\n");
+        "wait 0.25\n" +
+        folder.shot("demo"));
     ASSERT_EQ(r.status, 0) << r.output;
-    eng::Image img = eng::loadImage(shot);
+    const eng::Image img = folder.picture("demo");
     ASSERT_EQ(img.width, 540);
     ASSERT_EQ(img.height, 960);
     auto rgb = [&](int x, int yUp) {
@@ -54,32 +54,28 @@ TEST_F(DemoSceneTest, AFailedExpectStopsWithStatusOneAndSaysWhy) {
 }
 
 TEST_F(DemoSceneTest, AMalformedLineRunsNothingAndExitsWithTwo) {
-    auto marker = dir / "never.png";
-    RunResult r = runDemo("shot " + marker.string() + "\ntap 1\n");
+    RunResult r = runDemo(folder.shot("never") + "tap 1\n");
     EXPECT_EQ(r.status, 2);
     EXPECT_NE(r.output.find(":2:"), std::string::npos) << r.output;
-    EXPECT_FALSE(std::filesystem::exists(marker));
+    EXPECT_FALSE(std::filesystem::exists(folder.file("never.png")));
 }
 
 TEST_F(DemoSceneTest, BadFlagsAndUnreadableFilesExitWithTwo) {
     EXPECT_EQ(runProgram({"--size", "big"}).status, 2);
     EXPECT_EQ(runProgram({"--no-such-flag"}).status, 2);
-    EXPECT_EQ(runProgram({"--headless", "--script", (dir / "missing.txt").string()}).status, 2);
-    EXPECT_EQ(runProgram({"--headless", "--assets", (dir / "nowhere").string()}).status, 2);
+    EXPECT_EQ(runProgram({"--headless", "--script", folder.file("missing.txt").string()}).status, 2);
+    EXPECT_EQ(runProgram({"--headless", "--assets", folder.file("nowhere").string()}).status, 2);
     RunResult help = runProgram({"--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.output.find("--headless"), std::string::npos);
 }
 
 TEST_F(DemoSceneTest, TheWindowedProgramDrawsAndQuitsOnAScriptUnderXvfb) {
-    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
-    auto shot = (dir / "window.png").string();
-    auto path = writeScript(dir, "window.txt", "wait 0.5\ntap-node button\nwait 0.1\nexpect node lamp visible == true\nshot " + shot + "\n");
-    RunResult r = runProgram({"--demo", "--data-dir", (dir / "data").string(), "--script", path.string()},
-                             // The X11 and D-Bus client libraries keep allocations until exit.
-                             "SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 640x1024x24' ");
+    if (!tessaluna::testing::haveXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+    RunResult r = folder.run("wait 0.5\ntap-node button\nwait 0.1\nexpect node lamp visible == true\n" + folder.shot("window"),
+                             {.windowed = true, .demo = true});
     ASSERT_EQ(r.status, 0) << r.output;
-    EXPECT_TRUE(std::filesystem::exists(shot));
+    EXPECT_TRUE(std::filesystem::exists(folder.file("window.png")));
 }
 
 }  // namespace

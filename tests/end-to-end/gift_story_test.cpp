@@ -7,11 +7,15 @@
 #include <sstream>
 
 #include "engine/media/image.h"
-#include "tests/end-to-end/pictures.h"
-#include "tests/end-to-end/program_runner.h"
+#include "tests/support/pictures.h"
+#include "tests/support/script_run.h"
 
 namespace e2e {
 namespace {
+
+using tessaluna::testing::meanDifference;
+using tessaluna::testing::RunResult;
+using tessaluna::testing::ScriptRun;
 
 // Window 540 x 960: the story's 768 x 1024 canvas shows at 540 / 768 from the bottom-left corner.
 constexpr double kScale = 540.0 / 768.0;
@@ -29,11 +33,11 @@ std::string at(Point p) {
 }
 std::string by(double dx, double dy) { return at({dx, dy}); }
 
-std::string storyScript(const std::filesystem::path& dir) {
+std::string storyScript(const ScriptRun& folder) {
     std::ostringstream s;
     s << "wait 3.5\ngoto 7\nwait 2.5\nexpect scene == 7\n"
       << "tap-node tishi\nwait 0.6\nexpect node nan_zuo visible == true\n"
-      << "shot " << (dir / "offer.png").string() << "\n"
+      << folder.shot("offer")
       << "drag-node nan_zuo/liwu " << by(243, 130) << " 0.4\nwait 0.2\nexpect node ren2 visible == true\n"
       << "tap-node ren2/liwu6\nwait 1.2\n";
     // One drag of the scissors over the four cut lines.
@@ -43,7 +47,7 @@ std::string storyScript(const std::filesystem::path& dir) {
     for (const char* ribbon : {"sidai1_", "sidai2_", "sidai9_", "sidai10_"}) {
         s << "expect node liwukuang/liwu/" << ribbon << " visible == false\n";
     }
-    s << "shot " << (dir / "ribbons.png").string() << "\n"
+    s << folder.shot("ribbons")
       << "release " << at({294 + kBladeReach, 460 - kBladeReach}) << "\nwait 0.6\n";
     // Up with the lid, the letter out to the right as its hint hand shows (from the anchor
     // "tishi3" to "tishi4"), the knife to its seal.
@@ -59,19 +63,18 @@ std::string storyScript(const std::filesystem::path& dir) {
       << "tap-node x_\nwait 1.2\n"
       << "expect node qinwen visible == true\nexpect node Particle visible == true\n"
       << "expect sound lingling.mp3 == 2\n"
-      << "shot " << (dir / "kiss.png").string() << "\n";
+      << folder.shot("kiss");
     return s.str();
 }
 
 TEST(GiftStoryTest, TheStoryPlaysFromTheBoysOfferThroughTheCutRibbonsToTheKiss) {
-    const auto dir = freshDir("GiftStoryTest");
-    const auto script = writeScript(dir, "gift.txt", storyScript(dir));
-    RunResult r = runProgram({"--headless", "--data-dir", (dir / "data").string(), "--script", script.string()});
+    const ScriptRun folder;
+    RunResult r = folder.run(storyScript(folder), {}, "gift.txt");
     ASSERT_EQ(r.status, 0) << r.output;
 
-    const eng::Image offer = eng::loadImage((dir / "offer.png").string());
-    const eng::Image ribbons = eng::loadImage((dir / "ribbons.png").string());
-    const eng::Image kiss = eng::loadImage((dir / "kiss.png").string());
+    const eng::Image offer = folder.picture("offer");
+    const eng::Image ribbons = folder.picture("ribbons");
+    const eng::Image kiss = folder.picture("kiss");
     ASSERT_EQ(offer.width, 540);
     ASSERT_EQ(ribbons.width, 540);
     ASSERT_EQ(kiss.width, 540);

@@ -8,18 +8,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "tests/end-to-end/program_runner.h"
+#include "tests/support/script_run.h"
 
 namespace e2e {
 namespace {
 
 using nlohmann::json;
+using tessaluna::testing::RunResult;
+using tessaluna::testing::ScriptRun;
 
 struct Screen {
     std::string name;                  // the dump's and the picture's file name
@@ -131,19 +132,14 @@ class LayoutClearanceTest : public ::testing::TestWithParam<Shape> {};
 TEST_P(LayoutClearanceTest, EveryScreenKeepsItsButtonsClearOfEachOther) {
     const Shape shape = GetParam();
     const std::string size = std::to_string(shape.width) + "x" + std::to_string(shape.height);
-    const auto dir = freshDir("LayoutClearanceTest-" + size);
-    std::ostringstream script;
-    script << "wait 3.5\n";
-    for (const Screen& s : screens()) {
-        script << s.reach << "dump " << (dir / (s.name + ".json")).string() << "\n"
-               << "shot " << (dir / (s.name + ".png")).string() << "\n";
-    }
-    RunResult r = runProgram({"--headless", "--size", size, "--data-dir", (dir / "data").string(), "--script",
-                              writeScript(dir, "screens.txt", script.str()).string()});
+    const ScriptRun folder;
+    std::string script = "wait 3.5\n";
+    for (const Screen& s : screens()) script += s.reach + folder.dump(s.name) + folder.shot(s.name);
+    RunResult r = folder.run(script, {.size = size}, "screens.txt");
     ASSERT_EQ(r.status, 0) << r.output;
 
     for (const Screen& s : screens()) {
-        const json dump = json::parse(std::ifstream(dir / (s.name + ".json")));
+        const json dump = folder.state(s.name);
         const std::vector<Control> controls =
             ControlFinder(s.buttons, float(shape.width), float(shape.height)).find(dump);
         EXPECT_GE(controls.size(), 3u) << s.name << " at " << size << ": too few controls found to judge";
@@ -151,7 +147,7 @@ TEST_P(LayoutClearanceTest, EveryScreenKeepsItsButtonsClearOfEachOther) {
             for (size_t j = i + 1; j < controls.size(); ++j)
                 EXPECT_FALSE(touch(controls[i], controls[j]))
                     << s.name << " at " << size << ": " << describe(controls[i]) << " meets " << describe(controls[j])
-                    << " (see " << (dir / (s.name + ".png")).string() << ")";
+                    << " (see " << folder.file(s.name + ".png").string() << ")";
     }
 }
 

@@ -7,11 +7,15 @@
 #include <sstream>
 
 #include "engine/media/image.h"
-#include "tests/end-to-end/pictures.h"
-#include "tests/end-to-end/program_runner.h"
+#include "tests/support/pictures.h"
+#include "tests/support/script_run.h"
 
 namespace e2e {
 namespace {
+
+using tessaluna::testing::meanDifference;
+using tessaluna::testing::RunResult;
+using tessaluna::testing::ScriptRun;
 
 // Window 540 x 960: the salon's design canvas shows at 540 / 768.
 constexpr double kScale = 540.0 / 768.0;
@@ -29,37 +33,35 @@ int redness(const eng::Image& image, double x, double yUp) {
     return int(p[0]) - (int(p[1]) + int(p[2])) / 2;
 }
 
-std::string makeupScript(const std::filesystem::path& dir) {
-    auto shot = [&](const char* name) { return "shot " + (dir / (std::string(name) + ".png")).string() + "\n"; };
+std::string makeupScript(const ScriptRun& folder) {
     std::ostringstream s;
     s << "wait 3.5\ngoto 3\nwait 2.5\nexpect scene == 3\n"
       << "tap-node step#2\nwait 2\nexpect scene == 5\nexpect node ren/face/zui texture == 2/1/zui1.png\n"
       // Two swipes to the lipstick's page; a tap opens the lipstick list.
       << "drag 500 155 300 155 0.3\nwait 0.4\ndrag 500 155 300 155 0.3\nwait 0.4\n"
       << "tap-node tool/tool3/kouhong\nwait 1\nexpect node kouhong_icon#3 exists == true\n"
-      << "tap-node kouhong_icon#3\nwait 0.3\nexpect data KouHong == 3\n" << shot("before")
+      << "tap-node kouhong_icon#3\nwait 0.3\nexpect data KouHong == 3\n" << folder.shot("before")
       // The lipstick comes out of the bar and strokes across the lips.
       << "press-node tool/tool3/kouhong\nmove 405 120\nmove 405 170\nwait 0.5\n";
     for (int dx = -45; dx <= 45; dx += 5) {
         s << "move " << kLipsX + dx + kReach << " " << kLipsY - kReach << "\nwait 0.02\n";
     }
     s << "release " << kLipsX + kReach << " " << kLipsY - kReach << "\nwait 0.5\n"
-      << "expect node ren/face/zui texture != 2/1/zui1.png\n" << shot("after")
+      << "expect node ren/face/zui texture != 2/1/zui1.png\n" << folder.shot("after")
       // The map button leaves the salon, which stores the face.
       << "tap " << kMapX << " " << kMapY << "\nwait 2\nexpect scene == 3\nexpect data KouHong == 3\n"
-      << "save data SaveFace " << (dir / "capture.png").string() << "\n";
+      << "save data SaveFace " << folder.file("capture.png").string() << "\n";
     return s.str();
 }
 
 TEST(MakeUpStepTest, LipstickThreeColoursTheLipsAndTheStoredFaceKeepsThem) {
-    const auto dir = freshDir("MakeUpStepTest");
-    const auto script = writeScript(dir, "makeup.txt", makeupScript(dir));
-    RunResult r = runProgram({"--headless", "--data-dir", (dir / "data").string(), "--script", script.string()});
+    const ScriptRun folder;
+    RunResult r = folder.run(makeupScript(folder), {}, "makeup.txt");
     ASSERT_EQ(r.status, 0) << r.output;
 
-    const eng::Image before = eng::loadImage((dir / "before.png").string());
-    const eng::Image after = eng::loadImage((dir / "after.png").string());
-    const eng::Image capture = eng::loadImage((dir / "capture.png").string());
+    const eng::Image before = folder.picture("before");
+    const eng::Image after = folder.picture("after");
+    const eng::Image capture = folder.picture("capture");
     ASSERT_EQ(before.width, 540);
     ASSERT_EQ(after.width, 540);
     ASSERT_EQ(capture.width, 540) << "the capture is the size of the window";

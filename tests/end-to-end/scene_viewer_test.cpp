@@ -2,22 +2,21 @@
 #include <gtest/gtest.h>
 
 #include "engine/media/image.h"
-#include "tests/end-to-end/program_runner.h"
+#include "tests/support/script_run.h"
 
 namespace e2e {
 namespace {
 
+using tessaluna::testing::demoPackage;
+using tessaluna::testing::RunResult;
+using tessaluna::testing::ScriptRun;
+
 TEST(SceneViewerTest, ShowsAGeneratedSceneFileAndTakesAPicture) {
-    auto dir = freshDir("scene-viewer");
-    auto shot = (dir / "frame.png").string();
-    auto script = writeScript(dir, "show.txt",
-                              "wait 0.2\n"
-                              "expect count @scene/root >= 1\n"
-                              "shot " + shot + "\n");
-    RunResult r = runProgram({"--headless", "--assets", assetsDir(), "--data-dir", (dir / "data").string(), "--show",
-                              "frame_list.csb", "--script", script.string()});
+    const ScriptRun folder;
+    RunResult r = folder.run("wait 0.2\nexpect count @scene/root >= 1\n" + folder.shot("frame"),
+                             {.assets = demoPackage(), .args = {"--show", "frame_list.csb"}}, "show.txt");
     ASSERT_EQ(r.status, 0) << r.output;
-    eng::Image img = eng::loadImage(shot);
+    const eng::Image img = folder.picture("frame");
     ASSERT_FALSE(img.empty());
     // Something was drawn: not every pixel is the clear colour.
     bool drawn = false;
@@ -27,10 +26,8 @@ TEST(SceneViewerTest, ShowsAGeneratedSceneFileAndTakesAPicture) {
 }
 
 TEST(SceneViewerTest, AFileThatIsNotASceneShowsNothingAndSaysSo) {
-    auto dir = freshDir("scene-viewer-bad");
-    auto script = writeScript(dir, "show.txt", "wait 0.1\n");
-    RunResult r = runProgram({"--headless", "--assets", assetsDir(), "--data-dir", (dir / "data").string(), "--show",
-                              "logo.png", "--script", script.string()});
+    const ScriptRun folder;
+    RunResult r = folder.run("wait 0.1\n", {.assets = demoPackage(), .args = {"--show", "logo.png"}}, "show.txt");
     EXPECT_EQ(r.status, 0) << r.output;
     EXPECT_NE(r.output.find("logo.png"), std::string::npos) << r.output;
 }

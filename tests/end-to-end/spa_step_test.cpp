@@ -6,11 +6,15 @@
 #include <sstream>
 
 #include "engine/media/image.h"
-#include "tests/end-to-end/pictures.h"
-#include "tests/end-to-end/program_runner.h"
+#include "tests/support/pictures.h"
+#include "tests/support/script_run.h"
 
 namespace e2e {
 namespace {
+
+using tessaluna::testing::meanDifference;
+using tessaluna::testing::RunResult;
+using tessaluna::testing::ScriptRun;
 
 // Window 540 x 960: the spa's design canvas shows at 540 / 768, and so do the dragged tools.
 constexpr double kScale = 540.0 / 768.0;
@@ -32,7 +36,7 @@ void pickUp(std::ostringstream& s, const std::string& path, double x) {
     s << "press-node " << path << "\nmove " << x << " 120\nmove " << x << " 160\nwait 0.5\n";
 }
 
-std::string spaScript(const std::filesystem::path& dir) {
+std::string spaScript(const ScriptRun& folder) {
     std::ostringstream s;
     s << "wait 3.5\nexpect scene == 2\ngoto 4\nwait 2.5\nexpect scene == 4\n"
       << "expect node ren/hui1 opacity == 255\n";
@@ -41,12 +45,12 @@ std::string spaScript(const std::filesystem::path& dir) {
     for (int i = 0; i < 16; ++i) s << "move " << kBrowX + kReach + i % 2 << " " << kBrowY - kReach << "\nwait 0.02\n";
     s << "release " << kBrowX + kReach << " " << kBrowY - kReach << "\nwait 0.5\n"
       << "expect node ren/hui1 opacity == 0\n"
-      << "shot " << (dir / "clean.png").string() << "\n";
+      << folder.shot("clean");
     // The cleanser foams the cheek.
     pickUp(s, "tool/tool1/ximiannai", 135);
     for (int i = 0; i < 10; ++i) s << "move " << kCheekX + kReach + i - 4 << " " << kCheekY - kReach + i % 3 << "\nwait 0.02\n";
     s << "release " << kCheekX + kReach << " " << kCheekY - kReach << "\nwait 0.5\n"
-      << "shot " << (dir / "foam.png").string() << "\n";
+      << folder.shot("foam");
     // Three swipes to the slices' page.
     for (int i = 0; i < 3; ++i) s << "drag 500 155 300 155 0.3\nwait 0.4\n";
     // The slices go on the eyes (they follow the finger itself).
@@ -64,19 +68,18 @@ std::string spaScript(const std::filesystem::path& dir) {
       << "expect node ren/ximiannai texture != 1/2/lian0.png\n"
       << "tap " << kRightEyeX << " " << kEyeY << "\nwait 1\nexpect node ren/shuiguo_right opacity == 1\n"
       << "expect node ren/ximiannai texture == 1/2/lian0.png\nexpect node ren/ximiannai opacity == 255\n"
-      << "shot " << (dir / "peeled.png").string() << "\n";
+      << folder.shot("peeled");
     return s.str();
 }
 
 TEST(SpaStepTest, FoamComesOnTheDirtComesOffAndTheMaskPeelsAwayWithTheSlices) {
-    const auto dir = freshDir("SpaStepTest");
-    const auto script = writeScript(dir, "spa.txt", spaScript(dir));
-    RunResult r = runProgram({"--headless", "--data-dir", (dir / "data").string(), "--script", script.string()});
+    const ScriptRun folder;
+    RunResult r = folder.run(spaScript(folder), {}, "spa.txt");
     ASSERT_EQ(r.status, 0) << r.output;
 
-    const eng::Image clean = eng::loadImage((dir / "clean.png").string());
-    const eng::Image foam = eng::loadImage((dir / "foam.png").string());
-    const eng::Image peeled = eng::loadImage((dir / "peeled.png").string());
+    const eng::Image clean = folder.picture("clean");
+    const eng::Image foam = folder.picture("foam");
+    const eng::Image peeled = folder.picture("peeled");
     ASSERT_EQ(clean.width, 540);
     ASSERT_EQ(foam.width, 540);
     ASSERT_EQ(peeled.width, 540);

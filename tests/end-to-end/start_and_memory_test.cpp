@@ -2,31 +2,27 @@
 // after drawing one frame, and a script can write the program's memory figures.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <nlohmann/json.hpp>
-
-#include "tests/end-to-end/program_runner.h"
+#include "tests/support/script_run.h"
 
 namespace e2e {
 namespace {
 
+using tessaluna::testing::RunResult;
+using tessaluna::testing::ScriptRun;
+
 TEST(StartAndMemoryTest, FirstFrameQuitsSilentlyWithoutRunningAScriptOrFrames) {
-    auto dir = freshDir("first-frame");
-    const auto script = writeScript(dir, "never.txt", "shot " + (dir / "never.png").string() + "\n");
-    RunResult r = runProgram({"--headless", "--first-frame", "--data-dir", (dir / "data").string(), "--script",
-                              script.string()});
+    const ScriptRun folder;
+    RunResult r = folder.run(folder.shot("never"), {.args = {"--first-frame"}}, "never.txt");
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.output, "") << "nothing is reported";
-    EXPECT_FALSE(std::filesystem::exists(dir / "never.png")) << "the script does not run";
+    EXPECT_FALSE(std::filesystem::exists(folder.file("never.png"))) << "the script does not run";
 }
 
 TEST(StartAndMemoryTest, AScriptWritesTheResidentAndPeakMemory) {
-    auto dir = freshDir("memory");
-    const auto out = dir / "memory.json";
-    const auto script = writeScript(dir, "memory.txt", "wait 3\nmemory " + out.string() + "\n");
-    RunResult r = runProgram({"--headless", "--data-dir", (dir / "data").string(), "--script", script.string()});
+    const ScriptRun folder;
+    RunResult r = folder.run("wait 3\nmemory " + folder.file("memory.json").string() + "\n", {}, "memory.txt");
     ASSERT_EQ(r.status, 0) << r.output;
-    const auto memory = nlohmann::json::parse(std::ifstream(out));
+    const auto memory = folder.state("memory");
     EXPECT_GT(memory.at("residentKb").get<long>(), 1000);
     EXPECT_GE(memory.at("peakKb").get<long>(), memory.at("residentKb").get<long>());
 }

@@ -6,10 +6,13 @@
 
 #include <sstream>
 
-#include "tests/end-to-end/program_runner.h"
+#include "tests/support/script_run.h"
 
 namespace e2e {
 namespace {
+
+using tessaluna::testing::RunResult;
+using tessaluna::testing::ScriptRun;
 
 /// From the launch to the salon's lipstick list (two swipes to its page, a tap on the lipstick).
 const char* const kToLipsticks =
@@ -17,7 +20,7 @@ const char* const kToLipsticks =
     "drag 500 155 300 155 0.3\nwait 0.4\ndrag 500 155 300 155 0.3\nwait 0.4\n"
     "tap-node tool/tool3/kouhong\nwait 1\n";
 
-std::string unlockScript(const std::filesystem::path& dir) {
+std::string unlockScript(const ScriptRun& folder) {
     std::ostringstream s;
     s << kToLipsticks
       << "expect node kouhong_icon#2/lock_ad_buy/lock texture == lock_coin.png\n"
@@ -25,7 +28,7 @@ std::string unlockScript(const std::filesystem::path& dir) {
       // Coins: the buy dialog shows 25 of 10, buy, yes: 15 left, stored at once, the badge gone.
       << "set data CoinNum 25\ntap-node kouhong_icon#2\nwait 0.2\n"
       << "expect node @ui/BuyView/root/buy/num text == 25\nexpect node @ui/BuyView/root/buy/max text == 10\n"
-      << "shot " << (dir / "buy.png").string() << "\n"
+      << folder.shot("buy")
       << "tap-node BuyView/root/buy/buy\nwait 0.2\nexpect node @ui/BuyView exists == false\n"
       << "tap-node BuyConfimView/root/yes\nwait 0.2\n"
       << "expect data CoinNum == 15\nexpect store coin == 15\n"
@@ -51,15 +54,12 @@ std::string restartScript() {
 }
 
 TEST(UnlockTest, CoinsAndAVideoOpenLockedItemsAndThePurchaseOutlivesARestart) {
-    const auto dir = freshDir("UnlockTest");
-    const std::string data = (dir / "data").string();
-    const auto first = writeScript(dir, "unlock.txt", unlockScript(dir));
-    RunResult r = runProgram({"--headless", "--data-dir", data, "--script", first.string()});
+    const ScriptRun folder;
+    RunResult r = folder.run(unlockScript(folder), {}, "unlock.txt");
     ASSERT_EQ(r.status, 0) << r.output;
-    EXPECT_TRUE(std::filesystem::exists(dir / "buy.png"));
+    EXPECT_TRUE(std::filesystem::exists(folder.file("buy.png")));
 
-    const auto second = writeScript(dir, "restart.txt", restartScript());
-    r = runProgram({"--headless", "--data-dir", data, "--script", second.string()});
+    r = folder.run(restartScript(), {}, "restart.txt");
     EXPECT_EQ(r.status, 0) << r.output;
 }
 

@@ -7,19 +7,20 @@
 // test's output folder.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "engine/media/image.h"
-#include "tests/end-to-end/pictures.h"
-#include "tests/end-to-end/program_runner.h"
 #include "tests/end-to-end/station_goals.h"
+#include "tests/support/pictures.h"
+#include "tests/support/script_run.h"
 
 namespace e2e {
 namespace {
 
 namespace fs = std::filesystem;
+using tessaluna::testing::meanDifference;
+using tessaluna::testing::RunResult;
+using tessaluna::testing::ScriptRun;
 
 // Window 540 x 960 (points, y up); the play scenes' 768 x 1024 canvas shows at 540 / 768.
 constexpr double kScale = 540.0 / 768.0;
@@ -36,7 +37,7 @@ const int kMoleSpots[][2] = {{135, 555}, {270, 555}, {405, 555}, {71, 404}, {201
 /// Builds a play session's script from small named steps.
 class Session {
 public:
-    explicit Session(fs::path dir) : dir_(std::move(dir)) {}
+    explicit Session(const ScriptRun& folder) : folder_(folder) {}
 
     /// Appends raw script lines.
     Session& operator<<(const std::string& lines) {
@@ -45,12 +46,12 @@ public:
     }
     /// A picture of the screen as it is now, kept under the name.
     Session& shot(const std::string& name) {
-        s_ << "shot " << (dir_ / (name + ".png")).string() << "\n";
+        s_ << folder_.shot(name);
         return *this;
     }
     /// A dump of the whole state, kept under the name.
     Session& dump(const std::string& name) {
-        s_ << "dump " << (dir_ / (name + ".json")).string() << "\n";
+        s_ << folder_.dump(name);
         return *this;
     }
     /// Moves the finger to a point of the 768 x 1024 canvas.
@@ -61,7 +62,7 @@ public:
     std::string text() const { return s_.str(); }
 
 private:
-    fs::path dir_;
+    const ScriptRun& folder_;
     std::ostringstream s_;
 };
 
@@ -268,8 +269,8 @@ void buyLipstick(Session& s) {
     s.dump("before-restart");
 }
 
-std::string wholeGameScript(const fs::path& dir) {
-    Session s(dir);
+std::string wholeGameScript(const ScriptRun& folder) {
+    Session s(folder);
     launchToMap(s, "logo", "home");
     s.shot("map");
     // The game first: what the moles do then rests on the launch alone, not on every tool played.
@@ -284,8 +285,8 @@ std::string wholeGameScript(const fs::path& dir) {
 }
 
 /// After the restart: the coins, the five trophies with trophy 1 where it was dragged, the card.
-std::string restartScript(const fs::path& dir, int trophyX, int trophyY) {
-    Session s(dir);
+std::string restartScript(const ScriptRun& folder, int trophyX, int trophyY) {
+    Session s(folder);
     launchToMap(s, nullptr, nullptr);
     s << "expect data CoinNum == 15\nexpect node MiniGameView/root/num text == 15\n"
       << "expect store collection1_open == true\n";
@@ -302,37 +303,28 @@ std::string restartScript(const fs::path& dir, int trophyX, int trophyY) {
     return s.text();
 }
 
-/// Runs a script with HOME (and the XDG config folder) inside the test's folder.
-RunResult runAtHome(const fs::path& dir, const std::string& name, const std::string& script) {
-    fs::create_directories(dir / "home");
-    const auto file = writeScript(dir, name, script);
-    const std::string env = "HOME='" + (dir / "home").string() + "' XDG_CONFIG_HOME='" + (dir / "config").string() + "' ";
-    return runProgram({"--headless", "--size", "540x960", "--data-dir", (dir / "data").string(), "--script",
-                       file.string()},
-                      env);
-}
-
 TEST(WholeGameTest, APlayerGoesThroughEveryStepEarnsAndSpendsAndARestartKeepsItAll) {
-    const auto dir = freshDir("WholeGameTest");
-    RunResult r = runAtHome(dir, "whole-game.txt", wholeGameScript(dir));
+    const ScriptRun folder;
+    const fs::path kept = folder.file("home/Pictures/Tessaluna/tessaluna-001.png");
+    RunResult r = folder.run(wholeGameScript(folder), {.size = "540x960", .atHome = true}, "whole-game.txt");
     ASSERT_EQ(r.status, 0) << r.output;
     EXPECT_EQ(r.output.find("[error]"), std::string::npos) << "a normal play-through logs no error\n" << r.output;
-    EXPECT_TRUE(fs::exists(dir / "home" / "Pictures" / "Tessaluna" / "tessaluna-001.png")) << r.output;
+    EXPECT_TRUE(fs::exists(kept)) << r.output;
 
-    for (const char* dump : {"shelf-dragged.json", "after-game.json", "before-restart.json"}) {
-        const auto state = nlohmann::json::parse(std::ifstream(dir / dump));
+    for (const char* dump : {"shelf-dragged", "after-game", "before-restart"}) {
+        auto state = folder.state(dump);
         EXPECT_TRUE(state["loops"].empty()) << dump << ": a looping sound plays on: " << state["loops"];
     }
-    const auto shelf = nlohmann::json::parse(std::ifstream(dir / "shelf-dragged.json"));
+    auto shelf = folder.state("shelf-dragged");
     const int x = shelf["store"]["trophy1_x"], y = shelf["store"]["trophy1_y"];
-    r = runAtHome(dir, "restart.txt", restartScript(dir, x, y));
+    r = folder.run(restartScript(folder, x, y), {.size = "540x960", .atHome = true}, "restart.txt");
     ASSERT_EQ(r.status, 0) << r.output;
 
     // The kept picture is the show: she wears the lavender top the wardrobe chose (its chest is
     // violet, not the red of dress 1) and the lips the salon painted.
-    const eng::Image picture = eng::loadImage((dir / "home" / "Pictures" / "Tessaluna" / "tessaluna-001.png").string());
+    const eng::Image picture = eng::loadImage(kept.string());
     // The show's lights and confetti move: the screen just before the save press is the one kept.
-    const eng::Image show = eng::loadImage((dir / "show-menu.png").string());
+    const eng::Image show = folder.picture("show-menu");
     ASSERT_EQ(picture.width, 540);
     ASSERT_EQ(show.width, 540);
     const uint8_t* chest = picture.at(209, 563);

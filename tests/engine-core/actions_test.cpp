@@ -6,6 +6,7 @@
 #include "engine/core/actions_instant.h"
 #include "engine/core/actions_interval.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/row_names.h"
 
 namespace eng {
 namespace {
@@ -107,27 +108,31 @@ TEST_F(ActionsTest, RotateToTakesTheShortWayAndFadeTruncates) {
     EXPECT_EQ(node()->getOpacity(), 0);
 }
 
-TEST_F(ActionsTest, EveryEaseEndsExactlyOnTheTarget) {
-    using Factory = ActionInterval* (*)(ActionInterval*);
-    const Factory eases[] = {
-        [](ActionInterval* a) -> ActionInterval* { return EaseBackIn::create(a); },
-        [](ActionInterval* a) -> ActionInterval* { return EaseBackOut::create(a); },
-        [](ActionInterval* a) -> ActionInterval* { return EaseBackInOut::create(a); },
-        [](ActionInterval* a) -> ActionInterval* { return EaseElasticOut::create(a); },
-        [](ActionInterval* a) -> ActionInterval* { return EaseSineInOut::create(a); },
-        [](ActionInterval* a) -> ActionInterval* { return EaseIn::create(a, 2); },
-        [](ActionInterval* a) -> ActionInterval* { return EaseOut::create(a, 2); },
-        [](ActionInterval* a) -> ActionInterval* { return EaseInOut::create(a, 3); },
-    };
-    for (Factory ease : eases) {
-        Node* n = Node::create();
-        stage()->addChild(n);
-        n->runAction(ease(MoveTo::create(0.3f, {100, 40})));
-        frames(18);
-        EXPECT_EQ(n->getPosition(), (Vec2{100, 40}));
-        EXPECT_EQ(n->getNumberOfRunningActions(), 0u);
-    }
+struct Ease {
+    const char* name;
+    ActionInterval* (*wrap)(ActionInterval*);
+};
+
+class EaseTest : public ActionsTest, public ::testing::WithParamInterface<Ease> {};
+
+TEST_P(EaseTest, EndsExactlyOnTheTarget) {
+    node()->runAction(GetParam().wrap(MoveTo::create(0.3f, {100, 40})));
+    frames(18);
+    EXPECT_EQ(node()->getPosition(), (Vec2{100, 40}));
+    EXPECT_EQ(node()->getNumberOfRunningActions(), 0u);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Eases, EaseTest,
+    ::testing::Values(Ease{"BackIn", [](ActionInterval* a) -> ActionInterval* { return EaseBackIn::create(a); }},
+                      Ease{"BackOut", [](ActionInterval* a) -> ActionInterval* { return EaseBackOut::create(a); }},
+                      Ease{"BackInOut", [](ActionInterval* a) -> ActionInterval* { return EaseBackInOut::create(a); }},
+                      Ease{"ElasticOut", [](ActionInterval* a) -> ActionInterval* { return EaseElasticOut::create(a); }},
+                      Ease{"SineInOut", [](ActionInterval* a) -> ActionInterval* { return EaseSineInOut::create(a); }},
+                      Ease{"In", [](ActionInterval* a) -> ActionInterval* { return EaseIn::create(a, 2); }},
+                      Ease{"Out", [](ActionInterval* a) -> ActionInterval* { return EaseOut::create(a, 2); }},
+                      Ease{"InOut", [](ActionInterval* a) -> ActionInterval* { return EaseInOut::create(a, 3); }}),
+    tessaluna::testing::RowName());
 
 TEST_F(ActionsTest, BackOutOvershootsBeforeSettling) {
     node()->runAction(EaseBackOut::create(MoveTo::create(0.5f, {100, 0})));

@@ -85,15 +85,15 @@ TEST_F(JieShuiGuoTest, TheBasketFollowsTheFingersXEvenOffTheScreen) {
     eng::Node* holder = game()->getBasketHolder();
     const eng::Vec2 start = pointOf(holder);
     press(pointOf(game()->getBasket()));
-    move({start.x + 100, start.y + 300});
+    moveTo({start.x + 100, start.y + 300});
     EXPECT_NEAR(pointOf(holder).x, start.x + 100, 0.5);
     EXPECT_NEAR(pointOf(holder).y, start.y, 0.5) << "only x follows";
-    move({-40, start.y});
+    moveTo({-40, start.y});
     EXPECT_NEAR(pointOf(holder).x, -40, 0.5);
     release({-40, start.y});
     // A touch away from the basket does not pick it up.
     press({700, 900});
-    move({300, 900});
+    moveTo({300, 900});
     release({300, 900});
     EXPECT_NEAR(pointOf(holder).x, -40, 0.5);
 }

@@ -16,6 +16,7 @@
 #include "minigames/rong_ping_zi_view.h"
 #include "minigames/select_game_view.h"
 #include "state_views/lock_dialogs.h"
+#include "toolkit/view_context.h"
 
 namespace minigames::testing {
 namespace {
@@ -64,7 +65,7 @@ TEST_F(MenuTest, TheChooserKeepsEveryTouchFromTheMap) {
 }
 
 TEST_F(MenuTest, TheStoreDialogsOpenTheSameChooser) {
-    openMiniGameChooser();
+    openMiniGameChooser(ViewContext::of(game().engine()));
     auto* chooser = onUi<SelectGameView>("SelectGameView");
     ASSERT_NE(chooser, nullptr);
     ASSERT_NE(part(chooser, "dadishu"), nullptr);

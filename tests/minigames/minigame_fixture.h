@@ -85,17 +85,11 @@ protected:
     }
 
     // --- the finger ------------------------------------------------------------------------
-    void press(eng::Vec2 at) {
-        finger_.begin(1, at);
-        director().dispatchTouch(eng::TouchPhase::Began, &finger_);
-    }
-    void move(eng::Vec2 to) {
-        finger_.moveTo(to);
-        director().dispatchTouch(eng::TouchPhase::Moved, &finger_);
-    }
+    using GameTest::release;
+    /// Lifts the finger at a point, moved there first.
     void release(eng::Vec2 at) {
         finger_.moveTo(at);
-        director().dispatchTouch(eng::TouchPhase::Ended, &finger_);
+        release();
     }
     void tap(eng::Vec2 at) {
         press(at);
@@ -145,8 +139,6 @@ protected:
         tap(part(pause, button));
         frames(1);
     }
-
-    eng::Touch finger_;
 };
 
 }  // namespace minigames::testing

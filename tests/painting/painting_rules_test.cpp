@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "tests/painting/painting_fixture.h"
+#include "tests/support/row_names.h"
 
 namespace painting_test {
 namespace {
@@ -77,27 +78,29 @@ TEST_F(PaintingRulesTest, CopyWithAutoAlsoPaintsEachStripsElevenBySixtyOneBand) 
     EXPECT_EQ(changedPixels(canvas, painted), expected);
 }
 
-TEST_F(PaintingRulesTest, BrushOverEdgesWritesOnlyCanvasPixelsAndDropsRowZero) {
-    struct Case {
-        const char* name;
-        eng::Vec2 at;
-        int cx, cy;
-    };
-    const Case cases[] = {
-        {"right edge", {37.5f, 15}, 37, 15}, {"left edge", {2, 15}, 2, 15},     {"bottom row", {20, 0}, 20, 0},
-        {"top row", {20, 29.5f}, 20, 29},    {"corner", {39, 30}, 39, 30},     {"outside", {60, -20}, 60, -20},
-    };
+struct EdgeCase {
+    const char* name;
+    eng::Vec2 at;
+    int cx, cy;
+};
+
+class BrushOverEdgesTest : public PaintingRulesTest, public ::testing::WithParamInterface<EdgeCase> {};
+
+TEST_P(BrushOverEdgesTest, WritesOnlyCanvasPixelsAndDropsRowZero) {
+    const EdgeCase& c = GetParam();
     const eng::Image canvas = flatPicture(40, 30, kBlank), target = flatPicture(40, 30, kPaint);
-    for (const Case& c : cases) {
-        freshPainter();
-        canvasFile_.clear();
-        const eng::Image& painted = paint(canvas, target, {0, 0}, c.at, DRAW_COPY, 8, false);
-        const PixelSet changed = changedPixels(canvas, painted);
-        EXPECT_EQ(changed, circleOnCanvas(40, 30, c.cx, c.cy, 8)) << c.name;
-        // Only the brush's own columns change: nothing wraps into the next or previous row.
-        for (const auto& [x, y] : changed) EXPECT_LT(std::abs(x - c.cx), 8) << c.name;
-    }
+    const eng::Image& painted = paint(canvas, target, {0, 0}, c.at, DRAW_COPY, 8, false);
+    const PixelSet changed = changedPixels(canvas, painted);
+    EXPECT_EQ(changed, circleOnCanvas(40, 30, c.cx, c.cy, 8));
+    // Only the brush's own columns change: nothing wraps into the next or previous row.
+    for (const auto& [x, y] : changed) EXPECT_LT(std::abs(x - c.cx), 8);
 }
+
+INSTANTIATE_TEST_SUITE_P(Edges, BrushOverEdgesTest,
+                         ::testing::Values(EdgeCase{"rightEdge", {37.5f, 15}, 37, 15}, EdgeCase{"leftEdge", {2, 15}, 2, 15},
+                                           EdgeCase{"bottomRow", {20, 0}, 20, 0}, EdgeCase{"topRow", {20, 29.5f}, 20, 29},
+                                           EdgeCase{"corner", {39, 30}, 39, 30}, EdgeCase{"outside", {60, -20}, 60, -20}),
+                         tessaluna::testing::RowName());
 
 TEST_F(PaintingRulesTest, ClearMovesFortyPercentOfTheWayOnEveryPass) {
     const eng::Image canvas = flatPicture(20, 20, {200, 200, 200, 200}), target = flatPicture(20, 20, {100, 100, 100, 100});

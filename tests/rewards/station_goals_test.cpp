@@ -22,6 +22,7 @@
 #include "toolkit/mivo_list_icon_view.h"
 #include "steps/spa/mask_view.h"
 #include "tests/minigames/minigame_fixture.h"
+#include "tests/support/touches.h"
 
 namespace rewards::testing {
 namespace {
@@ -81,12 +82,7 @@ void pick(int kind, int item) {
 
 // --- the show ---------------------------------------------------------------------------------
 void turn(eng::Node* figure) {
-    const eng::Vec2 at = figure->getWorldBoundingBox().center();
-    eng::Touch finger;
-    finger.begin(3, at);
-    eng::Director& director = figure->engine().director();
-    director.dispatchTouch(eng::TouchPhase::Began, &finger);
-    director.dispatchTouch(eng::TouchPhase::Ended, &finger);
+    tessaluna::testing::tapAtOnce(figure->engine().director(), figure->getWorldBoundingBox().center(), 3);
 }
 
 struct Goal {

@@ -27,6 +27,7 @@
 #include "engine/media/image.h"
 #include "wiring/game.h"
 #include "tests/support/test_engine.h"
+#include "tests/support/touches.h"
 
 namespace tessaluna::testing {
 
@@ -93,8 +94,8 @@ protected:
     static void advance(double seconds) { frames(int(std::lround(seconds * 60.0))); }
 
     // --- one finger, touching through the director as a player's would -------------------
-    void press(eng::Vec2 at) {
-        finger_.begin(1, at);
+    void press(eng::Vec2 at, int id = 1) {
+        finger_.begin(id, at);
         director().dispatchTouch(eng::TouchPhase::Began, &finger_);
     }
     void moveTo(eng::Vec2 at) {
@@ -102,6 +103,8 @@ protected:
         director().dispatchTouch(eng::TouchPhase::Moved, &finger_);
     }
     void release() { director().dispatchTouch(eng::TouchPhase::Ended, &finger_); }
+    /// The system takes the touch back instead of the finger lifting.
+    void cancelTouch() { director().dispatchTouch(eng::TouchPhase::Cancelled, &finger_); }
     /// Press, one frame, release.
     void tap(eng::Vec2 at) {
         press(at);
@@ -122,12 +125,7 @@ protected:
         launch();
     }
     /// Press and release within one frame, with a finger of its own (id 1).
-    static void tapAtOnce(eng::Vec2 at) {
-        eng::Touch touch;
-        touch.begin(1, at);
-        director().dispatchTouch(eng::TouchPhase::Began, &touch);
-        director().dispatchTouch(eng::TouchPhase::Ended, &touch);
-    }
+    static void tapAtOnce(eng::Vec2 at) { testing::tapAtOnce(director(), at); }
 
     // --- files -----------------------------------------------------------------------------
     std::filesystem::path assetsDir() const { return root_ / "assets"; }
@@ -137,6 +135,7 @@ protected:
         const std::filesystem::path path = assetsDir() / name;
         std::filesystem::create_directories(path.parent_path());
         std::ofstream(path, std::ios::binary) << text;
+        forgetFoundAssets();
     }
     /// Writes a plain picture of the given size under the asset root.
     void writePicture(const std::string& name, int width, int height) const {
@@ -147,7 +146,10 @@ protected:
         image.height = height;
         image.pixels.assign(size_t(width) * height * 4, 200);
         ASSERT_TRUE(eng::savePng(image, path.string())) << path;
+        forgetFoundAssets();
     }
+    /// The package changed: names found before are looked up again.
+    static void forgetFoundAssets() { director().getFileUtils().forgetFound(); }
 
     /// Writes a small particle file emitting for `seconds` (-1: for ever); its picture is
     /// "par.png" beside it ("particle/" and "moregames/" have one).

@@ -4,6 +4,7 @@
 
 #include "engine/media/motion_streak.h"
 #include "engine/media/sprite.h"
+#include "tests/support/row_names.h"
 #include "tests/toolkit/tool_bar_fixture.h"
 #include "toolkit/mivo_drop_view.h"
 
@@ -66,31 +67,38 @@ TEST_F(ToolBarTest, TouchesAreSwallowedWhileTheCopyIsOnScreen) {
     EXPECT_EQ(probe->began, 2);
 }
 
-TEST_F(ToolBarTest, TheSourceIsShownHiddenOrKeptWhenTheCopyLands) {
-    struct Case {
-        int visible;
-        bool sourceShown, shadowShown;
-    };
-    const Case cases[] = {{DROP_NODE_SHOW, true, true}, {DROP_NODE_HIDE, false, false}, {DROP_NODE_KEEP, false, false}};
-    for (const Case& c : cases) {
-        TestToolBar* bar = newBar();
-        eng::Node* meibi = bar->tool("meibi");
-        bar->setDropNode(meibi);
-        press(kMeiBi);
-        bar->onDropBegin(&finger(), "tools/flag.png", false, false);
-        auto* copy = bar->getDropingView();
-        ASSERT_NE(copy, nullptr);
-        EXPECT_EQ(copy->getTextureFile(), "tools/flag.png");
-        bar->onRemoveDropView(c.visible);
-        advance(0.35);
-        EXPECT_EQ(bar->getDropingView(), nullptr);
-        EXPECT_EQ(bar->getDropNode(), nullptr);
-        EXPECT_EQ(meibi->isVisible(), c.sourceShown) << c.visible;
-        EXPECT_EQ(bar->getYingZi(meibi)->isVisible(), c.shadowShown) << c.visible;
-        lift();
-        bar->removeFromParent();
-    }
+struct LandingCase {
+    const char* name;
+    int visible;
+    bool sourceShown, shadowShown;
+};
+
+class LandingTest : public ToolBarTest, public ::testing::WithParamInterface<LandingCase> {};
+
+TEST_P(LandingTest, TheSourceIsShownHiddenOrKeptWhenTheCopyLands) {
+    const LandingCase& c = GetParam();
+    TestToolBar* bar = newBar();
+    eng::Node* meibi = bar->tool("meibi");
+    bar->setDropNode(meibi);
+    press(kMeiBi);
+    bar->onDropBegin(&finger(), "tools/flag.png", false, false);
+    auto* copy = bar->getDropingView();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->getTextureFile(), "tools/flag.png");
+    bar->onRemoveDropView(c.visible);
+    advance(0.35);
+    EXPECT_EQ(bar->getDropingView(), nullptr);
+    EXPECT_EQ(bar->getDropNode(), nullptr);
+    EXPECT_EQ(meibi->isVisible(), c.sourceShown);
+    EXPECT_EQ(bar->getYingZi(meibi)->isVisible(), c.shadowShown);
+    lift();
 }
+
+INSTANTIATE_TEST_SUITE_P(Landings, LandingTest,
+                         ::testing::Values(LandingCase{"show", DROP_NODE_SHOW, true, true},
+                                           LandingCase{"hide", DROP_NODE_HIDE, false, false},
+                                           LandingCase{"keep", DROP_NODE_KEEP, false, false}),
+                         tessaluna::testing::RowName());
 
 TEST_F(ToolBarTest, ALandingCopyLeavesADragBegunDuringItsFlightAlone) {
     TestToolBar* bar = newBar();

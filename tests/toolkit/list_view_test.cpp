@@ -8,6 +8,7 @@
 #include "state/mivo_lock_manager.h"
 #include "toolkit/mivo_list_icon_view.h"
 #include "toolkit/mivo_list_view.h"
+#include "tests/support/row_names.h"
 #include "tests/toolkit/toolkit_fixture.h"
 
 namespace tessaluna::testing {
@@ -101,46 +102,50 @@ TEST_F(ListTest, ALockedIconOffersTheUnlockAndChangesNoColour) {
     for (int n = 0; n < 4; ++n) EXPECT_EQ(icon(list, n)->isGrey(), n == 1) << n;
 }
 
-TEST_F(ListTest, ASidewaysPullOfMoreThanSixtyDragsAnIconOutOfADroppableList) {
-    struct Case {
-        bool droped;
-        int iconNum;
-        float dx;
-        bool drags;
-    };
-    const Case cases[] = {
-        {true, 1, -61, true}, {true, 3, 61, true}, {true, 1, -60, false},
-        {true, 2, -200, false},  // locked
-        {false, 1, -200, false},
-    };
-    for (const Case& c : cases) {
-        TestList* list = showList(c.droped);
-        TestIcon* dragged = icon(list, c.iconNum);
-        const eng::Vec2 start = centreOf(dragged);
-        press(start);
-        drag(start + eng::Vec2(c.dx / 2, 0));
-        drag(start + eng::Vec2(c.dx, 0));
-        EXPECT_EQ(dropViewOnLayer() != nullptr, c.drags) << c.iconNum << " " << c.dx;
-        if (!c.drags) {
-            lift();
-            EXPECT_EQ(dragged->clicks, 0);  // the move was the table's: no tap either
-            list->removeFromParent();
-            continue;
-        }
-        EXPECT_FALSE(dragged->isVisible());
-        drag(eng::Vec2(30, 30));
-        EXPECT_EQ(dropViewOnLayer()->getPosition(), eng::Vec2(30, 30));
-        lift(eng::Vec2(20, 900));  // anywhere
-        EXPECT_EQ(dragged->clicks, 1);
-        EXPECT_TRUE(dragged->isGrey());
-        ASSERT_NE(dropViewOnLayer(), nullptr);
-        EXPECT_FALSE(dropViewOnLayer()->isVisible());  // the copy flies back hidden
-        advance(0.35);
-        EXPECT_EQ(dropViewOnLayer(), nullptr);
-        EXPECT_TRUE(dragged->isVisible());
-        list->removeFromParent();
+struct PullCase {
+    const char* name;
+    bool droped;
+    int iconNum;
+    float dx;
+    bool drags;
+};
+
+class SidewaysPullTest : public ListTest, public ::testing::WithParamInterface<PullCase> {};
+
+TEST_P(SidewaysPullTest, OfMoreThanSixtyDragsAnIconOutOfADroppableList) {
+    const PullCase& c = GetParam();
+    TestList* list = showList(c.droped);
+    TestIcon* dragged = icon(list, c.iconNum);
+    const eng::Vec2 start = centreOf(dragged);
+    press(start);
+    drag(start + eng::Vec2(c.dx / 2, 0));
+    drag(start + eng::Vec2(c.dx, 0));
+    EXPECT_EQ(dropViewOnLayer() != nullptr, c.drags);
+    if (!c.drags) {
+        lift();
+        EXPECT_EQ(dragged->clicks, 0);  // the move was the table's: no tap either
+        return;
     }
+    EXPECT_FALSE(dragged->isVisible());
+    drag(eng::Vec2(30, 30));
+    EXPECT_EQ(dropViewOnLayer()->getPosition(), eng::Vec2(30, 30));
+    lift(eng::Vec2(20, 900));  // anywhere
+    EXPECT_EQ(dragged->clicks, 1);
+    EXPECT_TRUE(dragged->isGrey());
+    ASSERT_NE(dropViewOnLayer(), nullptr);
+    EXPECT_FALSE(dropViewOnLayer()->isVisible());  // the copy flies back hidden
+    advance(0.35);
+    EXPECT_EQ(dropViewOnLayer(), nullptr);
+    EXPECT_TRUE(dragged->isVisible());
 }
+
+INSTANTIATE_TEST_SUITE_P(Pulls, SidewaysPullTest,
+                         ::testing::Values(PullCase{"leftPast60", true, 1, -61, true},
+                                           PullCase{"rightPast60", true, 3, 61, true},
+                                           PullCase{"leftBy60", true, 1, -60, false},
+                                           PullCase{"lockedIcon", true, 2, -200, false},
+                                           PullCase{"listNotDroppable", false, 1, -200, false}),
+                         tessaluna::testing::RowName());
 
 TEST_F(ListTest, APullFromEmptyListSpaceDragsNothingEvenAfterADrag) {
     TestList* list = showList(true);

@@ -39,17 +39,11 @@ protected:
     static eng::Node* dropViewOnLayer() { return MivoEffectLayer::getInstance()->getChildByName("drop_view"); }
 
     // --- one finger ----------------------------------------------------------------------
-    void press(eng::Vec2 at, int id = 1) {
-        finger_.begin(id, at);
-        director().dispatchTouch(eng::TouchPhase::Began, &finger_);
-    }
-    void drag(eng::Vec2 to) {
-        finger_.moveTo(to);
-        director().dispatchTouch(eng::TouchPhase::Moved, &finger_);
-    }
+    void drag(eng::Vec2 to) { moveTo(to); }
+    /// Lifts the finger at a point (moved there first unless it is already there).
     void lift(eng::Vec2 at) {
         if (!(at == finger_.getLocation())) finger_.moveTo(at);
-        director().dispatchTouch(eng::TouchPhase::Ended, &finger_);
+        release();
     }
     void lift() { lift(finger_.getLocation()); }
     void tap(eng::Vec2 at) {
@@ -81,8 +75,6 @@ protected:
 
 private:
     static std::string num(float v) { return std::to_string(v); }
-
-    eng::Touch finger_;
 };
 
 }  // namespace tessaluna::testing

@@ -53,7 +53,7 @@ protected:
     void end(eng::Vec2 at, Ending ending) {
         if (ending == Ending::Release) return release(at);
         finger_.moveTo(at);
-        director().dispatchTouch(eng::TouchPhase::Cancelled, &finger_);
+        cancelTouch();
     }
 
     Outcome outcome() {

@@ -31,7 +31,7 @@ protected:
         press(g.from);
         frames(1);
         for (eng::Vec2 to : g.moves) {
-            move(to);
+            moveTo(to);
             frames(1);
         }
         end(g.moves.empty() ? g.from : g.moves.back(), ending);

@@ -17,6 +17,7 @@
 #include "state_views/buy_fail_view.h"
 #include "state_views/buy_view.h"
 #include "state_views/video_loading_view.h"
+#include "tests/support/touches.h"
 #include "tests/touch-order/step_touch_fixture.h"
 #include "toolkit/mivo_effect_layer.h"
 
@@ -47,11 +48,7 @@ void openMoleDialog(bool over) {
     ASSERT_NE(pause, nullptr);
     // A finger of its own presses pause, so the test's finger is free for what follows.
     const eng::Vec2 at = pause->getParent()->convertToWorldSpace(pause->getPosition());
-    eng::Touch finger;
-    finger.begin(7, at);
-    eng::Director& director = game->engine().director();
-    director.dispatchTouch(eng::TouchPhase::Began, &finger);
-    director.dispatchTouch(eng::TouchPhase::Ended, &finger);
+    tessaluna::testing::tapAtOnce(game->engine().director(), at, 7);
 }
 
 void openOnUi(MivoBaseView* view) { uiLayer().addChild(view); }

@@ -172,8 +172,8 @@ protected:
     }
     void pullAt(eng::Vec2 at) {
         press(at);
-        move(at + eng::Vec2(-40, 40));
-        move(at + eng::Vec2(-90, 90));
+        moveTo(at + eng::Vec2(-40, 40));
+        moveTo(at + eng::Vec2(-90, 90));
         frames(2);
     }
 

@@ -60,10 +60,7 @@ protected:
 
     /// Taps a world point: down, a frame, up.
     void tapAt(eng::Vec2 p) {
-        finger_.begin(0, p);
-        director().dispatchTouch(eng::TouchPhase::Began, &finger_);
-        frames(1);
-        director().dispatchTouch(eng::TouchPhase::Ended, &finger_);
+        tap(p);
         frames(1);
     }
     /// Taps the centre of a button found by a path of names under a dialog; with `cancel` the
@@ -75,10 +72,9 @@ protected:
         eng::Node* button = findChildPath(view->getUINode(), path);
         ASSERT_NE(button, nullptr) << path;
         if (!cancel) return tapAt(button->getWorldBoundingBox().center());
-        finger_.begin(0, button->getWorldBoundingBox().center());
-        director().dispatchTouch(eng::TouchPhase::Began, &finger_);
+        press(button->getWorldBoundingBox().center());
         frames(1);
-        director().dispatchTouch(eng::TouchPhase::Cancelled, &finger_);
+        cancelTouch();
         frames(1);
     }
 
@@ -107,8 +103,6 @@ private:
         return R"({"format": "tessaluna-scene", "version": 1, "canvas": [680, 1024],
             "root": {"type": "node", "name": "root", "size": [680, 1024], "children": [)" + children + "]}}";
     }
-
-    eng::Touch finger_;
 };
 
 }  // namespace tessaluna::testing

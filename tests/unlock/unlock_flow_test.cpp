@@ -13,6 +13,7 @@
 #include "state/mivo_coin_manager.h"
 #include "toolkit/mivo_effect_layer.h"
 #include "tests/unlock/unlock_fixture.h"
+#include "tests/support/row_names.h"
 
 namespace tessaluna::testing {
 namespace {
@@ -92,34 +93,41 @@ TEST_F(UnlockFlowTest, AVideoOpensAnItemForTheSessionOnly) {
     EXPECT_TRUE(badged(icon("toufa", 2))) << "locked again at the next launch";
 }
 
-TEST_F(UnlockFlowTest, OnlyAWholeYesFlagKeepsAnItemBought) {
-    struct Case {
-        const char* what;
-        std::function<void(eng::KeyValueStore&)> plant;
-        bool open;
-        const char* log;  // a line the launch must write, or ""
-    };
-    const std::string flag = "xie_2_buy_open";
-    const Case cases[] = {
-        {"bought", [&](eng::KeyValueStore& s) { s.setBoolForKey(flag, true); }, true, ""},
-        {"not bought", [&](eng::KeyValueStore& s) { s.setBoolForKey(flag, false); }, false, ""},
-        {"a number in its place", [&](eng::KeyValueStore& s) { s.setIntegerForKey(flag, 1); }, false,
-         "the saved purchase \"xie_2_buy_open\" is not a yes/no flag; the item stays locked"},
-    };
-    for (const Case& c : cases) {
-        c.plant(director().getStore());
-        ::testing::internal::CaptureStderr();
-        restart();
-        const std::string log = ::testing::internal::GetCapturedStderr();
-        FixtureIcon* item = icon("xie", 2);
-        EXPECT_EQ(item->locked_, !c.open) << c.what;
-        EXPECT_EQ(badged(item), !c.open) << c.what;
-        EXPECT_EQ(badged(icon("xie", 4)), true) << c.what;
-        if (*c.log) {
-            EXPECT_NE(log.find(c.log), std::string::npos) << c.what << ": " << log;
-        }
+/// How the saved purchase of "xie_2_buy_open" looks at a launch.
+struct SavedPurchase {
+    const char* name;
+    void (*plant)(eng::KeyValueStore&);
+    bool open;
+    const char* log;  // a line the launch must write, or ""
+};
+
+class SavedPurchaseTest : public UnlockFlowTest, public ::testing::WithParamInterface<SavedPurchase> {};
+
+TEST_P(SavedPurchaseTest, OnlyAWholeYesFlagKeepsAnItemBought) {
+    const SavedPurchase& c = GetParam();
+    c.plant(director().getStore());
+    ::testing::internal::CaptureStderr();
+    restart();
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    FixtureIcon* item = icon("xie", 2);
+    EXPECT_EQ(item->locked_, !c.open);
+    EXPECT_EQ(badged(item), !c.open);
+    EXPECT_EQ(badged(icon("xie", 4)), true);
+    if (*c.log) {
+        EXPECT_NE(log.find(c.log), std::string::npos) << log;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Flags, SavedPurchaseTest,
+    ::testing::Values(SavedPurchase{"bought", [](eng::KeyValueStore& s) { s.setBoolForKey("xie_2_buy_open", true); },
+                                    true, ""},
+                      SavedPurchase{"notBought",
+                                    [](eng::KeyValueStore& s) { s.setBoolForKey("xie_2_buy_open", false); }, false, ""},
+                      SavedPurchase{"aNumberInItsPlace",
+                                    [](eng::KeyValueStore& s) { s.setIntegerForKey("xie_2_buy_open", 1); }, false,
+                                    "the saved purchase \"xie_2_buy_open\" is not a yes/no flag; the item stays locked"}),
+    tessaluna::testing::RowName());
 
 TEST_F(UnlockFlowTest, ALockedToolIsBoughtByItsNameAndTag) {
     data().setCoinNum(10);
