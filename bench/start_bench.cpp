@@ -46,7 +46,10 @@ void Start_firstFrame(benchmark::State& state) {
 BENCHMARK(Start_firstFrame)->Name("Start/firstFrame")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 /// An X server of our own (Xvfb, found on the PATH) for as long as it lives; it picks a free
-/// display number and tells it through a pipe once it accepts clients.
+/// display number and tells it through a pipe once it accepts clients. A server whose last
+/// client leaves resets itself, compiling its keymap again (xkbcomp: about 15 ms of its processor
+/// time), and the next start would wait for that; a desktop's server, whose window manager stays
+/// connected, never does, so this one is told not to (-noreset).
 class XvfbDisplay {
 public:
     XvfbDisplay() {
@@ -58,7 +61,7 @@ public:
         posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
         posix_spawn_file_actions_adddup2(&actions, ready[1], 3);
         std::string fd = "3";
-        std::vector<std::string> args = {"Xvfb", "-displayfd", fd, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"};
+        std::vector<std::string> args = {"Xvfb", "-displayfd", fd, "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset"};
         std::vector<char*> argv;
         for (std::string& a : args) argv.push_back(a.data());
         argv.push_back(nullptr);

@@ -9,8 +9,9 @@
 
 eng::AudioEngine& MivoSoundManager::audio() const { return engine_.director().getAudio(); }
 
-std::string MivoSoundManager::resolve(const std::string& file) {
-    std::string full = engine_.director().getFileUtils().fullPathForFilename(file);
+const std::string& MivoSoundManager::resolve(const std::string& file) {
+    // Remembered by the file lookup once found: a sound played again costs no look at the disk.
+    const std::string& full = engine_.director().getFileUtils().resolvePath(file);
     if (!full.empty()) return full;
     if (reportedMissing_.insert(file).second)
         ENG_LOG_ERROR("sound", "'%s' is not in the asset search paths; check the asset package", file.c_str());

@@ -65,7 +65,7 @@ public:
 
 private:
     /// The full path of a sound; a missing one is reported once and passed on by its name.
-    std::string resolve(const std::string& file);
+    const std::string& resolve(const std::string& file);
     void keepSwitch(bool on);
     eng::AudioEngine& audio() const;
 

@@ -94,7 +94,8 @@ void RongPingZiView::onMoveQiao() {
 
 void RongPingZiView::placeBodiesAtNodes() {
     if (!world_) return;
-    for (eng::BodyId body : world_->getBodies()) {
+    world_->getBodies(walk_);
+    for (eng::BodyId body : walk_) {
         eng::Node* node = world_->getNode(body);
         if (node && (node == bottle_.get() || data().isQiao(node))) world_->moveBodyToNode(body);
     }

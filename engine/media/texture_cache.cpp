@@ -15,12 +15,12 @@ TextureCache::TextureCache(Engine& engine) : files_(engine.director().getFileUti
 
 TextureCache::~TextureCache() = default;
 
-std::string TextureCache::keyFor(const std::string& path) const { return files_.fullPathForFilename(path); }
+const std::string& TextureCache::keyFor(const std::string& path) const { return files_.resolvePath(path); }
 
 Texture2D* TextureCache::addImage(const std::string& path) {
     if (path.empty()) return nullptr;
     if (noting_ && notedSet_.insert(path).second) noted_.push_back(path);
-    const std::string key = keyFor(path);
+    const std::string& key = keyFor(path);
     if (key.empty()) {
         if (reportedMissing_.insert(path).second)
             ENG_LOG_ERROR("textures", "picture '%s' not found in the asset search paths; it is drawn as nothing", path.c_str());

@@ -53,7 +53,7 @@ public:
     std::vector<std::string> stopNoting();
 
 private:
-    std::string keyFor(const std::string& path) const;
+    const std::string& keyFor(const std::string& path) const;
 
     const FileUtils& files_;
     std::unordered_map<std::string, RefPtr<Texture2D>> textures_;  // by full path

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #if defined(__linux__)
+#include <stdlib.h>
 #include <unistd.h>
 #endif
 
@@ -71,6 +72,22 @@ SDL_Renderer* createRenderer(SDL_Window* window) {
     return renderer;
 }
 
+/// Brings up SDL's video. On X11 SDL opens an input method for text entry, and Xlib's own one
+/// parses the locale's whole compose table (half a megabyte for UTF-8 locales, about 6 ms) on the
+/// way. The game takes no typed text, so the table is left empty while video starts (unless the
+/// person names one), and the setting is put back so programs the game starts keep theirs.
+int initVideo() {
+#if defined(__linux__)
+    const bool ownTable = SDL_getenv("XCOMPOSEFILE") == nullptr;
+    if (ownTable) setenv("XCOMPOSEFILE", "/dev/null", 0);
+    const int status = SDL_InitSubSystem(SDL_INIT_VIDEO);
+    if (ownTable) unsetenv("XCOMPOSEFILE");
+    return status;
+#else
+    return SDL_InitSubSystem(SDL_INIT_VIDEO);
+#endif
+}
+
 }  // namespace
 
 struct WindowHost::Impl {
@@ -102,7 +119,7 @@ eng::Status WindowHost::open(const char* title) {
     const eng::Status noDisplay(eng::StatusCode::Unsupported,
                                 "no display to open a window on; run with --headless, or under xvfb-run");
     if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY") && !SDL_getenv("SDL_VIDEODRIVER")) return noDisplay;
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    if (initVideo() != 0) {
         return eng::Status(eng::StatusCode::Unsupported, std::string("no display to open a window on (") +
                                                              SDL_GetError() + "); run with --headless, or under xvfb-run");
     }
