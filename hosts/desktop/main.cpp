@@ -93,6 +93,10 @@ int main(int argc, char** argv) {
     // thread, and glibc's per-thread heaps would each keep what was freed into them, so a long
     // session would grow with every scene visited.
     mallopt(M_ARENA_MAX, 1);
+    // Pictures are mapped on their own and unmapped when freed, whatever their order: glibc's
+    // sliding threshold would otherwise put them on the heap once the first one is freed, where
+    // a scene's freed pictures stay resident behind the next scene's.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
 #endif
     auto parsed = hosts::parseOptions(argc, argv);
     if (!parsed) return usageError(parsed.status().message());
