@@ -66,6 +66,7 @@ public:
     eng::Engine& engine() const { return *engine_; }
     /// The scene switcher.
     MivoScreenManager& screens() { return screens_; }
+    const MivoScreenManager& screens() const { return screens_; }
 
 private:
     /// The whole saved state written in one step, for the managers the saved-state manager reads.

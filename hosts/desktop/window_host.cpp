@@ -91,6 +91,9 @@ int initVideo() {
 }  // namespace
 
 struct WindowHost::Impl {
+    explicit Impl(eng::Director& d) : director(d) {}
+
+    eng::Director& director;
     SDL_Window* window = nullptr;
     SDL_Renderer* sdl = nullptr;
     std::unique_ptr<eng::Renderer> renderer;
@@ -101,10 +104,10 @@ struct WindowHost::Impl {
     bool closed = false;
 };
 
-WindowHost::WindowHost() : impl_(std::make_unique<Impl>()) {}
+WindowHost::WindowHost(eng::Director& director) : impl_(std::make_unique<Impl>(director)) {}
 
 WindowHost::~WindowHost() {
-    eng::Director::getInstance()->setRenderer(nullptr);
+    impl_->director.setRenderer(nullptr);
     impl_->frame.reset();
     impl_->renderer.reset();
     if (impl_->sdl) SDL_DestroyRenderer(impl_->sdl);
@@ -124,7 +127,7 @@ eng::Status WindowHost::open(const char* title) {
     // unseen. Only a driver the person chose on purpose (SDL_VIDEODRIVER) is kept.
     const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
     if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) return noDisplay;
-    const eng::Size size = HostOverlay::windowSize(eng::Director::getInstance()->getWinSize());
+    const eng::Size size = HostOverlay::windowSize(impl_->director.getWinSize());
     impl_->window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(size.width),
                                      int(size.height), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!impl_->window) {
@@ -153,8 +156,8 @@ eng::Status WindowHost::open(const char* title) {
         impl_->renderer = std::move(window);
     }
     impl_->frame->setOverlay(impl_->overlay);
-    eng::Director::getInstance()->setRenderer(impl_->frame.get());
-    eng::Director::getInstance()->setDrawEveryFrame(true);
+    impl_->director.setRenderer(impl_->frame.get());
+    impl_->director.setDrawEveryFrame(true);
     return eng::Status::ok();
 }
 
@@ -166,7 +169,7 @@ void WindowHost::setOverlay(HostOverlay* overlay) {
 bool WindowHost::shot(const std::string& file) {
     if (!impl_->frame) return false;
     impl_->frame->requestShot(file);
-    eng::Director::getInstance()->drawScene(*impl_->frame);
+    impl_->director.drawScene(*impl_->frame);
     return impl_->frame->shotWritten();
 }
 
@@ -183,7 +186,7 @@ void WindowHost::updateOverlay(float dt) {
 }
 
 bool WindowHost::pumpEvents(hosts::GameLink& link) {
-    eng::Director& d = *eng::Director::getInstance();
+    eng::Director& d = impl_->director;
     const eng::Size window = HostOverlay::windowSize(d.getWinSize());
     // Window points: y up from the window's bottom edge, under the banner's strip.
     auto toWorld = [&](float windowX, float windowY) {
@@ -260,7 +263,7 @@ bool WindowHost::pumpEvents(hosts::GameLink& link) {
 }
 
 void WindowHost::play(hosts::GameLink& link) {
-    eng::Director& d = *eng::Director::getInstance();
+    eng::Director& d = impl_->director;
     d.setClock(eng::ClockKind::Real);
     const Uint64 frequency = SDL_GetPerformanceFrequency();
     while (pumpEvents(link)) {
@@ -277,10 +280,10 @@ void WindowHost::play(hosts::GameLink& link) {
 }
 
 bool WindowHost::stepScripted(hosts::GameLink& link) {
-    eng::Director::getInstance()->setClock(eng::ClockKind::Virtual);
+    impl_->director.setClock(eng::ClockKind::Virtual);
     if (!pumpEvents(link)) return false;
-    eng::Director::getInstance()->tick();
-    updateOverlay(float(eng::Director::getInstance()->getAnimationInterval()));
+    impl_->director.tick();
+    updateOverlay(float(impl_->director.getAnimationInterval()));
     return true;
 }
 

@@ -95,15 +95,19 @@ TEST_F(DaDiShuTest, TenMolesOutLeaveNoHoleForASpawn) {
 }
 
 TEST_F(DaDiShuTest, TheSpawnPaceQuickensBy0Point05DownTo0Point8Seconds) {
-    // A spawn is seen as a new last entry in the list of moles out.
+    // A spawn is seen as a new last entry in the list of moles out, or as the last one back in
+    // the list after it had gone (a hole's view comes up again as its next mole).
     eng::NodeRef<DiShuView> last = game()->getDiShus().back();
+    bool lastGone = false;
     std::vector<int> spawnFrames;
     for (int frame = 0; frame < 55 * 60; ++frame) {
         frames(1);
         const std::vector<DiShuView*> moles = game()->getDiShus();
-        if (!moles.empty() && moles.back() != last.get()) {
+        if (last && last->hasLeft()) lastGone = true;
+        if (!moles.empty() && (moles.back() != last.get() || lastGone)) {
             spawnFrames.push_back(frame);
             last = moles.back();
+            lastGone = false;
         }
     }
     ASSERT_GT(spawnFrames.size(), 30u);
