@@ -122,6 +122,22 @@ TEST_F(DaDiShuTest, TheSpawnPaceQuickensBy0Point05DownTo0Point8Seconds) {
     EXPECT_NEAR(spawnFrames.back() - spawnFrames[spawnFrames.size() - 2], 48, 1);
 }
 
+// A hole's mole, once gone, comes up again as the next one: not struck, its picture rising from
+// the hole, and a bomb or a mole by a fresh draw.
+TEST_F(DaDiShuTest, AGoneMoleComesUpAgainAsAFreshOne) {
+    eng::NodeRef<DiShuView> mole = game()->getDiShus().front();
+    mole->onDied(false);
+    ASSERT_TRUE(mole->hasLeft());
+    mole->popUp();
+    EXPECT_FALSE(mole->getIsDied());
+    ASSERT_NE(mole->getSprite(), nullptr);
+    EXPECT_EQ(mole->getSprite()->getPositionY(), 0);
+    advance(0.2);
+    EXPECT_NEAR(mole->getSprite()->getPositionY(), 80, 0.01);
+    advance(1.4);
+    EXPECT_TRUE(mole->hasLeft()) << "down again after 1.6 s";
+}
+
 TEST_F(DaDiShuTest, OneTouchStrikesOnlyTheEarliestListedMoleUnderIt) {
     while (game()->getDiShus().size() < 2) game()->onAddDiShu();
     DiShuView* first = game()->getDiShus()[0];
