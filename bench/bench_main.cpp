@@ -1,6 +1,7 @@
 // The benchmark program. Besides Google Benchmark's table it prints ratio lines, each from the
 // medians over the repetitions (--benchmark_repetitions) of two benchmarks of the same run:
-//   "PaintStroke/x" against its plain twin "PaintStrokePlain/x" (how many times faster),
+//   "PaintStroke/x" against its plain twin "PaintStrokePlain/x" (how many times faster) and
+//   against the least work giving its bytes ("PaintStrokeTight/x", "PaintStrokeMemcpy/x"),
 //   a frame against SDL's renderer drawing the same list ("Frame/x" / "FrameSdl/x"),
 //   a whole redraw against the tight loop drawing the same list ("FrameWhole/x" / "FrameTight/x",
 //   with /sse2 against /sse2) and against a copy of the frame's bytes ("FrameMemcpy/<W>x<H>").
@@ -44,6 +45,10 @@ public:
             const std::string family = name.substr(0, slash), rest = name.substr(slash);
             if (const double twin = median(family + "Plain" + rest); twin > 0)
                 std::printf("%-36s %.1fx the plain transcription\n", name.c_str(), twin / median(name));
+            if (family == "PaintStroke") {
+                ratio(name, "PaintStrokeTight" + rest);
+                ratio(name, "PaintStrokeMemcpy" + rest);
+            }
             if (family == "Frame" || family == "FrameWhole") {
                 const bool threads = endsWith(rest, "/threads"), sse2 = endsWith(rest, "/sse2");
                 const std::string at = rest.substr(0, rest.size() - (threads ? 8 : sse2 ? 5 : 0));

@@ -3,6 +3,8 @@
 // measured (and checked) against; the game itself paints with MivoDrawManager.
 #pragma once
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -10,6 +12,7 @@
 
 #include "engine/core/math.h"
 #include "engine/media/image.h"
+#include "engine/media/texture.h"
 #include "painting/draw_types.h"
 
 namespace plain {
@@ -89,9 +92,24 @@ inline bool paintPixel(const Brush& brush, const DrawRect& rect, eng::Image& can
     return false;
 }
 
+/// Sprite-space bounds of the pixels a pass wrote.
+struct WrittenBounds {
+    int minX = INT_MAX, maxX = INT_MIN, minY = INT_MAX, maxY = INT_MIN;
+
+    void add(int x, int y) {
+        minX = std::min(minX, x), maxX = std::max(maxX, x);
+        minY = std::min(minY, y), maxY = std::max(maxY, y);
+    }
+    /// The bounds in picture pixels (rows top-down); empty when nothing was written.
+    eng::PixelRect pictureBox(const eng::Image& canvas) const {
+        if (minX > maxX) return {};
+        return {minX, canvas.height - maxY, maxX - minX + 1, maxY - minY + 1};
+    }
+};
+
 /// Applies the brush's rule to every footprint in order; true when any pixel was written.
 inline bool paintFootprints(const Brush& brush, const std::vector<DrawRect>& rects, eng::Image& canvas,
-                            const eng::Image& target) {
+                            const eng::Image& target, WrittenBounds* written = nullptr) {
     bool changed = false;
     const int r = brush.radius;
     for (const DrawRect& rect : rects) {
@@ -102,7 +120,9 @@ inline bool paintFootprints(const Brush& brush, const std::vector<DrawRect>& rec
                     const int ex = x - rect.centerX, ey = y - rect.centerY;
                     if (r * r <= ex * ex + ey * ey) continue;
                 }
-                changed |= paintPixel(brush, rect, canvas, target, x, y);
+                if (!paintPixel(brush, rect, canvas, target, x, y)) continue;
+                changed = true;
+                if (written) written->add(x, y);
             }
         }
     }
@@ -111,8 +131,8 @@ inline bool paintFootprints(const Brush& brush, const std::vector<DrawRect>& rec
 
 /// One whole stroke: footprints, then the rule over them.
 inline bool paintStroke(const Brush& brush, eng::Vec2 from, eng::Vec2 to, eng::Image& canvas,
-                        const eng::Image& target) {
-    return paintFootprints(brush, strokeFootprints(brush, from, to), canvas, target);
+                        const eng::Image& target, WrittenBounds* written = nullptr) {
+    return paintFootprints(brush, strokeFootprints(brush, from, to), canvas, target, written);
 }
 
 }  // namespace plain

@@ -5,7 +5,8 @@
 //                          (no graphics processor there); goal 25 ms
 //   Memory/playThrough     peak resident memory of one headless play-through of every scene,
 //                          as the program itself reads it (the kernel's figure for a spawned
-//                          child would include the benchmark program's own); goal 60 MB
+//                          child would include the benchmark program's own), each scene's
+//                          resident memory and texture pixels after it; goal 40 MB
 //   Memory/roundTrips      resident memory over 21 play-throughs, the last rounds against the
 //                          first ones: what stays behind round after round; goal 0
 #include <benchmark/benchmark.h>
@@ -21,6 +22,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -44,7 +46,10 @@ void Start_firstFrame(benchmark::State& state) {
 BENCHMARK(Start_firstFrame)->Name("Start/firstFrame")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 /// An X server of our own (Xvfb, found on the PATH) for as long as it lives; it picks a free
-/// display number and tells it through a pipe once it accepts clients.
+/// display number and tells it through a pipe once it accepts clients. A server whose last
+/// client leaves resets itself, compiling its keymap again (xkbcomp: about 15 ms of its processor
+/// time), and the next start would wait for that; a desktop's server, whose window manager stays
+/// connected, never does, so this one is told not to (-noreset).
 class XvfbDisplay {
 public:
     XvfbDisplay() {
@@ -56,7 +61,7 @@ public:
         posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
         posix_spawn_file_actions_adddup2(&actions, ready[1], 3);
         std::string fd = "3";
-        std::vector<std::string> args = {"Xvfb", "-displayfd", fd, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"};
+        std::vector<std::string> args = {"Xvfb", "-displayfd", fd, "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset"};
         std::vector<char*> argv;
         argv.reserve(args.size() + 1);
         for (std::string& a : args) argv.push_back(a.data());
@@ -118,20 +123,30 @@ BENCHMARK(Start_firstFrameX11)->Name("Start/firstFrameX11")->UseManualTime()->Un
 // One round through every scene with something done in each: the spa's cleanser rubbed on, a
 // lipstick chosen, the gift offered, each mini-game played for a while, and home again; a
 // picture of each scene is drawn, so what drawing holds counts too.
-std::string playThrough(const std::string& shot) {
+// The scenes of a play-through in order, each named for the figures written after it.
+const std::vector<std::pair<std::string, std::string>> kScenes = {
+    {"spa", "goto 4\nwait 2.5\ndrag-node ximiannai 120 230 1\n"},
+    {"makeup", "goto 5\nwait 2.5\ntap-node tool/tool3/kouhong\nwait 1\ntap-node kouhong_icon#3\nwait 0.5\n"},
+    {"dress", "goto 6\nwait 2.5\n"},
+    {"gift", "goto 7\nwait 2.5\ntap-node tishi\nwait 1\n"},
+    {"show", "goto 8\nwait 2.5\n"},
+    {"moles", "goto 3\nwait 2.5\ntap-node minigame\nwait 0.5\ntap-node dadishu\nwait 3\n"},
+    {"fruit", "goto 3\nwait 2.5\ntap-node minigame\nwait 0.5\ntap-node jieshuiguo\nwait 3\n"},
+    {"bottle", "goto 3\nwait 2.5\ntap-node minigame\nwait 0.5\ntap-node rongpingzi\nwait 3\n"},
+};
+
+/// One play-through; after each scene its picture is drawn and the memory written to
+/// `memoryFile(scene)`.
+std::string playThrough(const std::string& shot, const std::function<std::string(const std::string&)>& memoryFile) {
     std::ostringstream s;
-    s << "goto 4\nwait 2.5\ndrag-node ximiannai 120 230 1\n" << shot
-      << "goto 5\nwait 2.5\ntap-node tool/tool3/kouhong\nwait 1\ntap-node kouhong_icon#3\nwait 0.5\n" << shot
-      << "goto 6\nwait 2.5\n" << shot << "goto 7\nwait 2.5\ntap-node tishi\nwait 1\n" << shot
-      << "goto 8\nwait 2.5\n" << shot;
-    for (const char* game : {"dadishu", "jieshuiguo", "rongpingzi"})
-        s << "goto 3\nwait 2.5\ntap-node minigame\nwait 0.5\ntap-node " << game << "\nwait 3\n" << shot;
+    for (const auto& [scene, steps] : kScenes) s << steps << shot << "memory " << memoryFile(scene) << "\n";
     s << "goto 2\nwait 2.5\n";
     return s.str();
 }
 
 struct Memory {
     double residentMb = 0, peakMb = 0;
+    double textureMb = 0, unusedTextureMb = 0;  // the texture cache's pixels, and those no node shows
 };
 
 Memory readMemory(const std::string& file) {
@@ -140,6 +155,8 @@ Memory readMemory(const std::string& file) {
         const nlohmann::json j = nlohmann::json::parse(std::ifstream(file));
         m.residentMb = j.at("residentKb").get<double>() / 1024;
         m.peakMb = j.at("peakKb").get<double>() / 1024;
+        m.textureMb = j.at("textureKb").get<double>() / 1024;
+        m.unusedTextureMb = j.at("unusedTextureKb").get<double>() / 1024;
     } catch (const std::exception&) {
         m = {};
     }
@@ -152,7 +169,11 @@ bool playRounds(benchmark::State& state, int rounds, std::vector<Memory>& after,
     const std::string dir = bench::scratchDir("memory");
     const std::string shot = "shot " + dir + "/scene.png\n";
     std::string text = "wait 3.5\n";
-    for (int i = 1; i <= rounds; ++i) text += playThrough(shot) + "memory " + dir + "/round" + std::to_string(i) + ".json\n";
+    for (int i = 1; i <= rounds; ++i) {
+        const std::string round = dir + "/round" + std::to_string(i);
+        text += playThrough(shot, [&](const std::string& scene) { return round + "-" + scene + ".json"; });
+        text += "memory " + round + ".json\n";
+    }
     std::ofstream(dir + "/rounds.txt") << text;
     const bench::ProgramRun run = bench::runTessaluna({"--headless", "--script", dir + "/rounds.txt"});
     seconds = run.seconds;
@@ -180,7 +201,19 @@ void Memory_playThrough(benchmark::State& state) {
         state.SetIterationTime(seconds);
     }
     state.counters["peak_MB"] = after.back().peakMb;
-    state.counters["goal_MB"] = 60;
+    state.counters["goal_MB"] = 40;
+    // Each scene's resident memory and the texture cache's pixels (shown, and unused within
+    // the budget) once it has been played.
+    const std::string dir = bench::scratchDir("memory");
+    double textureMb = 0, unusedMb = 0;
+    for (const auto& [scene, steps] : kScenes) {
+        const Memory m = readMemory(dir + "/round1-" + scene + ".json");
+        state.counters[scene + "_MB"] = m.residentMb;
+        textureMb = std::max(textureMb, m.textureMb);
+        unusedMb = std::max(unusedMb, m.unusedTextureMb);
+    }
+    state.counters["textures_max_MB"] = textureMb;
+    state.counters["unused_max_MB"] = unusedMb;
 }
 BENCHMARK(Memory_playThrough)->Name("Memory/playThrough")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 

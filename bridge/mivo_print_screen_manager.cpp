@@ -6,6 +6,7 @@
 #include "engine/core/actions_instant.h"
 #include "engine/core/actions_interval.h"
 #include "engine/core/director.h"
+#include "engine/core/engine.h"
 #include "engine/platform/log.h"
 #include "engine/render/render_texture.h"
 
@@ -22,12 +23,12 @@ bool isBlank(const eng::Image& image) {
 
 MivoPrintScreenManager* MivoPrintScreenManager::getInstance() { return instance(); }
 
-MivoPrintScreenManager::MivoPrintScreenManager() = default;
+MivoPrintScreenManager::MivoPrintScreenManager(eng::Engine& engine) : engine_(engine) {}
 MivoPrintScreenManager::~MivoPrintScreenManager() = default;
 
 bool MivoPrintScreenManager::ensureTexture() {
     if (captureTexture) return true;
-    const eng::Size win = eng::Director::getInstance()->getWinSize();
+    const eng::Size win = engine_.director().getWinSize();
     captureTexture = eng::RenderTexture::create(int(win.width), int(win.height));
     if (!captureTexture) ENG_LOG_ERROR("printscreen", "cannot create the %dx%d capture", int(win.width), int(win.height));
     return bool(captureTexture);
@@ -68,7 +69,7 @@ void MivoPrintScreenManager::beginSavePrintScreen() {
     // Each press asks for its own action when its pause is over: "photo" quickly followed by
     // "email" must save and mail, not mail twice.
     const int action = hostAction;
-    if (eng::Scene* scene = eng::Director::getInstance()->getRunningScene()) {
+    if (eng::Scene* scene = engine_.director().getRunningScene()) {
         scene->runAction(eng::Sequence::create({
             eng::DelayTime::create(kHostCallDelay),
             eng::CallFunc::create([action] {

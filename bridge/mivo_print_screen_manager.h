@@ -14,6 +14,7 @@
 #include "engine/core/ref.h"
 
 namespace eng {
+class Engine;
 class Node;
 class RenderTexture;
 }  // namespace eng
@@ -31,8 +32,8 @@ public:
 
     /// The game's screenshot manager (a member of the Game).
     static MivoPrintScreenManager* getInstance();
-    /// Built by the Game, once per run.
-    MivoPrintScreenManager();
+    /// Built by the Game, once per run, capturing the engine's window.
+    explicit MivoPrintScreenManager(eng::Engine& engine);
     ~MivoPrintScreenManager();
 
     /// Names the layers a capture draws (the app registers them at start-up).
@@ -65,6 +66,7 @@ private:
     /// Calls the host method of a HostAction; any other value does nothing.
     void askHost(int action);
 
+    eng::Engine& engine_;
     eng::RefPtr<eng::RenderTexture> captureTexture;
     bool captureWritten = false;
     bool captureBlank = false;  // the capture shows nothing: it is never written nor handed over

@@ -23,12 +23,12 @@ HostBridge* MivoSDKManager::getHost() {
 }
 
 void MivoSDKManager::showBanner() {
-    MivoData::getInstance()->setBannerVisible(true);
+    if (MivoSDKManager* bridge = current()) bridge->data_.setBannerVisible(true);
     callHost([](HostBridge& h) { h.showAdmobJNI(); });
 }
 
 void MivoSDKManager::hideBanner() {
-    MivoData::getInstance()->setBannerVisible(false);
+    if (MivoSDKManager* bridge = current()) bridge->data_.setBannerVisible(false);
     callHost([](HostBridge& h) { h.hideAdmobJNI(); });
 }
 
@@ -41,8 +41,10 @@ void MivoSDKManager::showAmobInterstial() {
 }
 
 void MivoSDKManager::showRewardVideo() {
-    MivoSoundManager::getInstance()->onStopBgSoundAD();
-    MivoData::getInstance()->setRewardVideoSuccess(false);
+    if (MivoSDKManager* bridge = current()) {
+        bridge->sound_.onStopBgSoundAD();
+        bridge->data_.setRewardVideoSuccess(false);
+    }
     callHost([](HostBridge& h) { h.showRewardVideoJNI(); });
 }
 
@@ -79,14 +81,21 @@ void MivoSDKManager::sendEmailPrintScreen() {
     callHost([](HostBridge& h) { h.sendEmailPrintScreen(); });
 }
 
-bool MivoSDKManager::isRewardVideoLoader() { return MivoData::getInstance()->getRewardVideoSuccess(); }
+bool MivoSDKManager::isRewardVideoLoader() {
+    const MivoSDKManager* bridge = current();
+    return bridge && bridge->data_.getRewardVideoSuccess();
+}
 
 void MivoSDKManager::onRewardVideoSuccess() {
-    MivoData::getInstance()->setRewardVideoSuccess(true);
-    MivoLockManager::getInstance()->changeLockIcon();
+    MivoSDKManager* bridge = current();
+    if (!bridge) return;
+    bridge->data_.setRewardVideoSuccess(true);
+    bridge->locks_.changeLockIcon();
 }
 
 void MivoSDKManager::onRewardVideoClose() {
-    MivoSoundManager::getInstance()->onPlayBgSoundAD();
-    MivoLockManager::getInstance()->onRewardVideoClose();
+    MivoSDKManager* bridge = current();
+    if (!bridge) return;
+    bridge->sound_.onPlayBgSoundAD();
+    bridge->locks_.onRewardVideoClose();
 }

@@ -9,11 +9,16 @@
 #include "engine/core/current_instance.h"
 
 class HostBridge;
+class MivoData;
+class MivoLockManager;
+class MivoSoundManager;
 
 class MivoSDKManager : public eng::CurrentInstance<MivoSDKManager> {
 public:
-    /// A bridge with no host yet (a member of the Game).
-    MivoSDKManager() = default;
+    /// A bridge with no host yet (a member of the Game), keeping its flags in the record and
+    /// telling the sound and the locks of the videos.
+    MivoSDKManager(MivoData& data, MivoSoundManager& sound, MivoLockManager& locks)
+        : data_(data), sound_(sound), locks_(locks) {}
     /// Installs the host the calls go to (not owned; it must outlive its use). Null means no
     /// host: every call is then a no-op after its bookkeeping.
     void installHost(HostBridge* host) { host_ = host; }
@@ -61,5 +66,8 @@ public:
     static void onRewardVideoClose();
 
 private:
+    MivoData& data_;
+    MivoSoundManager& sound_;
+    MivoLockManager& locks_;
     HostBridge* host_ = nullptr;
 };

@@ -4,15 +4,14 @@
 
 #include "engine/core/audio_engine.h"
 #include "engine/core/director.h"
+#include "engine/core/engine.h"
 #include "engine/platform/log.h"
 
-namespace {
-eng::AudioEngine& audio() { return eng::Director::getInstance()->getAudio(); }
+eng::AudioEngine& MivoSoundManager::audio() const { return engine_.director().getAudio(); }
 
-}  // namespace
-
-std::string MivoSoundManager::resolve(const std::string& file) {
-    std::string full = eng::Director::getInstance()->getFileUtils().fullPathForFilename(file);
+const std::string& MivoSoundManager::resolve(const std::string& file) {
+    // Remembered by the file lookup once found: a sound played again costs no look at the disk.
+    const std::string& full = engine_.director().getFileUtils().resolvePath(file);
     if (!full.empty()) return full;
     if (reportedMissing_.insert(file).second)
         ENG_LOG_ERROR("sound", "'%s' is not in the asset search paths; check the asset package", file.c_str());

@@ -12,6 +12,11 @@
 
 #include "engine/core/current_instance.h"
 
+namespace eng {
+class AudioEngine;
+class Engine;
+}  // namespace eng
+
 /// A running looping effect: the file name as passed in and the player's effect id.
 struct LOOPEFFECT {
     std::string name;
@@ -22,8 +27,8 @@ class MivoSoundManager : public eng::CurrentInstance<MivoSoundManager> {
 public:
     /// The game's sound manager, sound on at start (a member of the Game).
     static MivoSoundManager* getInstance();
-    /// Built by the Game, once per run.
-    MivoSoundManager() = default;
+    /// Built by the Game, once per run, playing through the engine's audio player.
+    explicit MivoSoundManager(eng::Engine& engine) : engine_(engine) {}
 
     /// Starts the looping background music; with sound off any music stops and this one waits
     /// for the switch to go on.
@@ -60,8 +65,11 @@ public:
 
 private:
     /// The full path of a sound; a missing one is reported once and passed on by its name.
-    std::string resolve(const std::string& file);
+    const std::string& resolve(const std::string& file);
     void keepSwitch(bool on);
+    eng::AudioEngine& audio() const;
+
+    eng::Engine& engine_;
     bool flag_ = true;
     std::string waitingMusic_;  // music asked for while off, started when the switch goes on
     std::function<void(bool on)> keeper_;

@@ -38,7 +38,7 @@ void pickButton(MivoBaseView* view, eng::Touch* touch, const char* first, const 
 }  // namespace
 
 void closeMiniGame(MivoBaseView* game) {
-    if (!game) return;
+    if (!game) return;  // the dialog's game may be gone already (a handle that reads null)
     minigame::keepUntilFrameEnd(game);
     if (MivoUiLayer* ui = game->game().uiLayer.get()) ui->removeHideBannerUI(game);
 }

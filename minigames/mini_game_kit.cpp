@@ -9,6 +9,7 @@
 #include "engine/core/director.h"
 #include "engine/media/label.h"
 #include "engine/media/sprite.h"
+#include "engine/platform/assert.h"
 #include "engine/platform/log.h"
 #include "engine/ui/menu.h"
 #include "state/mivo_data.h"
@@ -89,7 +90,7 @@ void payCoins(ViewContext& game, int coins) {
 }
 
 void keepUntilFrameEnd(eng::Node* node) {
-    if (!node) return;
+    ENG_FAIL_IF(!node, "keepUntilFrameEnd needs the node a handler is about to remove");
     node->retain();
     node->autorelease();
 }

@@ -1,6 +1,7 @@
 #include "minigames/rong_ping_zi_view.h"
 
 #include <numbers>
+#include <vector>
 
 #include "app/mivo_layout.h"
 #include "app/mivo_reader_manager.h"
@@ -30,7 +31,11 @@ bool RongPingZiView::init() { return MivoBaseView::init() && complete_; }
 void RongPingZiView::onRun() {
     data().reset(randomInt(*this) % kArtSets + 1);
     if (eng::Node* bg = MivoReaderManager::getNodeFromStudio680_1024("minigame/rongpingzi/rongpingzi_bg.csb", ALIGN_CENTER, SCALE_BIG)) {
-        for (eng::Node* art : bg->getChildren()) art->setVisible(art->getTag() == data().getUiStyle());
+        // Only this game's art set is ever shown: the others go, and their pictures with them.
+        std::vector<eng::Node*> otherArt;
+        for (eng::Node* art : bg->getChildren())
+            if (art->getTag() != data().getUiStyle()) otherArt.push_back(art);
+        for (eng::Node* art : otherArt) art->removeFromParent();
         setUIBgNode(bg);
         addChild(bg);
     }
@@ -94,7 +99,8 @@ void RongPingZiView::onMoveQiao() {
 
 void RongPingZiView::placeBodiesAtNodes() {
     if (!world_) return;
-    for (eng::BodyId body : world_->getBodies()) {
+    world_->getBodies(walk_);
+    for (eng::BodyId body : walk_) {
         eng::Node* node = world_->getNode(body);
         if (node && (node == bottle_.get() || data().isQiao(node))) world_->moveBodyToNode(body);
     }

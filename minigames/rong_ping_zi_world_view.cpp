@@ -76,7 +76,8 @@ void RongPingZiWorldView::update(float dt) {
     if (!world_ || data().getIsEnd() || data().getIsPause()) return;
     world_->step(dt, kIterations, kIterations);
     const eng::Size win = director().getWinSize();
-    for (eng::BodyId body : world_->getBodies()) {
+    world_->getBodies(walk_);
+    for (eng::BodyId body : walk_) {
         eng::Node* node = world_->getNode(body);
         if (!node) continue;
         if (node == bottle_.get()) checkFall();

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "toolkit/mivo_base_view.h"
 #include "engine/core/ref.h"
@@ -59,6 +60,7 @@ protected:
 
     std::unique_ptr<eng::PhysicsWorld> world_;
     eng::NodeRef<PingZiView> bottle_;
+    std::vector<eng::BodyId> walk_;  // the bodies a walk visits, kept so the tick allocates nothing
 
 private:
     /// Makes the top plank solid when the falling bottle is above it.

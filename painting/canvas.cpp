@@ -26,7 +26,8 @@ int64_t Canvas::pixelOffset(int x, int y) const {
 void Canvas::markWrittenAt(int64_t offset) {
     const int64_t pixel = offset / 4;
     const int w = canvas_->width;
-    markWritten(canvas_->height - int(pixel / w), int(pixel % w), int(pixel % w));
+    const int y = canvas_->height - int(pixel / w);
+    markWritten(y, y, int(pixel % w), int(pixel % w));
 }
 
 eng::PixelRect Canvas::writtenRect() const {

@@ -38,13 +38,13 @@ public:
     uint8_t* canvasBytes(size_t offset) { return canvas_->pixels.data() + offset; }
     const uint8_t* targetBytes(size_t offset) const { return target_->pixels.data() + offset; }
 
-    /// Records that row y, columns x0 .. x1 were written.
-    void markWritten(int y, int x0, int x1) {
+    /// Records that rows y0 .. y1, columns x0 .. x1 were written.
+    void markWritten(int y0, int y1, int x0, int x1) {
         changed_ = true;
         minX_ = std::min(minX_, x0);
         maxX_ = std::max(maxX_, x1);
-        minY_ = std::min(minY_, y);
-        maxY_ = std::max(maxY_, y);
+        minY_ = std::min(minY_, y0);
+        maxY_ = std::max(maxY_, y1);
     }
     /// Records that the pixel at a byte offset (from pixelOffset) was written.
     void markWrittenAt(int64_t offset);

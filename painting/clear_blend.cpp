@@ -1,6 +1,7 @@
 #include "painting/clear_blend.h"
 
 #include <cstring>
+#include <initializer_list>
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
@@ -53,11 +54,15 @@ void clearBytesSse2(uint8_t* canvas, const uint8_t* target, size_t count) {
     clearBytesScalar(canvas + i, target + i, count - i);
 }
 
-// Four bytes as the low lane of a vector.
+// Four bytes as the low lane of a vector, and back.
 inline __m128i loadFourBytes(const uint8_t* bytes) {
     int32_t word;
     std::memcpy(&word, bytes, sizeof word);
     return _mm_cvtsi32_si128(word);
+}
+inline void storeFourBytes(uint8_t* bytes, __m128i vector) {
+    const int32_t word = _mm_cvtsi128_si32(vector);
+    std::memcpy(bytes, &word, sizeof word);
 }
 
 // Four lanes of the rule: four bytes of each picture in, four int32 out.
@@ -81,21 +86,61 @@ __attribute__((target("avx2"))) void clearBytesAvx2(uint8_t* canvas, const uint8
     clearBytesSse2(canvas + i, target + i, count - i);
 }
 
-using ClearBytesFn = void (*)(uint8_t*, const uint8_t*, size_t);
+#define TESSALUNA_AVX512 __attribute__((target("avx512f,avx512bw,avx512vl,avx512dq")))
 
-struct ClearPath {
-    ClearBytesFn fn;
-    const char* name;
-};
+// GCC 12's AVX-512 conversion intrinsics start from an undefined vector and warn about it.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 
-ClearPath choosePath() {
-    __builtin_cpu_init();
-    if (__builtin_cpu_supports("avx2")) return {clearBytesAvx2, "avx2"};
-    return {clearBytesSse2, "sse2"};
+// Eight lanes of the rule in 64-bit lanes: eight bytes of each picture in (the low half of a
+// vector), eight out. Widening bytes straight to 64 bits converts faster here than through
+// 32-bit lanes (about 30 % on a whole stroke), and masked loads and stores were slower still.
+TESSALUNA_AVX512 inline __m128i clearEightAvx512(__m128i canvas8, __m128i target8) {
+    const __m512d c = _mm512_cvtepi64_pd(_mm512_cvtepu8_epi64(canvas8));
+    const __m512d t = _mm512_cvtepi64_pd(_mm512_cvtepu8_epi64(target8));
+    const __m512d sum = _mm512_add_pd(_mm512_mul_pd(_mm512_set1_pd(0.6), c), _mm512_mul_pd(_mm512_set1_pd(0.4), t));
+    return _mm512_cvtepi64_epi8(_mm512_cvttpd_epi64(sum));
 }
 
-const ClearPath& path() {
-    static const ClearPath chosen = choosePath();
+TESSALUNA_AVX512 void clearBytesAvx512(uint8_t* canvas, const uint8_t* target, size_t count) {
+    size_t i = 0;
+    for (; i + 8 <= count; i += 8) {
+        const __m128i c = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(canvas + i));
+        const __m128i t = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(target + i));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(canvas + i), clearEightAvx512(c, t));
+    }
+    if (i + 4 <= count) {  // a span of an odd number of pixels ends with one
+        storeFourBytes(canvas + i, clearEightAvx512(loadFourBytes(canvas + i), loadFourBytes(target + i)));
+        i += 4;
+    }
+    clearBytesScalar(canvas + i, target + i, count - i);
+}
+
+#pragma GCC diagnostic pop
+
+bool cpuHas(ClearPath path) {
+    __builtin_cpu_init();
+    switch (path) {
+        case ClearPath::Scalar:
+        case ClearPath::Sse2: return true;
+        case ClearPath::Avx2: return __builtin_cpu_supports("avx2");
+        case ClearPath::Avx512:
+            return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
+                   __builtin_cpu_supports("avx512vl") && __builtin_cpu_supports("avx512dq");
+        case ClearPath::Neon: return false;
+    }
+    return false;
+}
+
+ClearPath fastestPath() {
+    for (ClearPath path : {ClearPath::Avx512, ClearPath::Avx2}) {
+        if (cpuHas(path)) return path;
+    }
+    return ClearPath::Sse2;
+}
+
+ClearPath chosenPath() {
+    static const ClearPath chosen = fastestPath();
     return chosen;
 }
 
@@ -131,26 +176,72 @@ void clearBytesNeon(uint8_t* canvas, const uint8_t* target, size_t count) {
 
 #endif
 
+/// Runs the rule on a path this processor has.
+void runPath(ClearPath path, uint8_t* canvas, const uint8_t* target, size_t count) {
+    switch (path) {
+#if TESSALUNA_CLEAR_X86
+        case ClearPath::Sse2: clearBytesSse2(canvas, target, count); return;
+        case ClearPath::Avx2: clearBytesAvx2(canvas, target, count); return;
+        case ClearPath::Avx512: clearBytesAvx512(canvas, target, count); return;
+#elif TESSALUNA_CLEAR_NEON
+        case ClearPath::Neon: clearBytesNeon(canvas, target, count); return;
+#endif
+        default: clearBytesScalar(canvas, target, count); return;
+    }
+}
+
+#if !TESSALUNA_CLEAR_X86
+bool cpuHas(ClearPath path) {
+#if TESSALUNA_CLEAR_NEON
+    return path == ClearPath::Scalar || path == ClearPath::Neon;
+#else
+    return path == ClearPath::Scalar;
+#endif
+}
+
+ClearPath chosenPath() {
+#if TESSALUNA_CLEAR_NEON
+    return ClearPath::Neon;
+#else
+    return ClearPath::Scalar;
+#endif
+}
+#endif
+
 }  // namespace
 
-void clearBytes(uint8_t* canvas, const uint8_t* target, size_t count) {
-#if TESSALUNA_CLEAR_X86
-    path().fn(canvas, target, count);
-#elif TESSALUNA_CLEAR_NEON
-    clearBytesNeon(canvas, target, count);
-#else
-    clearBytesScalar(canvas, target, count);
-#endif
+bool clearPathAvailable(ClearPath path) { return cpuHas(path); }
+
+void clearBytesOn(ClearPath path, uint8_t* canvas, const uint8_t* target, size_t count) {
+    runPath(clearPathAvailable(path) ? path : ClearPath::Scalar, canvas, target, count);
 }
 
-const char* clearBytesPath() {
+void clearBytes(uint8_t* canvas, const uint8_t* target, size_t count) { clearBytesFunction()(canvas, target, count); }
+
+ClearBytesFn clearBytesFunction() {
+    switch (chosenPath()) {
 #if TESSALUNA_CLEAR_X86
-    return path().name;
+        case ClearPath::Avx512: return clearBytesAvx512;
+        case ClearPath::Avx2: return clearBytesAvx2;
+        case ClearPath::Sse2: return clearBytesSse2;
 #elif TESSALUNA_CLEAR_NEON
-    return "neon";
-#else
-    return "scalar";
+        case ClearPath::Neon: return clearBytesNeon;
 #endif
+        default: return clearBytesScalar;
+    }
 }
+
+const char* clearPathName(ClearPath path) {
+    switch (path) {
+        case ClearPath::Scalar: return "scalar";
+        case ClearPath::Sse2: return "sse2";
+        case ClearPath::Avx2: return "avx2";
+        case ClearPath::Avx512: return "avx512";
+        case ClearPath::Neon: return "neon";
+    }
+    return "scalar";
+}
+
+const char* clearBytesPath() { return clearPathName(chosenPath()); }
 
 }  // namespace painting

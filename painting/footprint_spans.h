@@ -32,12 +32,17 @@ void forEachFootprintSpan(const DrawRect& rect, int radius, int width, int heigh
         for (int y = y0; y <= y1; ++y) visit(y, x0, x1);
         return;
     }
+    // The half width only grows towards the centre row and shrinks after it, so it is carried
+    // from row to row and corrected by a step or two instead of a square root per row.
     const int64_t radiusSquared = int64_t(radius) * radius;
+    int64_t halfWidth = -1;
     for (int y = y0; y <= y1; ++y) {
         const int64_t dy = int64_t(y) - rect.centerY;
         const int64_t room = radiusSquared - dy * dy - 1;  // dx^2 may be at most this
         if (room < 0) continue;
-        const int64_t halfWidth = floorSqrt(room);
+        if (halfWidth < 0) halfWidth = floorSqrt(room);
+        while ((halfWidth + 1) * (halfWidth + 1) <= room) ++halfWidth;
+        while (halfWidth * halfWidth > room) --halfWidth;
         const int64_t left = std::max<int64_t>(x0, rect.centerX - halfWidth);
         const int64_t right = std::min<int64_t>(x1, rect.centerX + halfWidth);
         if (left <= right) visit(y, int(left), int(right));

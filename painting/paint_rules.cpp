@@ -13,21 +13,44 @@
 namespace painting {
 namespace {
 
+/// The box a walk over row spans wrote, kept in registers while the walk calls the rule and
+/// handed to the canvas once at its end.
+class WrittenBox {
+public:
+    explicit WrittenBox(Canvas& canvas) : canvas_(canvas) {}
+    WrittenBox(const WrittenBox&) = delete;
+    WrittenBox& operator=(const WrittenBox&) = delete;
+    ~WrittenBox() {
+        if (minY_ <= maxY_) canvas_.markWritten(minY_, maxY_, minX_, maxX_);
+    }
+
+    void add(int y, int x0, int x1) {
+        minX_ = std::min(minX_, x0), maxX_ = std::max(maxX_, x1);
+        minY_ = std::min(minY_, y), maxY_ = std::max(maxY_, y);
+    }
+
+private:
+    Canvas& canvas_;
+    int minX_ = INT_MAX, maxX_ = INT_MIN, minY_ = INT_MAX, maxY_ = INT_MIN;
+};
+
 /// Runs rule(rect, canvas bytes, target bytes, y, x0, x1) on row y, columns x0 .. x1 (kept to
-/// the picture), the bytes pointing at the span's first pixel, and records what was written.
+/// the picture), the bytes pointing at the span's first pixel, and adds the span to the box.
 /// The rules differ only in what they do to a span.
 template <class SpanRule>
-void paintSpan(Canvas& canvas, const DrawRect& rect, int y, int x0, int x1, SpanRule&& rule) {
+[[gnu::always_inline]] inline void paintSpan(Canvas& canvas, WrittenBox& written, const DrawRect& rect, int y, int x0,
+                                             int x1, SpanRule&& rule) {
     const size_t offset = canvas.spanOffset(y, x0);
     rule(rect, canvas.canvasBytes(offset), canvas.targetBytes(offset), y, x0, x1);
-    canvas.markWritten(y, x0, x1);
+    written.add(y, x0, x1);
 }
 
 /// Paints one footprint's clipped row spans.
 template <class SpanRule>
 void paintFootprint(Canvas& canvas, const DrawRect& rect, int radius, SpanRule&& rule) {
+    WrittenBox written(canvas);
     forEachFootprintSpan(rect, radius, canvas.width(), canvas.height(),
-                         [&](int y, int x0, int x1) { paintSpan(canvas, rect, y, x0, x1, rule); });
+                         [&](int y, int x0, int x1) { paintSpan(canvas, written, rect, y, x0, x1, rule); });
 }
 
 template <class SpanRule>
@@ -46,8 +69,9 @@ void paintFootprintsByColumnRuns(Canvas& canvas, const Stroke& stroke, SpanRule&
         if (end - i == 1) {
             paintFootprint(canvas, rects[i], stroke.brush.radius, rule);
         } else {
+            WrittenBox written(canvas);
             forEachStripRunSpan(&rects[i], end - i, canvas.width(), canvas.height(),
-                                [&](int y, int x0, int x1) { paintSpan(canvas, rects[i], y, x0, x1, rule); });
+                                [&](int y, int x0, int x1) { paintSpan(canvas, written, rects[i], y, x0, x1, rule); });
         }
         i = end;
     }
@@ -128,9 +152,10 @@ void paintCopy(Canvas& canvas, Stroke& stroke) {
         paintFootprints(canvas, stroke, copy);
         return;
     }
+    WrittenBox written(canvas);
     for (size_t row = 0; row < stroke.rowScratch.size(); ++row) {
         const auto [x0, x1] = stroke.rowScratch[row];
-        if (x0 <= x1) paintSpan(canvas, stroke.footprints.front(), firstRow + int(row), x0, x1, copy);
+        if (x0 <= x1) paintSpan(canvas, written, stroke.footprints.front(), firstRow + int(row), x0, x1, copy);
     }
 }
 
@@ -146,8 +171,9 @@ void paintClear(Canvas& canvas, const Stroke& stroke) {
     if (!canvas.paintable()) return;
     // The clear brush fills a gap with one-pixel strips: merged into row spans they are painted
     // a row at a time, with the same bytes as strip by strip.
-    paintFootprintsByColumnRuns(canvas, stroke, [](const DrawRect&, uint8_t* c, const uint8_t* t, int, int x0, int x1) {
-        clearBytes(c, t, size_t(x1 - x0 + 1) * 4);
+    const ClearBytesFn clear = clearBytesFunction();
+    paintFootprintsByColumnRuns(canvas, stroke, [clear](const DrawRect&, uint8_t* c, const uint8_t* t, int, int x0, int x1) {
+        clear(c, t, size_t(x1 - x0 + 1) * 4);
     });
 }
 

@@ -3,11 +3,10 @@
 #include <algorithm>
 
 #include "engine/platform/log.h"
-#include "state/mivo_local_manager.h"
 
 CollectionManager* CollectionManager::getInstance() { return instance(); }
 
-CollectionManager::CollectionManager() {
+CollectionManager::CollectionManager(SaveAll saveAll) : saveAll_(std::move(saveAll)) {
     for (int id = 1; id <= kCardCount; ++id) cards_.push_back(COLLECT_TYPE{id, false});
 }
 
@@ -28,7 +27,7 @@ void CollectionManager::onOpenCollect() {
     auto next = std::find_if(cards_.begin(), cards_.end(), [](const COLLECT_TYPE& card) { return !card.open; });
     if (next == cards_.end()) return;  // the album is full
     next->open = true;
-    MivoLocalManager::getInstance()->onWriteLocal();
+    saveAll_();
     if (!announcer_ || !announcer_(next->id)) {
         ENG_LOG_WARN("collection", "card %d is open but its pop-up could not be shown", next->id);
     }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/current_instance.h"
+#include "state/save_all.h"
 
 /// One collection card.
 struct COLLECT_TYPE {
@@ -21,8 +22,8 @@ public:
 
     /// The game's card manager, with its twelve cards (a member of the Game).
     static CollectionManager* getInstance();
-    /// Built by the Game, once per run.
-    CollectionManager();
+    /// Built by the Game, once per run; saveAll writes the saved state.
+    explicit CollectionManager(SaveAll saveAll);
 
     /// A copy of the card with that id; an unknown id reads closed.
     COLLECT_TYPE getCollect(int id) const;
@@ -50,6 +51,7 @@ public:
     virtual ~CollectionManager() = default;
 
 private:
+    SaveAll saveAll_;
     std::vector<COLLECT_TYPE> cards_;
     int useCount_ = 0;
     Announcer announcer_;

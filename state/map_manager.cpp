@@ -1,6 +1,5 @@
 #include "state/map_manager.h"
 
-#include "state/mivo_local_manager.h"
 
 namespace {
 constexpr int kMapCount = 6;
@@ -8,7 +7,7 @@ constexpr int kMapCount = 6;
 
 MapManager* MapManager::getInstance() { return instance(); }
 
-MapManager::MapManager() { onInitMap(); }
+MapManager::MapManager(SaveAll saveAll) : saveAll_(std::move(saveAll)) { onInitMap(); }
 
 void MapManager::onInitMap() {
     maps_.clear();
@@ -34,12 +33,12 @@ void MapManager::onOpenMap(int id) {
     if (!map || map->open) return;
     setNewOpenMap(id);
     map->open = true;
-    MivoLocalManager::getInstance()->onWriteLocal();
+    saveAll_();
 }
 
 void MapManager::onOpenBuyMap(int id) {
     MAP_TYPE* map = find(id);
     if (!map || !map->open || map->buyOpen) return;
     map->buyOpen = true;
-    MivoLocalManager::getInstance()->onWriteLocal();
+    saveAll_();
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/current_instance.h"
+#include "state/save_all.h"
 
 /// One map entry.
 struct MAP_TYPE {
@@ -17,8 +18,8 @@ class MapManager : public eng::CurrentInstance<MapManager> {
 public:
     /// The game's map manager, with its six maps (a member of the Game).
     static MapManager* getInstance();
-    /// Built by the Game, once per run.
-    MapManager();
+    /// Built by the Game, once per run; saveAll writes the saved state.
+    explicit MapManager(SaveAll saveAll);
 
     /// The id of a map opened since the map screen was last shown (0 = none).
     virtual int getNewOpenMap() const { return newOpenMap_; }
@@ -37,6 +38,7 @@ public:
 
 private:
     void onInitMap();
+    SaveAll saveAll_;
     MAP_TYPE* find(int id);
 
     int newOpenMap_ = 0;

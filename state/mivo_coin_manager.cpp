@@ -1,6 +1,5 @@
 #include "state/mivo_coin_manager.h"
 
-
 #include "engine/platform/assert.h"
 #include "engine/platform/log.h"
 #include "state/mivo_data.h"
@@ -12,7 +11,7 @@ void MivoCoinManager::onBuy(int price) {
     ENG_FAIL_IF(price < 0, "a price is never negative");
     Completion completion = std::move(pending_);
     pending_ = nullptr;
-    if (MivoData::getInstance()->getCoinNum() < price) {
+    if (data_.getCoinNum() < price) {
         openBuyFail();
         return;
     }
@@ -20,23 +19,21 @@ void MivoCoinManager::onBuy(int price) {
         ENG_LOG_WARN("coins", "no confirmation dialog registered; nothing is paid");
         return;
     }
-    // The manager outlives every dialog, but a fresh one after a reset must not be confused
-    // with this one: the dialog asks for the current manager.
-    dialogs_.openBuyConfirm([price, completion] { getInstance()->pay(price, completion); });
+    // The manager outlives every dialog (the Game tears the node tree down first).
+    dialogs_.openBuyConfirm([this, price, completion] { pay(price, completion); });
 }
 
 void MivoCoinManager::pay(int price, const Completion& completion) {
-    MivoData* data = MivoData::getInstance();
     // The coins are checked again: whatever happened while the dialog was open, they never go
     // below zero.
-    if (data->getCoinNum() < price) {
+    if (data_.getCoinNum() < price) {
         openBuyFail();
         return;
     }
     // The coins taken and what they bought (the unlock marks a kept purchase) reach the disk in
     // one write: a crash never keeps the one without the other.
-    MivoLocalManager::getInstance()->onWriteTogether([&] {
-        data->setCoinNum(data->getCoinNum() - price);
+    local_.onWriteTogether([&] {
+        data_.setCoinNum(data_.getCoinNum() - price);
         if (completion) completion();
     });
 }

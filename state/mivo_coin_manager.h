@@ -9,6 +9,9 @@
 
 #include "engine/core/current_instance.h"
 
+class MivoData;
+class MivoLocalManager;
+
 class MivoCoinManager : public eng::CurrentInstance<MivoCoinManager> {
 public:
     using Completion = std::function<void()>;
@@ -23,8 +26,9 @@ public:
 
     /// The game's coin manager, no payment pending at start (a member of the Game).
     static MivoCoinManager* getInstance();
-    /// Built by the Game, once per run.
-    MivoCoinManager() = default;
+    /// Built by the Game, once per run: it pays from the record and saves through the
+    /// saved-state manager.
+    MivoCoinManager(MivoData& data, MivoLocalManager& local) : data_(data), local_(local) {}
 
     /// Registers the dialogs a purchase opens.
     void setDialogs(Dialogs dialogs) { dialogs_ = std::move(dialogs); }
@@ -42,6 +46,8 @@ private:
     void pay(int price, const Completion& completion);
     void openBuyFail();
 
+    MivoData& data_;
+    MivoLocalManager& local_;
     Dialogs dialogs_;
     Completion pending_;
 };

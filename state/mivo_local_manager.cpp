@@ -4,7 +4,7 @@
 #include <variant>
 #include <vector>
 
-#include "engine/core/director.h"
+#include "engine/platform/store.h"
 #include "engine/platform/log.h"
 #include "state/collection_manager.h"
 #include "state/map_manager.h"
@@ -16,12 +16,6 @@ namespace {
 // Progress towards the next collection card (uses of tools and list items).
 constexpr const char* kCollectUsesKey = "collectUses";
 
-eng::KeyValueStore& store() { return eng::Director::getInstance()->getStore(); }
-MivoData& data() { return *MivoData::getInstance(); }
-MapManager& maps() { return *MapManager::getInstance(); }
-CollectionManager& collection() { return *CollectionManager::getInstance(); }
-TrophyManager& trophies() { return *TrophyManager::getInstance(); }
-MivoLockManager& locks() { return *MivoLockManager::getInstance(); }
 
 std::string key(const char* prefix, int id, const char* suffix) {
     return prefix + std::to_string(id) + suffix;
@@ -33,41 +27,41 @@ std::string boughtKey(const LOCK_TYPE& item) { return item.iconName + "_" + std:
 
 /// Whether the store holds the item as bought. A flag of the wrong type (a damaged or edited
 /// file) reads as not bought: the child sees the lock again rather than a crash.
-bool readBought(const LOCK_TYPE& item) {
+bool readBought(eng::KeyValueStore& store, const LOCK_TYPE& item) {
     const std::string flag = boughtKey(item);
-    if (!store().hasKey(flag)) return false;
-    const auto& value = store().values().at(flag);
+    if (!store.hasKey(flag)) return false;
+    const auto& value = store.values().at(flag);
     if (std::holds_alternative<bool>(value)) return std::get<bool>(value);
     ENG_LOG_ERROR("state", "the saved purchase \"%s\" is not a yes/no flag; the item stays locked", flag.c_str());
     return false;
-}
-
-void readPurchases() {
-    // A copy: every purchase found leaves the table being walked.
-    const std::vector<LOCK_TYPE> table = locks().getLocks();
-    for (const LOCK_TYPE& item : table) {
-        if (readBought(item)) locks().restoreBought(item);
-    }
 }
 }  // namespace
 
 MivoLocalManager* MivoLocalManager::getInstance() { return instance(); }
 
-void MivoLocalManager::onReadLocal() {
-    data().load(store());
+void MivoLocalManager::readPurchases() {
+    // A copy: every purchase found leaves the table being walked.
+    const std::vector<LOCK_TYPE> table = locks_.getLocks();
+    for (const LOCK_TYPE& item : table) {
+        if (readBought(store_, item)) locks_.restoreBought(item);
+    }
+}
 
-    for (MAP_TYPE& map : maps().getMaps()) {
-        map.open = map.id == 1 || store().getBoolForKey(key("map", map.id, "_open"), false);
+void MivoLocalManager::onReadLocal() {
+    data_.load(store_);
+
+    for (MAP_TYPE& map : maps_.getMaps()) {
+        map.open = map.id == 1 || store_.getBoolForKey(key("map", map.id, "_open"), false);
         map.buyOpen = true;
     }
-    for (COLLECT_TYPE& card : collection().getCollects()) {
-        card.open = store().getBoolForKey(key("collection", card.id, "_open"), false);
+    for (COLLECT_TYPE& card : collection_.getCollects()) {
+        card.open = store_.getBoolForKey(key("collection", card.id, "_open"), false);
     }
-    collection().setUseCount(store().getIntegerForKey(kCollectUsesKey, 0));
-    for (TROPHY_TYPE& trophy : trophies().getTrophies()) {
-        trophy.x = store().getIntegerForKey(key("trophy", trophy.type, "_x"), 0);
-        trophy.y = store().getIntegerForKey(key("trophy", trophy.type, "_y"), 0);
-        trophy.open = store().getBoolForKey(key("trophy", trophy.type, "_open"), false);
+    collection_.setUseCount(store_.getIntegerForKey(kCollectUsesKey, 0));
+    for (TROPHY_TYPE& trophy : trophies_.getTrophies()) {
+        trophy.x = store_.getIntegerForKey(key("trophy", trophy.type, "_x"), 0);
+        trophy.y = store_.getIntegerForKey(key("trophy", trophy.type, "_y"), 0);
+        trophy.open = store_.getBoolForKey(key("trophy", trophy.type, "_open"), false);
     }
     readPurchases();
     if (afterRead_) afterRead_();
@@ -75,28 +69,28 @@ void MivoLocalManager::onReadLocal() {
 
 void MivoLocalManager::onWriteLocal() {
     // All keys in one write: a crash leaves this save or the previous one, never a mix.
-    eng::KeyValueStore::Batch oneWrite(store());
-    data().save(store());
+    eng::KeyValueStore::Batch oneWrite(store_);
+    data_.save(store_);
 
-    for (const MAP_TYPE& map : maps().getMaps()) {
-        store().setBoolForKey(key("map", map.id, "_open"), map.open);
-        store().setBoolForKey(key("map", map.id, "_buy_open"), map.buyOpen);
+    for (const MAP_TYPE& map : maps_.getMaps()) {
+        store_.setBoolForKey(key("map", map.id, "_open"), map.open);
+        store_.setBoolForKey(key("map", map.id, "_buy_open"), map.buyOpen);
     }
-    for (const COLLECT_TYPE& card : collection().getCollects()) {
-        store().setBoolForKey(key("collection", card.id, "_open"), card.open);
+    for (const COLLECT_TYPE& card : collection_.getCollects()) {
+        store_.setBoolForKey(key("collection", card.id, "_open"), card.open);
     }
-    store().setIntegerForKey(kCollectUsesKey, collection().getUseCount());
-    for (const TROPHY_TYPE& trophy : trophies().getTrophies()) {
-        store().setIntegerForKey(key("trophy", trophy.type, "_x"), trophy.x);
-        store().setIntegerForKey(key("trophy", trophy.type, "_y"), trophy.y);
-        store().setBoolForKey(key("trophy", trophy.type, "_open"), trophy.open);
+    store_.setIntegerForKey(kCollectUsesKey, collection_.getUseCount());
+    for (const TROPHY_TYPE& trophy : trophies_.getTrophies()) {
+        store_.setIntegerForKey(key("trophy", trophy.type, "_x"), trophy.x);
+        store_.setIntegerForKey(key("trophy", trophy.type, "_y"), trophy.y);
+        store_.setBoolForKey(key("trophy", trophy.type, "_open"), trophy.open);
     }
-    for (const LOCK_TYPE& item : locks().getBought()) store().setBoolForKey(boughtKey(item), true);
+    for (const LOCK_TYPE& item : locks_.getBought()) store_.setBoolForKey(boughtKey(item), true);
 }
 
 void MivoLocalManager::onWriteTogether(const std::function<void()>& change) {
     // Nested batches write once, when the outer one ends.
-    eng::KeyValueStore::Batch oneWrite(store());
+    eng::KeyValueStore::Batch oneWrite(store_);
     change();
     onWriteLocal();
 }

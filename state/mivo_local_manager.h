@@ -9,12 +9,24 @@
 
 #include "engine/core/current_instance.h"
 
+class CollectionManager;
+class MapManager;
+class MivoData;
+class MivoLockManager;
+class TrophyManager;
+namespace eng {
+class KeyValueStore;
+}
+
 class MivoLocalManager : public eng::CurrentInstance<MivoLocalManager> {
 public:
     /// The game's saved-state manager (a member of the Game).
     static MivoLocalManager* getInstance();
-    /// Built by the Game, once per run.
-    MivoLocalManager() = default;
+    /// Built by the Game, once per run, on the engine's store and the objects whose state it
+    /// reads and writes.
+    MivoLocalManager(eng::KeyValueStore& store, MivoData& data, MapManager& maps, CollectionManager& collection,
+                     TrophyManager& trophies, MivoLockManager& locks)
+        : store_(store), data_(data), maps_(maps), collection_(collection), trophies_(trophies), locks_(locks) {}
 
     /// Reads every key into the game record and the managers; called once at start-up.
     /// Map 1 is always open and every map reads as bought, whatever the store holds; a negative
@@ -32,5 +44,14 @@ public:
     virtual ~MivoLocalManager() = default;
 
 private:
+    /// Restores every purchase flag the store holds as bought.
+    void readPurchases();
+
+    eng::KeyValueStore& store_;
+    MivoData& data_;
+    MapManager& maps_;
+    CollectionManager& collection_;
+    TrophyManager& trophies_;
+    MivoLockManager& locks_;
     std::function<void()> afterRead_;
 };

@@ -9,7 +9,6 @@
 #include "engine/platform/assert.h"
 #include "engine/platform/log.h"
 #include "state/mivo_data.h"
-#include "state/mivo_local_manager.h"
 #include "state/mivo_lock_icon.h"
 
 namespace {
@@ -26,7 +25,9 @@ LOCK_TYPE entryOf(eng::Node* item) {
 
 MivoLockManager* MivoLockManager::getInstance() { return instance(); }
 
-MivoLockManager::MivoLockManager() { onInitLock(); }
+MivoLockManager::MivoLockManager(const MivoData& data, SaveAll saveAll) : data_(data), saveAll_(std::move(saveAll)) {
+    onInitLock();
+}
 
 void MivoLockManager::onInitLock() {
     locks_.clear();
@@ -57,7 +58,7 @@ void MivoLockManager::onInitLock() {
     }
 }
 
-bool MivoLockManager::isVideoReady() const { return MivoData::getInstance()->getRewardVideoSuccess(); }
+bool MivoLockManager::isVideoReady() const { return data_.getRewardVideoSuccess(); }
 
 std::vector<LOCK_TYPE>::const_iterator MivoLockManager::findEntry(const std::string& name, int num) const {
     return std::find_if(locks_.begin(), locks_.end(),
@@ -144,7 +145,7 @@ void MivoLockManager::completeUnlock(eng::Node* item) {
     celebrateUnlock(item);
     // Within the 0.2 s before a video's unlock another item may already wait for the next video.
     if (getOpenLock() == item) setOpenLock(nullptr);
-    MivoLocalManager::getInstance()->onWriteLocal();
+    saveAll_();
 }
 
 void MivoLockManager::onUnlockByCoins(eng::Node* item) {

@@ -12,12 +12,14 @@
 #include <vector>
 
 #include "engine/core/current_instance.h"
+#include "state/save_all.h"
 #include "engine/core/node.h"
 #include "engine/core/ref.h"
 
 namespace eng {
 class Node;
 }
+class MivoData;
 class MivoLockIcon;
 
 /// A lock badge on stage. The badge view implements it next to its node base, so the manager
@@ -58,8 +60,9 @@ class MivoLockManager : public eng::CurrentInstance<MivoLockManager> {
 public:
     /// The game's lock manager, with the full lock table (a member of the Game).
     static MivoLockManager* getInstance();
-    /// Built by the Game, once per run.
-    MivoLockManager();
+    /// Built by the Game, once per run, on the game record (whose flags say whether a video is
+    /// ready); saveAll writes the saved state.
+    MivoLockManager(const MivoData& data, SaveAll saveAll);
 
     /// Installs what the manager asks of the host, the dialogs and the effects.
     void setHooks(MivoLockHooks hooks) { hooks_ = std::move(hooks); }
@@ -120,6 +123,8 @@ private:
     /// Opens the item, celebrates it, forgets it as the waiting item (if it is) and saves.
     void completeUnlock(eng::Node* item);
 
+    const MivoData& data_;
+    SaveAll saveAll_;
     std::vector<LOCK_TYPE> locks_;
     std::vector<LOCK_TYPE> bought_;
     MivoLockHooks hooks_;

@@ -1,7 +1,6 @@
 #include "state/trophy_manager.h"
 
 #include "engine/platform/log.h"
-#include "state/mivo_local_manager.h"
 
 namespace {
 constexpr int kTrophyCount = 5;
@@ -9,7 +8,7 @@ constexpr int kTrophyCount = 5;
 
 TrophyManager* TrophyManager::getInstance() { return instance(); }
 
-TrophyManager::TrophyManager() { onInitTrophy(); }
+TrophyManager::TrophyManager(SaveAll saveAll) : saveAll_(std::move(saveAll)) { onInitTrophy(); }
 
 void TrophyManager::onInitTrophy() {
     trophies_.clear();
@@ -35,7 +34,7 @@ void TrophyManager::onOpenTrophy(int type) {
     if (!trophy || trophy->open) return;
     trophy->open = true;
     setNewOpenTrophy(type);
-    MivoLocalManager::getInstance()->onWriteLocal();
+    saveAll_();
 }
 
 void TrophyManager::changeTrophyPosition(int type, int x, int y) {
@@ -43,7 +42,7 @@ void TrophyManager::changeTrophyPosition(int type, int x, int y) {
     if (!trophy) return;
     trophy->x = x;
     trophy->y = y;
-    MivoLocalManager::getInstance()->onWriteLocal();
+    saveAll_();
 }
 
 bool TrophyManager::getIsNewOpenTrophy() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/current_instance.h"
+#include "state/save_all.h"
 
 /// One trophy record. (0, 0) stands for a trophy never placed on the shelf.
 struct TROPHY_TYPE {
@@ -19,8 +20,8 @@ class TrophyManager : public eng::CurrentInstance<TrophyManager> {
 public:
     /// The game's trophy manager, with its five trophies (a member of the Game).
     static TrophyManager* getInstance();
-    /// Built by the Game, once per run.
-    TrophyManager();
+    /// Built by the Game, once per run; saveAll writes the saved state.
+    explicit TrophyManager(SaveAll saveAll);
 
     /// The trophy opened last and not yet announced (0 = none).
     virtual int getNewOpenTrophy() const { return newOpenTrophy_; }
@@ -49,6 +50,7 @@ private:
     void onInitTrophy();
     TROPHY_TYPE* find(int type);
 
+    SaveAll saveAll_;
     int newOpenTrophy_ = 0;
     Announcer announcer_;
     std::vector<TROPHY_TYPE> trophies_;

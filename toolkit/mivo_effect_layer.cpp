@@ -57,25 +57,48 @@ void MivoEffectLayer::update(float) {
 
 // --- stars ---------------------------------------------------------------------------------
 
+void MivoEffectLayer::setIsScreenStar(bool on) {
+    isScreenStar = on;
+    if (on) return;
+    // Stars still showing stay alive through their parent until they leave.
+    stars_.clear();
+}
+
+MivoEffectLayer::Star* MivoEffectLayer::freeStar() {
+    for (Star& star : stars_)
+        if (!star.sprite->getParent()) return &star;
+    Star star{eng::Sprite::create("xingxing.png"), eng::ScaleTo::create(0.3f, 0), nullptr};
+    if (!star.sprite || !star.grow) return nullptr;
+    star.twinkle = eng::Sequence::create({
+        star.grow.get(),
+        eng::RotateTo::create(0.5f, 20),
+        eng::FadeTo::create(0.3f, 0),
+        eng::RemoveSelf::create(),
+    });
+    if (!star.twinkle) return nullptr;
+    stars_.push_back(std::move(star));
+    return &stars_.back();
+}
+
 void MivoEffectLayer::addScreenStar() {
     const eng::Size win = director().getWinSize();
     const int width = std::max(1, int(win.width)), height = std::max(1, int(win.height));
     const float big = MivoScreenScale(engine()).getScreenBigScale();
     for (int i = 0; i < kStarsPerUpdate; ++i) {
-        eng::Sprite* star = eng::Sprite::create("xingxing.png");
+        Star* star = freeStar();
         if (!star) continue;
-        star->setScale(0);
+        eng::Sprite* sprite = star->sprite.get();
+        sprite->stopAllActions();
+        sprite->setScale(0);
+        sprite->setRotation(0);
+        sprite->setOpacity(255);
         const int x = randomInt(*this) % width;
         const int y = randomInt(*this) % height;
-        star->setPosition(float(x), float(y));
+        sprite->setPosition(float(x), float(y));
         const float k = float(randomInt(*this) % 10) / 10.0f;
-        star->runAction(eng::Sequence::create({
-            eng::ScaleTo::create(0.3f, k * big),
-            eng::RotateTo::create(0.5f, 20),
-            eng::FadeTo::create(0.3f, 0),
-            eng::RemoveSelf::create(),
-        }));
-        addChild(star);
+        star->grow->setEndScale(k * big, k * big);
+        sprite->runAction(star->twinkle.get());
+        addChild(sprite);
     }
 }
 

@@ -5,10 +5,13 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/current_instance.h"
 #include "engine/core/event.h"
+#include "engine/core/actions_interval.h"
 #include "engine/core/node.h"
+#include "engine/media/sprite.h"
 
 /// Where the tapping hand points on its target.
 enum HEADPOSITION : int {
@@ -23,7 +26,8 @@ public:
 
     /// Whether stars keep appearing (five every 0.1 s).
     virtual bool getIsScreenStar() const { return isScreenStar; }
-    virtual void setIsScreenStar(bool on) { isScreenStar = on; }
+    /// Turning them off also lets the kept stars go once they have left the screen.
+    virtual void setIsScreenStar(bool on);
 
     /// Shows the tapping hand ("click_head") on target, replacing any earlier one. `where` is a
     /// HEADPOSITION; other values point at the target's position.
@@ -61,6 +65,18 @@ private:
     /// A world point in the layer's space.
     eng::Vec2 toLayer(eng::Vec2 world) const { return convertToNodeSpace(world); }
 
+    /// A star kept between twinkles: its sprite and its grow, turn, fade and leave sequence,
+    /// run again whenever the sprite is out of the tree (it leaves by itself, or with the
+    /// layer's other children at a scene change), so fifty stars a second make no new nodes.
+    struct Star {
+        eng::RefPtr<eng::Sprite> sprite;
+        eng::RefPtr<eng::ScaleTo> grow;
+        eng::RefPtr<eng::Sequence> twinkle;
+    };
+    /// A star out of the tree, made when every kept one is showing; null when the picture is missing.
+    Star* freeStar();
+
     bool isScreenStar = false;
+    std::vector<Star> stars_;
     eng::EventListenerTouchOneByOne* touchListener_ = nullptr;  // registered while on stage
 };

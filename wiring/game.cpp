@@ -18,6 +18,9 @@ eng::RefPtr<Layer> makeLayer() {
 
 Game::Game()
     : engine_(eng::Engine::current()),
+      local_(engine_->director().getStore(), data_, maps_, collection_, trophies_, locks_),
+      sound_(*engine_),
+      printScreen_(*engine_),
       screens_(*engine_),
       bgLayer_(makeLayer<MivoBgLayer>()),
       mainLayer_(makeLayer<MivoMainLayer>()),

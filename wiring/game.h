@@ -66,21 +66,28 @@ public:
     eng::Engine& engine() const { return *engine_; }
     /// The scene switcher.
     MivoScreenManager& screens() { return screens_; }
+    const MivoScreenManager& screens() const { return screens_; }
 
 private:
+    /// The whole saved state written in one step, for the managers the saved-state manager reads.
+    SaveAll saveAll() {
+        return [this] { local_.onWriteLocal(); };
+    }
+
     eng::Engine* engine_;
     // The model: everything below calls into it.
+    // The managers save through the saved-state manager, which reads them (saveAll()).
     MivoData data_;
-    MapManager maps_;
-    CollectionManager collection_;
-    TrophyManager trophies_;
+    MapManager maps_{saveAll()};
+    CollectionManager collection_{saveAll()};
+    TrophyManager trophies_{saveAll()};
     StationRewards rewards_{trophies_, maps_};
-    MivoLockManager locks_;
-    MivoCoinManager coins_;
+    MivoLockManager locks_{data_, saveAll()};
     MivoLocalManager local_;
+    MivoCoinManager coins_{data_, local_};
     // The bridge to the host.
-    MivoSDKManager sdk_;
     MivoSoundManager sound_;
+    MivoSDKManager sdk_{data_, sound_, locks_};
     MivoPrintScreenManager printScreen_;
     // The painter of the spa and the salon.
     MivoDrawManager painter_;

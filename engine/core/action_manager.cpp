@@ -27,15 +27,24 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     ENG_FAIL_IF(entry && std::find(entry->actions.begin(), entry->actions.end(), action) != entry->actions.end(),
                 "addAction: the action already runs on this target");
     if (!entry) {
-        target->retain();
-        dirty_ = true;
-        index_[target] = entries_.size();
-        entries_.push_back(Entry{target, {}, paused});
+        addEntry(target, paused);
         entry = &entries_.back();
     }
     action->retain();
     entry->actions.push_back(action);
     action->startWithTarget(target);
+}
+
+void ActionManager::addEntry(Node* target, bool paused) {
+    target->retain();
+    dirty_ = true;
+    spareIndexNodes_.insert(index_, target, entries_.size());
+    std::vector<Action*> actions;
+    if (!spareLists_.empty()) {
+        actions = std::move(spareLists_.back());
+        spareLists_.pop_back();
+    }
+    entries_.push_back(Entry{target, std::move(actions), paused});
 }
 
 void ActionManager::removeAt(Entry& entry, size_t index) {
@@ -128,15 +137,23 @@ void ActionManager::compact() {
     // renumbered), so a frame that ends an action allocates nothing.
     std::vector<Node*> released;
     released.swap(released_);
-    for (Entry& e : entries_)
+    size_t kept = 0;
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        Entry& e = entries_[i];
         e.actions.erase(std::remove(e.actions.begin(), e.actions.end(), nullptr), e.actions.end());
-    auto keep = std::stable_partition(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.actions.empty(); });
-    for (auto it = keep; it != entries_.end(); ++it) {
-        released.push_back(it->target);
-        index_.erase(it->target);
+        if (e.actions.empty()) {
+            released.push_back(e.target);
+            spareIndexNodes_.erase(index_, e.target);
+            if (spareLists_.size() < kSpares) spareLists_.push_back(std::move(e.actions));
+            continue;
+        }
+        if (kept != i) {
+            entries_[kept] = std::move(e);
+            index_[entries_[kept].target] = kept;
+        }
+        ++kept;
     }
-    entries_.erase(keep, entries_.end());
-    for (size_t i = 0; i < entries_.size(); ++i) index_[entries_[i].target] = i;
+    entries_.erase(entries_.begin() + std::ptrdiff_t(kept), entries_.end());
     // Releasing may destroy a node, whose destructor asks us to drop its actions: the tables
     // are consistent by now.
     for (Node* n : released) n->release();

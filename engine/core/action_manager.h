@@ -7,6 +7,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/spare_nodes.h"
+
 namespace eng {
 
 class Action;
@@ -40,13 +42,21 @@ private:
         std::vector<Action*> actions;  // retained; null marks a removed slot
         bool paused = false;
     };
+    using Index = std::unordered_map<const Node*, size_t>;
+    static constexpr size_t kSpares = 256;
+
     Entry* entryFor(const Node* target);
     const Entry* entryFor(const Node* target) const;
+    void addEntry(Node* target, bool paused);
     void removeAt(Entry& entry, size_t index);
     void compact();
 
     std::vector<Entry> entries_;
-    std::unordered_map<const Node*, size_t> index_;
+    Index index_;
+    // What targets that ran out of actions leave behind, taken again by the next new target:
+    // nodes that twinkle or pop up for a moment cost no allocation once these have grown.
+    SpareNodes<Index> spareIndexNodes_{kSpares};
+    std::vector<std::vector<Action*>> spareLists_;
     std::vector<Node*> released_;  // compact's list of targets to release, kept for its capacity
     bool updating_ = false;
     bool dirty_ = false;  // slots or entries changed since the last compaction

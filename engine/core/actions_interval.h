@@ -65,6 +65,8 @@ public:
     static ScaleTo* create(float duration, float s) { return make<ScaleTo>(duration, s, s); }
     static ScaleTo* create(float duration, float sx, float sy) { return make<ScaleTo>(duration, sx, sy); }
     ScaleTo(float duration, float sx, float sy) : ActionInterval(duration), endX_(sx), endY_(sy) {}
+    /// Where the next run ends: an action kept to be run again can aim elsewhere each time.
+    void setEndScale(float sx, float sy) { endX_ = sx, endY_ = sy; }
     void startWithTarget(Node* target) override;
     void update(float t) override;
 

@@ -39,6 +39,8 @@ void Director::leaveStage() {
         scene->release();
     }
     actions_.removeAllActions();
+    // Work queued for a frame that never comes goes unrun, freeing what it holds with the tree.
+    afterFrame_.clear();
     AutoreleasePool& pool = engine_.autoreleasePool();
     for (int i = 0; i < 8 && pool.size() > 0; ++i) pool.drain();
 }

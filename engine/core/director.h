@@ -74,7 +74,8 @@ public:
     void setDrawEveryFrame(bool on) { drawEveryFrame_ = on; }
     /// Draws the running scene into a renderer now.
     void drawScene(Renderer& renderer, Color4B clearColor = {0, 0, 0, 255});
-    /// Runs fn once after the next frame (e.g. saving a render texture to a file).
+    /// Runs fn once after the next frame (e.g. saving a render texture to a file); dropped
+    /// unrun when the engine is torn down first.
     void runAfterNextFrame(std::function<void()> fn) { afterFrame_.push_back(std::move(fn)); }
 
     // --- caches ----------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include "engine/core/director.h"
 #include "engine/platform/assert.h"
+#include "engine/platform/heap.h"
 
 namespace eng {
 namespace {
@@ -38,7 +39,10 @@ void Engine::destroyServices() {
 }
 
 void Engine::purgeCachedData() {
-    for (auto& [key, slot] : services_) slot->purge();
+    // Last built first, as they are destroyed: a cache holding another's entries (sprite frames
+    // hold textures) builds that one first, so what it lets go is purged in the same pass.
+    for (auto it = services_.rbegin(); it != services_.rend(); ++it) it->second->purge();
+    returnFreedMemory();
 }
 
 }  // namespace eng

@@ -66,7 +66,8 @@ public:
     FontCache& fonts();
     ParticleCache& particles();
     SceneReader& sceneReader();
-    /// Drops cached data no one else holds, in every cache that has a purge().
+    /// Drops cached data no one else holds, in every cache that has a purge(), and hands the
+    /// memory freed back to the system.
     void purgeCachedData();
 
     /// The engine's one T, built (from this engine when T takes one) at the first ask.

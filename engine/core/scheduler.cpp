@@ -44,17 +44,15 @@ void Scheduler::unscheduleAllForTarget(const void* target) {
                 t.removed = true;
                 t.callback = nullptr;
             }
-    paused_.erase(target);
+    sparePaused_.erase(paused_, target);
     if (!updating_) sweep();
 }
 
 bool Scheduler::isScheduled(const void* target, const std::string& key) const { return find(target, key) != nullptr; }
 
-void Scheduler::pauseTarget(const void* target) {
-    paused_.insert(target);
-}
+void Scheduler::pauseTarget(const void* target) { sparePaused_.insert(paused_, target); }
 
-void Scheduler::resumeTarget(const void* target) { paused_.erase(target); }
+void Scheduler::resumeTarget(const void* target) { sparePaused_.erase(paused_, target); }
 
 bool Scheduler::isTargetPaused(const void* target) const {
     return paused_.count(target) != 0;

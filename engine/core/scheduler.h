@@ -10,6 +10,8 @@
 #include <unordered_set>
 #include <vector>
 
+#include "engine/core/spare_nodes.h"
+
 namespace eng {
 
 class Scheduler {
@@ -57,7 +59,9 @@ private:
 
     std::vector<Timer> timers_;
     std::vector<Timer> added_;         // scheduled during update; merged afterwards
-    std::unordered_set<const void*> paused_;  // paused targets (every node off stage: many)
+    using TargetSet = std::unordered_set<const void*>;
+    TargetSet paused_;  // paused targets (every node off stage: many)
+    SpareNodes<TargetSet> sparePaused_{256};  // nodes entering and leaving the stage allocate nothing
     bool updating_ = false;
 };
 

@@ -230,7 +230,15 @@ Result<BMFontData> loadBMFont(const FileUtils& files, const std::string& name) {
 
 BMFontLayout layoutText(const BMFontData& font, std::u32string_view text) {
     BMFontLayout layout;
-    if (text.empty()) return layout;
+    layoutText(font, text, layout);
+    return layout;
+}
+
+void layoutText(const BMFontData& font, std::u32string_view text, BMFontLayout& layout) {
+    layout.quads.clear();
+    layout.size = Size();
+    layout.lineCount = 0;
+    if (text.empty()) return;
     layout.lineCount = int(std::count(text.begin(), text.end(), U'\n')) + 1;
     const float lineHeight = float(font.lineHeight);
     const float blockHeight = float(layout.lineCount) * lineHeight;
@@ -266,14 +274,19 @@ BMFontLayout layoutText(const BMFontData& font, std::u32string_view text) {
     }
     widest = std::max(widest, lineWidth);
     layout.size = Size(widest, blockHeight);
-    return layout;
 }
 
 BMFontLayout layoutText(const BMFontData& font, std::string_view utf8) { return layoutText(font, decodeUtf8(utf8)); }
 
 std::u32string decodeUtf8(std::string_view utf8) {
-    constexpr char32_t kReplacement = 0xFFFD;
     std::u32string out;
+    decodeUtf8(utf8, out);
+    return out;
+}
+
+void decodeUtf8(std::string_view utf8, std::u32string& out) {
+    constexpr char32_t kReplacement = 0xFFFD;
+    out.clear();
     out.reserve(utf8.size());
     for (size_t i = 0; i < utf8.size();) {
         const auto lead = static_cast<unsigned char>(utf8[i]);
@@ -299,7 +312,6 @@ std::u32string decodeUtf8(std::string_view utf8) {
         out.push_back(c);
         i += size_t(extra) + 1;
     }
-    return out;
 }
 
 }  // namespace eng

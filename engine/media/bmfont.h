@@ -88,10 +88,14 @@ struct BMFontLayout {
 /// width is where the pen ends or a glyph's right edge, whichever is further. Characters the
 /// font lacks are skipped (advance 0). An empty text has no lines and size 0 x 0.
 BMFontLayout layoutText(const BMFontData& font, std::u32string_view text);
+/// The same into a layout kept from an earlier text, whose storage it reuses.
+void layoutText(const BMFontData& font, std::u32string_view text, BMFontLayout& layout);
 /// The same for UTF-8 text (malformed bytes count as U+FFFD, usually a missing glyph).
 BMFontLayout layoutText(const BMFontData& font, std::string_view utf8);
 
 /// Decodes UTF-8 into code points; each malformed byte becomes U+FFFD.
 std::u32string decodeUtf8(std::string_view utf8);
+/// The same into a kept string, whose storage it reuses.
+void decodeUtf8(std::string_view utf8, std::u32string& out);
 
 }  // namespace eng

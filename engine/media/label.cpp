@@ -35,7 +35,10 @@ void Label::setFont(const std::string& fntFile) {
 
 void Label::setString(const std::string& text) {
     text_ = text;
-    layout_ = font_ ? layoutText(*font_, std::string_view(text_)) : BMFontLayout{};
+    // Laid out into the kept buffers: a clock or a score rewritten every tick allocates nothing.
+    decodeUtf8(text_, codepoints_);
+    if (font_) layoutText(*font_, codepoints_, layout_);
+    else layout_ = BMFontLayout{};
     setContentSize(layout_.size);
 }
 

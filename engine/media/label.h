@@ -47,6 +47,7 @@ private:
     std::shared_ptr<const BMFontData> font_;
     std::vector<RefPtr<Texture2D>> pages_;  // by page id; null for a missing picture
     BMFontLayout layout_;
+    std::u32string codepoints_;  // the text decoded, kept for its storage
     BlendFunc blend_ = BlendFunc::alpha();
 };
 

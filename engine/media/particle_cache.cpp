@@ -41,7 +41,9 @@ std::optional<ParticleAsset> loadAsset(FileUtils& files, const std::string& name
 
 ParticleCache& Engine::particles() { return service<ParticleCache>(); }
 
-ParticleCache::ParticleCache(Engine& engine) : files_(engine.director().getFileUtils()) {}
+ParticleCache::ParticleCache(Engine& engine) : files_(engine.director().getFileUtils()) {
+    engine.textures();  // built first, so a purge drops the textures these files let go
+}
 
 const ParticleAsset* ParticleCache::find(const std::string& name) {
     const std::string fullPath = files_.fullPathForFilename(name);

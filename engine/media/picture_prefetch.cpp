@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/platform/cpu_cores.h"
+
 namespace eng {
 
 PicturePrefetch::PicturePrefetch(unsigned workers) : workerCount_(workers) {}
@@ -20,8 +22,8 @@ unsigned PicturePrefetch::defaultWorkers() {
 #ifdef TESSALUNA_NO_THREADS
     return 0;
 #else
-    const unsigned cores = std::thread::hardware_concurrency();
-    return std::clamp(cores > 1 ? cores - 1 : 1u, 1u, 3u);
+    const unsigned cores = usableCores();
+    return std::clamp(cores - 1, 1u, 3u);
 #endif
 }
 

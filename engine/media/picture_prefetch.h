@@ -28,7 +28,7 @@ public:
     PicturePrefetch(const PicturePrefetch&) = delete;
     PicturePrefetch& operator=(const PicturePrefetch&) = delete;
 
-    /// Three workers, fewer on a machine with fewer cores (at least one); none in a build
+    /// Three workers, fewer where the process may use fewer cores (at least one); none in a build
     /// without threads (the web build).
     static unsigned defaultWorkers();
 

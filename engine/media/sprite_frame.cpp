@@ -26,6 +26,10 @@ SpriteFrame* SpriteFrame::createWithFile(Engine& engine, const std::string& file
 
 SpriteFrameCache& Engine::spriteFrames() { return service<SpriteFrameCache>(); }
 
+SpriteFrameCache::SpriteFrameCache(Engine& engine) : engine_(engine) {
+    engine.textures();  // built first, so a purge drops the textures these frames let go
+}
+
 void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& name) {
     if (frame) frames_[name] = frame;
 }

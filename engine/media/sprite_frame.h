@@ -42,7 +42,7 @@ private:
 class SpriteFrameCache {
 public:
     /// An empty cache; names not added are tried as picture files of the engine.
-    explicit SpriteFrameCache(Engine& engine) : engine_(engine) {}
+    explicit SpriteFrameCache(Engine& engine);
     SpriteFrameCache(const SpriteFrameCache&) = delete;
     SpriteFrameCache& operator=(const SpriteFrameCache&) = delete;
 

@@ -1,5 +1,7 @@
 // Textures loaded from picture files, shared by path. A missing or broken picture is reported
-// once and yields null; purging drops textures no one else holds.
+// once and yields null; purging drops textures no one else holds. Between purges the cache keeps
+// textures no one holds any more only within a byte budget: loading a picture that takes the
+// cache past it drops the unused ones, least recently asked for first.
 #pragma once
 
 #include <memory>
@@ -38,6 +40,16 @@ public:
     /// The engine's purge: removeUnusedTextures.
     void purge() { removeUnusedTextures(); }
     size_t size() const { return textures_.size(); }
+    /// Pixel bytes of the textures held, used or not.
+    size_t bytes() const;
+    /// Pixel bytes of the textures only the cache holds.
+    size_t unusedBytes() const;
+    /// The most the cache holds before it drops unused textures (kDefaultByteBudget at first).
+    void setByteBudget(size_t bytes);
+    size_t byteBudget() const { return byteBudget_; }
+    /// What a scene's unused pictures may hold on to until the next purge: about two
+    /// full-window pictures (the loading cover's stays while it shows, as it is used then).
+    static constexpr size_t kDefaultByteBudget = size_t(24) << 20;
 
     // --- pictures decoded ahead -----------------------------------------------------------
     /// Starts decoding these pictures on worker threads (those not loaded yet), so that a
@@ -53,10 +65,18 @@ public:
     std::vector<std::string> stopNoting();
 
 private:
-    std::string keyFor(const std::string& path) const;
+    struct Entry {
+        RefPtr<Texture2D> texture;
+        uint64_t lastAsked = 0;  // the asks counter when it was last asked for
+    };
+    const std::string& keyFor(const std::string& path) const;
+    /// Drops unused textures, least recently asked for first, until the budget holds.
+    void keepWithinBudget();
 
     const FileUtils& files_;
-    std::unordered_map<std::string, RefPtr<Texture2D>> textures_;  // by full path
+    std::unordered_map<std::string, Entry> textures_;  // by full path
+    uint64_t asks_ = 0;
+    size_t byteBudget_ = kDefaultByteBudget;
     std::unordered_set<std::string> reportedMissing_;
     std::unique_ptr<PicturePrefetch> prefetch_;  // made at the first prefetch
     bool noting_ = false;

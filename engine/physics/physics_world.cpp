@@ -84,9 +84,13 @@ BodyId PhysicsWorld::findBody(const Node* node) const {
 
 std::vector<BodyId> PhysicsWorld::getBodies() const {
     std::vector<BodyId> ids;
-    ids.reserve(bodies_.size());
-    for (const auto& record : bodies_) ids.push_back(record->id);
+    getBodies(ids);
     return ids;
+}
+
+void PhysicsWorld::getBodies(std::vector<BodyId>& out) const {
+    out.clear();
+    for (const auto& record : bodies_) out.push_back(record->id);
 }
 
 Node* PhysicsWorld::getNode(BodyId body) const {

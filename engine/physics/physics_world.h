@@ -60,6 +60,8 @@ public:
     BodyId findBody(const Node* node) const;
     /// Every live body, oldest first.
     std::vector<BodyId> getBodies() const;
+    /// The same into a list kept by the caller (a walk each step then allocates nothing).
+    void getBodies(std::vector<BodyId>& out) const;
     size_t getBodyCount() const { return bodies_.size(); }
     /// The node a body moves, or null when it is gone.
     Node* getNode(BodyId body) const;

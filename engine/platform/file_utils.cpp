@@ -33,6 +33,18 @@ std::string joinPath(const std::string& dir, const std::string& name) {
 }
 }  // namespace
 
+FileUtils::FileUtils(FileUtils&& other) noexcept { *this = std::move(other); }
+
+FileUtils& FileUtils::operator=(FileUtils&& other) noexcept {
+    if (this == &other) return *this;
+    std::scoped_lock lock(foundLock_, other.foundLock_);
+    root_ = std::move(other.root_);
+    searchPaths_ = std::move(other.searchPaths_);
+    writablePath_ = std::move(other.writablePath_);
+    found_ = std::move(other.found_);
+    return *this;
+}
+
 void FileUtils::setAssetRoot(const std::string& root) {
     // Kept absolute: full paths found through the search paths are looked up again by the
     // readers, and a relative root would be joined onto them a second time.
@@ -40,16 +52,35 @@ void FileUtils::setAssetRoot(const std::string& root) {
     const fs::path absolute = root.empty() ? fs::path() : fs::absolute(root, ec);
     root_ = ec || root.empty() ? root : absolute.lexically_normal().string();
     searchPaths_.assign(1, root_);
+    forgetFound();
 }
 
 void FileUtils::addSearchPath(const std::string& path) {
     std::string full = (!path.empty() && path[0] == '/') ? path : joinPath(root_, path);
     searchPaths_.push_back(full);
+    forgetFound();
 }
 
-std::string FileUtils::fullPathForFilename(const std::string& name) const {
-    if (name.empty()) return {};
-    if (name[0] == '/') return isRegularFile(name) ? name : std::string();
+void FileUtils::forgetFound() {
+    std::lock_guard<std::mutex> lock(foundLock_);
+    found_.clear();
+}
+
+const std::string& FileUtils::resolvePath(const std::string& name) const {
+    static const std::string kNone;
+    if (name.empty()) return kNone;
+    if (name[0] == '/') return isRegularFile(name) ? name : kNone;
+    {
+        std::lock_guard<std::mutex> lock(foundLock_);
+        if (auto it = found_.find(name); it != found_.end()) return it->second;
+    }
+    std::string full = lookUp(name);
+    if (full.empty()) return kNone;
+    std::lock_guard<std::mutex> lock(foundLock_);
+    return found_.try_emplace(name, std::move(full)).first->second;
+}
+
+std::string FileUtils::lookUp(const std::string& name) const {
     for (const std::string& dir : searchPaths_) {
         std::string candidate = joinPath(dir, name);
         if (isRegularFile(candidate)) return candidate;

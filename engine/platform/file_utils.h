@@ -4,8 +4,10 @@
 #pragma once
 
 #include <cstdint>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/platform/status.h"
@@ -14,6 +16,10 @@ namespace eng {
 
 class FileUtils {
 public:
+    FileUtils() = default;
+    FileUtils(FileUtils&& other) noexcept;
+    FileUtils& operator=(FileUtils&& other) noexcept;
+
     /// Sets the asset root (made absolute); search paths given later are relative to it. Clears
     /// the search paths.
     void setAssetRoot(const std::string& root);
@@ -25,7 +31,15 @@ public:
 
     /// The full path of an existing file, or "" when no search path holds it.
     /// Absolute paths are returned as they are when the file exists.
-    std::string fullPathForFilename(const std::string& name) const;
+    std::string fullPathForFilename(const std::string& name) const { return resolvePath(name); }
+    /// The same without a copy. An asset name found once is remembered (the package does not
+    /// change under a running game), so a picture or a sound asked for again costs no look at
+    /// the disk and no allocation; names not found, and absolute paths, are looked up each time.
+    /// The reference lasts until the search paths change; for an absolute path it is name itself.
+    const std::string& resolvePath(const std::string& name) const;
+    /// Forgets the names found so far, for a package whose files change while it is read (a
+    /// tool or a test writing assets); changing the search paths does it too.
+    void forgetFound();
     /// True when the asset can be found.
     bool isFileExist(const std::string& name) const { return !fullPathForFilename(name).empty(); }
     /// Reads a whole file (asset name or absolute path); nullopt when it cannot be read.
@@ -38,9 +52,16 @@ public:
     const std::string& getWritablePath() const { return writablePath_; }
 
 private:
+    /// Where name is found, or "" (the disk is asked).
+    std::string lookUp(const std::string& name) const;
+
     std::string root_;
     std::vector<std::string> searchPaths_;
     std::string writablePath_;
+    // Asset names already found, and their full paths. Picture decoders on worker threads
+    // resolve names too, hence the lock.
+    mutable std::mutex foundLock_;
+    mutable std::unordered_map<std::string, std::string> found_;
 };
 
 /// Writes bytes to a file atomically and durably: a temporary file of a fresh name beside it

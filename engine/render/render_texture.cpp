@@ -11,11 +11,15 @@ namespace eng {
 
 RenderTexture::RenderTexture(int width, int height) : image_(Image::blank(width > 0 ? width : 1, height > 0 ? height : 1)) {}
 
-RenderTexture::~RenderTexture() = default;
+RenderTexture::~RenderTexture() {
+    // A texture someone else still shows keeps the last capture as its own picture.
+    if (Texture2D* texture = getTexture(); texture && texture->getReferenceCount() > 1) texture->keepOwnCopy();
+}
 
 bool RenderTexture::init() {
     renderer_ = std::make_unique<SoftwareRenderer>(&image_);
-    Texture2D* texture = Texture2D::createWithImage(image_);
+    // The texture shows the capture's own pixels: one picture in memory, not two.
+    Texture2D* texture = Texture2D::createSharing(image_);
     sprite_ = Sprite::createWithTexture(texture);
     if (!sprite_) return false;
     setContentSize({float(image_.width), float(image_.height)});
@@ -59,7 +63,9 @@ void RenderTexture::clear(Color4B color) {
 }
 
 void RenderTexture::publish() {
-    if (Texture2D* texture = getTexture()) texture->replaceImage(image_);
+    // The pixels are the texture's already: this only marks them changed.
+    if (Texture2D* texture = getTexture())
+        texture->updateRegion(0, 0, image_.width, image_.height, image_.pixels.data(), size_t(image_.width) * 4);
 }
 
 void RenderTexture::saveToFile(const std::string& path, SaveCallback done) {
@@ -68,12 +74,12 @@ void RenderTexture::saveToFile(const std::string& path, SaveCallback done) {
         const std::string& dir = director().getFileUtils().getWritablePath();
         full = dir.empty() ? path : dir + "/" + path;
     }
-    retain();  // keep the picture alive until the save has run
-    director().runAfterNextFrame([this, full, done = std::move(done)] {
-        bool ok = savePng(image_, full);
+    // The queued write owns a reference: the picture lives until it is written, and goes with
+    // the write when the director drops it unrun (torn down before the next frame).
+    director().runAfterNextFrame([self = RefPtr<RenderTexture>(this), full, done = std::move(done)] {
+        bool ok = savePng(self->image_, full);
         if (!ok) ENG_LOG_ERROR("render-texture", "could not save the capture to %s", full.c_str());
         if (done) done(ok, full);
-        release();
     });
 }
 

@@ -3,9 +3,7 @@
 
 #include <algorithm>
 
-#if defined(__linux__)
-#include <sched.h>
-#endif
+#include "engine/platform/cpu_cores.h"
 
 namespace eng {
 
@@ -21,17 +19,6 @@ TilePool::~TilePool() {
     }
     wake_.notify_all();
     for (std::thread& t : threads_) t.join();
-}
-
-unsigned TilePool::usableCores() {
-#if defined(__linux__)
-    // The cores this process may run on (taskset, a container's cpuset), not the machine's.
-    cpu_set_t allowed;
-    CPU_ZERO(&allowed);
-    if (sched_getaffinity(0, sizeof allowed, &allowed) == 0 && CPU_COUNT(&allowed) > 0)
-        return unsigned(CPU_COUNT(&allowed));
-#endif
-    return std::max(1u, std::thread::hardware_concurrency());
 }
 
 unsigned TilePool::suggestedWorkers() {

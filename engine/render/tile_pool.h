@@ -21,8 +21,6 @@ public:
     TilePool(const TilePool&) = delete;
     TilePool& operator=(const TilePool&) = delete;
 
-    /// The cores this process may run on: its CPU affinity where the system tells it.
-    static unsigned usableCores();
     /// The worker count that suits this process (its usable cores less one, at most seven).
     static unsigned suggestedWorkers();
     /// Threads besides the caller.

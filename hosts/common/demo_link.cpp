@@ -31,14 +31,15 @@ void makeDraggable(eng::Node* node) {
         return node->getBoundingBox().containsPoint(node->getParent()->convertToNodeSpace(t->getLocation()));
     };
     listener->onTouchMoved = [node](eng::Touch* t, eng::Event*) { node->setPosition(node->getPosition() + t->getDelta()); };
-    eng::Director::getInstance()->getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, node);
+    node->director().getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, node);
 }
 }  // namespace
 
 void DemoLink::launch() {
-    eng::Director& d = *eng::Director::getInstance();
-    const eng::Size win = d.getWinSize();
     eng::Scene* scene = eng::Scene::create();
+    if (!scene) return;
+    eng::Director& d = scene->director();
+    const eng::Size win = d.getWinSize();
     d.runWithScene(scene);
     scene_ = scene;
 
@@ -77,18 +78,20 @@ void DemoLink::launch() {
 std::vector<std::pair<std::string, eng::Node*>> DemoLink::roots() const { return {{"scene", scene_}}; }
 
 void SceneViewerLink::launch() {
-    eng::Director& d = *eng::Director::getInstance();
-    const eng::Size win = d.getWinSize();
     eng::Scene* scene = eng::Scene::create();
+    if (!scene) return;
+    eng::Director& d = scene->director();
+    const eng::Size win = d.getWinSize();
     d.runWithScene(scene);
     scene_ = scene;
-    eng::Node* content = eng::Engine::current()->sceneReader().createNode(file_);
+    eng::SceneReader& reader = scene->engine().sceneReader();
+    eng::Node* content = reader.createNode(file_);
     // Fit the design canvas inside the window, centred.
     const float scale = std::min(win.width / 768.0f, win.height / 1024.0f);
     content->setScale(scale);
     content->setPosition((win.width - 768 * scale) / 2, (win.height - 1024 * scale) / 2);
     scene->addChild(content);
-    if (eng::Action* timeline = eng::Engine::current()->sceneReader().createTimeline(file_, true)) content->runAction(timeline);
+    if (eng::Action* timeline = reader.createTimeline(file_, true)) content->runAction(timeline);
 }
 
 std::vector<std::pair<std::string, eng::Node*>> SceneViewerLink::roots() const { return {{"scene", scene_}}; }

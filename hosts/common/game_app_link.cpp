@@ -15,6 +15,7 @@
 #include "hosts/common/number_words.h"
 #include "state/mivo_data.h"
 #include "toolkit/mivo_effect_layer.h"
+#include "toolkit/view_context.h"
 
 namespace hosts {
 namespace {
@@ -22,20 +23,20 @@ namespace {
 // A game record field the script can read and set by its name.
 struct DataField {
     const char* name;
-    std::function<std::string()> get;
-    std::function<void(int)> set;
+    std::function<std::string(const MivoData&)> get;
+    std::function<void(MivoData&, int)> set;
 };
 
 template <class Get, class Set>
 DataField intField(const char* name, Get get, Set set) {
-    return {name, [get] { return std::to_string((MivoData::getInstance()->*get)()); },
-            [set](int v) { (MivoData::getInstance()->*set)(v); }};
+    return {name, [get](const MivoData& data) { return std::to_string((data.*get)()); },
+            [set](MivoData& data, int v) { (data.*set)(v); }};
 }
 
 template <class Get, class Set>
 DataField boolField(const char* name, Get get, Set set) {
-    return {name, [get] { return std::string((MivoData::getInstance()->*get)() ? "true" : "false"); },
-            [set](int v) { (MivoData::getInstance()->*set)(v != 0); }};
+    return {name, [get](const MivoData& data) { return std::string((data.*get)() ? "true" : "false"); },
+            [set](MivoData& data, int v) { (data.*set)(v != 0); }};
 }
 
 const std::vector<DataField>& dataTable() {
@@ -85,23 +86,24 @@ public:
     void setSceneFilesGate(std::function<bool(int scene)> gate) override { game_.screens().setFilesGate(std::move(gate)); }
 
     std::vector<std::pair<std::string, eng::Node*>> roots() const override {
-        return {{"bg", MivoBgLayer::getInstance()},
-                {"main", MivoMainLayer::getInstance()},
-                {"button", MivoButtonLayer::getInstance()},
-                {"ui", MivoUiLayer::getInstance()},
-                {"effect", MivoEffectLayer::getInstance()}};
+        const ViewContext& game = context();
+        return {{"bg", game.bgLayer.get()},
+                {"main", game.mainLayer.get()},
+                {"button", game.buttonLayer.get()},
+                {"ui", game.uiLayer.get()},
+                {"effect", game.effectLayer.get()}};
     }
 
-    std::optional<int> currentScene() const override { return MivoScreenManager::getInstance()->getCurrentScene(); }
+    std::optional<int> currentScene() const override { return game_.screens().getCurrentScene(); }
 
     bool gotoScene(int scene) override {
-        MivoScreenManager::getInstance()->changeScene(scene, true);
+        game_.screens().changeScene(scene, true);
         return true;
     }
 
     std::vector<std::pair<std::string, std::string>> dataFields() const override {
         std::vector<std::pair<std::string, std::string>> out;
-        for (const DataField& f : dataTable()) out.emplace_back(f.name, f.get());
+        for (const DataField& f : dataTable()) out.emplace_back(f.name, f.get(*context().data));
         return out;
     }
 
@@ -112,7 +114,7 @@ public:
             if (!parseFieldValue(value, v)) {
                 return eng::Status(eng::StatusCode::InvalidArgument, "'" + value + "' is not a value for " + field);
             }
-            f.set(v);
+            f.set(*context().data, v);
             return eng::Status::ok();
         }
         return eng::Status(eng::StatusCode::NotFound, "no game record field '" + field + "'");
@@ -138,6 +140,8 @@ public:
     void enterForeground() override { app()->applicationWillEnterForeground(); }
 
 private:
+    /// What the game's views see: its record, layers and switcher.
+    ViewContext& context() const { return ViewContext::of(game_.engine()); }
     // The native init entry creates the application object, as the phone's host does.
     TessalunaApp* app() { return game_.app() ? game_.app() : game_.nativeInit(); }
 

@@ -7,7 +7,9 @@
 
 #include "engine/audio/headless_audio.h"
 #include "engine/core/director.h"
+#include "engine/core/engine.h"
 #include "engine/core/node.h"
+#include "engine/media/texture_cache.h"
 #include "engine/platform/assert.h"
 #include "engine/render/software_renderer.h"
 #include "hosts/common/node_path.h"
@@ -174,8 +176,11 @@ eng::Status ScriptRunner::dump(const std::string& file) {
 eng::Status ScriptRunner::writeMemory(const std::string& file) {
     const std::optional<ProcessMemory> memory = readProcessMemory();
     if (!memory) return failure("not available: this system has no /proc/self/status");
+    const eng::TextureCache& textures = director().engine().textures();
     std::ofstream out(file);
-    out << "{\"residentKb\": " << memory->residentKb << ", \"peakKb\": " << memory->peakKb << "}\n";
+    out << "{\"residentKb\": " << memory->residentKb << ", \"peakKb\": " << memory->peakKb
+        << ", \"textureKb\": " << textures.bytes() / 1024 << ", \"unusedTextureKb\": " << textures.unusedBytes() / 1024
+        << ", \"textureBudgetKb\": " << textures.byteBudget() / 1024 << "}\n";
     if (!out) return eng::Status(eng::StatusCode::IoError, "could not write the memory figures");
     return eng::Status::ok();
 }

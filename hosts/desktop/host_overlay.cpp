@@ -51,8 +51,9 @@ void tell(const std::string& message) {
 }
 }  // namespace
 
-HostOverlay::HostOverlay(Settings settings, GameReports reports)
-    : settings_(std::move(settings)), reports_(std::move(reports)), untilVideoReady_(settings_.videoReadySeconds) {}
+HostOverlay::HostOverlay(eng::Director& director, Settings settings, GameReports reports)
+    : director_(director),
+      settings_(std::move(settings)), reports_(std::move(reports)), untilVideoReady_(settings_.videoReadySeconds) {}
 
 HostOverlay::~HostOverlay() = default;
 
@@ -169,7 +170,7 @@ bool HostOverlay::clickCommon(eng::Vec2 at) {
     return true;
 }
 
-eng::Size HostOverlay::window() const { return windowSize(eng::Director::getInstance()->getWinSize()); }
+eng::Size HostOverlay::window() const { return windowSize(director_.getWinSize()); }
 
 eng::Rect HostOverlay::commonButton(bool rate) const {
     const eng::Size win = window();

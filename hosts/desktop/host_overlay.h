@@ -17,6 +17,7 @@
 #include "hosts/desktop/child_programs.h"
 
 namespace eng {
+class Director;
 class Node;
 }
 
@@ -43,8 +44,9 @@ public:
     /// The window around a game frame of `game` points: the frame with the strip under it.
     static eng::Size windowSize(eng::Size game) { return {game.width, game.height + kBannerStrip}; }
 
-    /// An overlay showing nothing yet; the first video becomes ready after videoReadySeconds.
-    HostOverlay(Settings settings, GameReports reports);
+    /// An overlay showing nothing yet over the director's frames; the first video becomes ready
+    /// after videoReadySeconds.
+    HostOverlay(eng::Director& director, Settings settings, GameReports reports);
     ~HostOverlay();
 
     // --- what the game asks of its host ----------------------------------------------------
@@ -102,6 +104,7 @@ private:
     eng::Rect commonButton(bool rate) const;
     eng::Size window() const;
 
+    eng::Director& director_;
     Settings settings_;
     GameReports reports_;
     ChildPrograms browsers_;

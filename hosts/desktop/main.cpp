@@ -58,19 +58,18 @@ std::unique_ptr<hosts::GameLink> makeLink(const Options& o, desktop::HostOverlay
 }
 
 /// The window's stand-in for the phone's host, reporting rewarded videos to the game's link.
-std::unique_ptr<desktop::HostOverlay> makeOverlay(const Options& o, hosts::GameLink*& game) {
+std::unique_ptr<desktop::HostOverlay> makeOverlay(eng::Director& director, const Options& o, hosts::GameLink*& game) {
     desktop::HostOverlay::Settings settings;
     settings.moreGamesPage = o.moreGamesPage;
     settings.privacyPage = o.privacyPage;
     desktop::HostOverlay::GameReports reports{[&game] { if (game) game->hostCallback("video-ready"); },
                                               [&game] { if (game) game->hostCallback("video-closed"); }};
-    return std::make_unique<desktop::HostOverlay>(std::move(settings), std::move(reports));
+    return std::make_unique<desktop::HostOverlay>(director, std::move(settings), std::move(reports));
 }
 
 // One frame of the launched game, drawn: in the window as always, headless into a picture of
 // the render size as a screenshot would be. Start-up is timed up to here.
-void drawFirstFrame(desktop::WindowHost* window, hosts::GameLink& link) {
-    eng::Director& d = *eng::Director::getInstance();
+void drawFirstFrame(eng::Director& d, desktop::WindowHost* window, hosts::GameLink& link) {
     if (window) {
         window->stepScripted(link);
         return;
@@ -94,6 +93,10 @@ int main(int argc, char** argv) {
     // thread, and glibc's per-thread heaps would each keep what was freed into them, so a long
     // session would grow with every scene visited.
     mallopt(M_ARENA_MAX, 1);
+    // Pictures are mapped on their own and unmapped when freed, whatever their order: glibc's
+    // sliding threshold would otherwise put them on the heap once the first one is freed, where
+    // a scene's freed pictures stay resident behind the next scene's.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
 #endif
     auto parsed = hosts::parseOptions(argc, argv);
     if (!parsed) return usageError(parsed.status().message());
@@ -116,37 +119,37 @@ int main(int argc, char** argv) {
     // The window first: without a display the program says so before anything else speaks.
     std::unique_ptr<desktop::WindowHost> window;
     if (!o.headless) {
-        window = std::make_unique<desktop::WindowHost>();
+        window = std::make_unique<desktop::WindowHost>(engine.director());
         if (eng::Status opened = window->open("Tessaluna"); !opened) return usageError(opened.message());
     } else {
-        eng::Director::getInstance()->setDrawEveryFrame(false);
+        engine.director().setDrawEveryFrame(false);
     }
 
     auto audio = std::make_unique<hosts::RecordingAudio>(openAudio(o.headless));
     const eng::HeadlessAudio* sounds = &audio->record();
-    eng::Director::getInstance()->setAudio(std::move(audio));
+    engine.director().setAudio(std::move(audio));
 
     hosts::GameLink* game = nullptr;  // what the overlay reports the videos to
     std::unique_ptr<desktop::HostOverlay> overlay;
-    if (window && runsGame(o)) overlay = makeOverlay(o, game);
+    if (window && runsGame(o)) overlay = makeOverlay(engine.director(), o, game);
     auto link = makeLink(o, overlay.get());
     game = link.get();
     if (overlay) window->setOverlay(overlay.get());
     link->launch();
     int status = 0;
     if (o.firstFrame) {
-        drawFirstFrame(window.get(), *link);
+        drawFirstFrame(engine.director(), window.get(), *link);
         // Start-up timing ends here; tearing the game and the devices down would only add to it.
         std::fflush(nullptr);
         std::_Exit(0);
     } else if (o.monkeyEvents > 0) {
-        hosts::Monkey monkey(*link, [] { eng::Director::getInstance()->tick(); }, o.seed);
+        hosts::Monkey monkey(*link, [&engine] { engine.director().tick(); }, o.seed);
         status = monkey.run(o.monkeyEvents);
     } else if (!o.scriptFile.empty()) {
         bool windowClosed = false;  // the player answered yes to the exit question, or closed it
         auto step = [&] {
             if (window) windowClosed = !window->stepScripted(*link);
-            else eng::Director::getInstance()->tick();
+            else engine.director().tick();
         };
         hosts::ScriptRunner runner(*link, step, sounds, o.scriptFile);
         if (window) {
@@ -157,8 +160,8 @@ int main(int argc, char** argv) {
         status = runner.run(script);
     } else if (o.headless) {
         const int frames = o.frames >= 0 ? o.frames : 60;
-        for (int i = 0; i < frames; ++i) eng::Director::getInstance()->tick();
-        std::printf("frames: %llu\n", static_cast<unsigned long long>(eng::Director::getInstance()->getTotalFrames()));
+        for (int i = 0; i < frames; ++i) engine.director().tick();
+        std::printf("frames: %llu\n", static_cast<unsigned long long>(engine.director().getTotalFrames()));
     } else {
         window->play(*link);
     }

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #if defined(__linux__)
+#include <stdlib.h>
 #include <unistd.h>
 #endif
 
@@ -71,9 +72,28 @@ SDL_Renderer* createRenderer(SDL_Window* window) {
     return renderer;
 }
 
+/// Brings up SDL's video. On X11 SDL opens an input method for text entry, and Xlib's own one
+/// parses the locale's whole compose table (half a megabyte for UTF-8 locales, about 6 ms) on the
+/// way. The game takes no typed text, so the table is left empty while video starts (unless the
+/// person names one), and the setting is put back so programs the game starts keep theirs.
+int initVideo() {
+#if defined(__linux__)
+    const bool ownTable = SDL_getenv("XCOMPOSEFILE") == nullptr;
+    if (ownTable) setenv("XCOMPOSEFILE", "/dev/null", 0);
+    const int status = SDL_InitSubSystem(SDL_INIT_VIDEO);
+    if (ownTable) unsetenv("XCOMPOSEFILE");
+    return status;
+#else
+    return SDL_InitSubSystem(SDL_INIT_VIDEO);
+#endif
+}
+
 }  // namespace
 
 struct WindowHost::Impl {
+    explicit Impl(eng::Director& d) : director(d) {}
+
+    eng::Director& director;
     SDL_Window* window = nullptr;
     SDL_Renderer* sdl = nullptr;
     std::unique_ptr<eng::Renderer> renderer;
@@ -84,10 +104,10 @@ struct WindowHost::Impl {
     bool closed = false;
 };
 
-WindowHost::WindowHost() : impl_(std::make_unique<Impl>()) {}
+WindowHost::WindowHost(eng::Director& director) : impl_(std::make_unique<Impl>(director)) {}
 
 WindowHost::~WindowHost() {
-    eng::Director::getInstance()->setRenderer(nullptr);
+    impl_->director.setRenderer(nullptr);
     impl_->frame.reset();
     impl_->renderer.reset();
     if (impl_->sdl) SDL_DestroyRenderer(impl_->sdl);
@@ -99,7 +119,7 @@ eng::Status WindowHost::open(const char* title) {
     eng::Status noDisplay(eng::StatusCode::Unsupported,
                                 "no display to open a window on; run with --headless, or under xvfb-run");
     if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY") && !SDL_getenv("SDL_VIDEODRIVER")) return noDisplay;
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    if (initVideo() != 0) {
         return eng::Status(eng::StatusCode::Unsupported, std::string("no display to open a window on (") +
                                                              SDL_GetError() + "); run with --headless, or under xvfb-run");
     }
@@ -107,7 +127,7 @@ eng::Status WindowHost::open(const char* title) {
     // unseen. Only a driver the person chose on purpose (SDL_VIDEODRIVER) is kept.
     const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
     if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) return noDisplay;
-    const eng::Size size = HostOverlay::windowSize(eng::Director::getInstance()->getWinSize());
+    const eng::Size size = HostOverlay::windowSize(impl_->director.getWinSize());
     impl_->window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(size.width),
                                      int(size.height), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!impl_->window) {
@@ -136,8 +156,8 @@ eng::Status WindowHost::open(const char* title) {
         impl_->renderer = std::move(window);
     }
     impl_->frame->setOverlay(impl_->overlay);
-    eng::Director::getInstance()->setRenderer(impl_->frame.get());
-    eng::Director::getInstance()->setDrawEveryFrame(true);
+    impl_->director.setRenderer(impl_->frame.get());
+    impl_->director.setDrawEveryFrame(true);
     return eng::Status::ok();
 }
 
@@ -149,7 +169,7 @@ void WindowHost::setOverlay(HostOverlay* overlay) {
 bool WindowHost::shot(const std::string& file) {
     if (!impl_->frame) return false;
     impl_->frame->requestShot(file);
-    eng::Director::getInstance()->drawScene(*impl_->frame);
+    impl_->director.drawScene(*impl_->frame);
     return impl_->frame->shotWritten();
 }
 
@@ -166,7 +186,7 @@ void WindowHost::updateOverlay(float dt) {
 }
 
 bool WindowHost::pumpEvents(hosts::GameLink& link) {
-    eng::Director& d = *eng::Director::getInstance();
+    eng::Director& d = impl_->director;
     const eng::Size window = HostOverlay::windowSize(d.getWinSize());
     // Window points: y up from the window's bottom edge, under the banner's strip.
     auto toWorld = [&](float windowX, float windowY) {
@@ -243,7 +263,7 @@ bool WindowHost::pumpEvents(hosts::GameLink& link) {
 }
 
 void WindowHost::play(hosts::GameLink& link) {
-    eng::Director& d = *eng::Director::getInstance();
+    eng::Director& d = impl_->director;
     d.setClock(eng::ClockKind::Real);
     const Uint64 frequency = SDL_GetPerformanceFrequency();
     while (pumpEvents(link)) {
@@ -260,10 +280,10 @@ void WindowHost::play(hosts::GameLink& link) {
 }
 
 bool WindowHost::stepScripted(hosts::GameLink& link) {
-    eng::Director::getInstance()->setClock(eng::ClockKind::Virtual);
+    impl_->director.setClock(eng::ClockKind::Virtual);
     if (!pumpEvents(link)) return false;
-    eng::Director::getInstance()->tick();
-    updateOverlay(float(eng::Director::getInstance()->getAnimationInterval()));
+    impl_->director.tick();
+    updateOverlay(float(impl_->director.getAnimationInterval()));
     return true;
 }
 

@@ -13,13 +13,18 @@
 #include "engine/platform/status.h"
 #include "hosts/common/game_link.h"
 
+namespace eng {
+class Director;
+}
+
 namespace desktop {
 
 class HostOverlay;
 
 class WindowHost {
 public:
-    WindowHost();
+    /// A window (not open yet) showing the frames of the engine's director.
+    explicit WindowHost(eng::Director& director);
     ~WindowHost();
     WindowHost(const WindowHost&) = delete;
     WindowHost& operator=(const WindowHost&) = delete;

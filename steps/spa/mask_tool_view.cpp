@@ -206,7 +206,7 @@ void MaskToolView::onCleanserMoved(eng::Touch* touch) {
 void MaskToolView::onSprayerMoved(eng::Touch* touch) {
     const eng::Vec2 tip = getToolTip(touch, 20);
     onCloseEye(true);
-    // The brush is the bare face: the water washes the foam back off.
+    // The brush is the unpainted canvas: the water washes the foam back off.
     paintFace("ximiannai", tip, spa::kFaceCanvas, spa::kFaceCanvas, kFaceBrushRadius);
     eng::Node* dirt = getFacePart("hui1");
     if (getIsClickNode(dirt, tip) && dirt->getOpacity() != 0) {

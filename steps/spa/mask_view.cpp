@@ -167,8 +167,8 @@ void MaskView::peelMask() {
     auto* canvas = dynamic_cast<eng::Sprite*>(getFacePart("ximiannai"));
     if (!canvas) return;
     // The painter is the game's: it outlives the view and this action.
-    auto bareFace = eng::CallFunc::create([face = eng::NodeRef<eng::Sprite>(canvas), painter = &painter_,
-                                           self = eng::NodeRef<MaskView>(this)] {
+    auto unpainted = eng::CallFunc::create([face = eng::NodeRef<eng::Sprite>(canvas), painter = &painter_,
+                                            self = eng::NodeRef<MaskView>(this)] {
         if (!face) return;
         face->setTexture(spa::kFaceCanvas);
         painter->onClearDrawImage(spa::kFaceCanvas);
@@ -177,7 +177,7 @@ void MaskView::peelMask() {
         self->setMaskOn(false);
         self->checkFaceClean();
     });
-    canvas->runAction(eng::Sequence::create({eng::FadeTo::create(kPeelSeconds, kAbsent), bareFace}));
+    canvas->runAction(eng::Sequence::create({eng::FadeTo::create(kPeelSeconds, kAbsent), unpainted}));
 }
 
 // --- the goal -------------------------------------------------------------------------------

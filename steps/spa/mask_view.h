@@ -75,7 +75,7 @@ public:
 private:
     /// Lifts one slice when it qualifies; true when it did.
     bool liftSlice(eng::Node* slice, eng::Vec2 home, eng::Vec2 touchPoint, bool left);
-    /// Fades the face canvas out and brings it back as the bare face.
+    /// Fades the face canvas out and brings it back unpainted.
     void peelMask();
 
     bool eyesClosed = false;

@@ -3,7 +3,7 @@
 
 namespace spa {
 
-/// The bare face: the picture of the face canvas "ximiannai" and the key of its painting.
+/// The unpainted face canvas "ximiannai": its picture and the key of its painting.
 inline constexpr const char* kFaceCanvas = "1/2/lian0.png";
 /// The eye-cream canvas.
 inline constexpr const char* kEyeCreamCanvas = "1/2/yanshuang0.png";

@@ -1,5 +1,5 @@
 // The generated demo package reads cleanly with the engine's own readers, and the painting
-// canvases match their targets in size.
+// canvases match their targets in size and fade in and out without going grey.
 #include <gtest/gtest.h>
 
 #include "engine/media/bmfont.h"
@@ -9,7 +9,9 @@
 #include "engine/scene/scene_file.h"
 #include "engine/skeleton/atlas_json.h"
 #include "engine/skeleton/skeleton_json.h"
+#include "painting/clear_blend.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -118,6 +120,50 @@ TEST_F(GeneratedPackage, PaintingCanvasesMatchTheirTargetsInSize) {
         EXPECT_EQ(a.width, b.width) << canvas << " vs " << target;
         EXPECT_EQ(a.height, b.height) << canvas << " vs " << target;
     }
+}
+
+/// Brightness of a straight-alpha pixel laid over an opaque one.
+double lumaOver(const uint8_t* top, const uint8_t* under) {
+    const double a = top[3] / 255.0;
+    double luma = 0;
+    const double weight[] = {0.299, 0.587, 0.114};
+    for (int c = 0; c < 3; ++c) luma += weight[c] * (top[c] * a + under[c] * (1 - a));
+    return luma;
+}
+
+// The face canvas lies clear over the bare face, and its paint comes and goes by the clear rule,
+// which blends every byte, colour and alpha alike: clear pixels that held black would grey the
+// edge of every stroke. One pass between any two of its pictures must look no darker than both
+// ends, but for a few faint outline pixels (a straight-alpha blend darkens those a little).
+TEST_F(GeneratedPackage, FaceCanvasPaintFadesInAndOutWithoutGoingGrey) {
+    const eng::Image bare = decode("1/2/lian.png");
+    const std::pair<const char*, const char*> strokes[] = {
+        {"1/2/lian0.png", "1/2/ximiannai2.png"}, {"1/2/lian0.png", "1/2/mianmo4.png"},
+        {"1/2/lian0.png", "1/2/hufu5.png"},      {"1/2/ximiannai2.png", "1/2/lian0.png"},
+        {"1/2/mianmo4.png", "1/2/lian0.png"},    {"1/2/ximiannai2.png", "1/2/mianmo4.png"},
+        {"1/2/mianmo4.png", "1/2/hufu5.png"},
+    };
+    for (const auto& [from, to] : strokes) {
+        const eng::Image start = decode(from), end = decode(to);
+        ASSERT_EQ(start.pixels.size(), bare.pixels.size()) << from;
+        ASSERT_EQ(end.pixels.size(), bare.pixels.size()) << to;
+        eng::Image mid = start;
+        painting::clearBytes(mid.pixels.data(), end.pixels.data(), mid.pixels.size());
+        int facePixels = 0, greyed = 0;
+        for (int y = 0; y < bare.height; ++y) {
+            for (int x = 0; x < bare.width; ++x) {
+                const uint8_t* under = bare.at(x, y);
+                if (under[3] != 255) continue;  // only where the face is
+                const double ends = std::min(lumaOver(start.at(x, y), under), lumaOver(end.at(x, y), under));
+                ++facePixels;
+                if (lumaOver(mid.at(x, y), under) < ends - 8) ++greyed;
+            }
+        }
+        EXPECT_LT(greyed, facePixels / 1000) << from << " -> " << to << ": " << greyed << " of " << facePixels
+                                             << " face pixels go grey halfway";
+    }
+    EXPECT_EQ(decode("1/2/lian0.png").at(bare.width / 2, bare.height / 2)[3], 0)
+        << "the unpainted canvas hides the face";
 }
 
 }  // namespace

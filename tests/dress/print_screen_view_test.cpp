@@ -204,5 +204,17 @@ TEST_F(PrintScreenViewTest, EveryTouchIsTakenAPressSlidOffItsButtonStillCountsAn
     EXPECT_EQ(counting->began, 1) << "the scene takes touches again";
 }
 
+TEST_F(PrintScreenViewTest, AGameTornDownWithTheDialogOpenFreesItsCapture) {
+    // A player who presses "photo" and quits at once: the write is still queued for the next
+    // frame, which never comes.
+    openDialog();
+    ASSERT_NE(dialog(), nullptr);
+    tapButton("photo");
+    const eng::NodeRef<eng::RenderTexture> capture = manager().getCaptureTexture();
+    ASSERT_TRUE(capture);
+    restart();  // the game and its engine go
+    EXPECT_FALSE(capture) << "the capture outlived its game";
+}
+
 }  // namespace
 }  // namespace dress::testing

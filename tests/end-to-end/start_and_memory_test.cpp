@@ -25,6 +25,9 @@ TEST(StartAndMemoryTest, AScriptWritesTheResidentAndPeakMemory) {
     const auto memory = folder.state("memory");
     EXPECT_GT(memory.at("residentKb").get<long>(), 1000);
     EXPECT_GE(memory.at("peakKb").get<long>(), memory.at("residentKb").get<long>());
+    EXPECT_GT(memory.at("textureKb").get<long>(), 0) << "the logo shows";
+    EXPECT_LE(memory.at("unusedTextureKb").get<long>(), memory.at("textureKb").get<long>());
+    EXPECT_GT(memory.at("textureBudgetKb").get<long>(), 0);
 }
 
 }  // namespace

@@ -28,5 +28,30 @@ TEST(FileUtilsTest, ARelativeAssetRootFindsAndReadsFilesFromTheirFullPaths) {
     fs::remove_all(base);
 }
 
+// A found name is remembered: the same path (the same string, so asking again copies nothing)
+// even once a file of that name appears earlier in the search paths, until the lookup is told
+// to forget; a name not found is looked for again, so a file written later is seen.
+TEST(FileUtilsTest, FoundNamesAreRememberedUntilForgottenAndMissingOnesAreAskedAgain) {
+    const fs::path base = fs::temp_directory_path() / ("file-utils-found-" + std::to_string(getpid()));
+    fs::remove_all(base);
+    fs::create_directories(base / "common");
+    std::ofstream(base / "common" / "a.png") << "package";
+    FileUtils files;
+    files.setAssetRoot(base.string());
+    files.addSearchPath("common");
+    const std::string& first = files.resolvePath("a.png");
+    EXPECT_EQ(first, (base / "common" / "a.png").string());
+    EXPECT_EQ(files.resolvePath("b.png"), "");
+
+    std::ofstream(base / "a.png") << "override";
+    std::ofstream(base / "b.png") << "new";
+    EXPECT_EQ(&files.resolvePath("a.png"), &first);
+    EXPECT_EQ(files.resolvePath("b.png"), (base / "b.png").string());
+    files.forgetFound();
+    EXPECT_EQ(files.resolvePath("a.png"), (base / "a.png").string());
+    EXPECT_EQ(files.readText("a.png").value_or("?"), "override");
+    fs::remove_all(base);
+}
+
 }  // namespace
 }  // namespace eng

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "engine/core/actions_instant.h"
+#include "engine/core/engine.h"
 #include "engine/media/motion_streak.h"
 #include "engine/media/sprite.h"
 #include "engine/media/texture.h"
@@ -40,8 +41,21 @@ TEST_F(RenderTextureTest, CapturesNodesWhereTheyAreInTheWorld) {
     EXPECT_EQ(pixel(img, 29, 9), (Color4B{255, 0, 0, 255}));
     EXPECT_EQ(pixel(img, 19, 0), (Color4B{0, 0, 255, 255}));
     EXPECT_EQ(pixel(img, 20, 10), (Color4B{0, 0, 255, 255}));
-    // The sprite that shows the capture has the same pixels.
-    EXPECT_EQ(rt->getTexture()->getImage().pixels, img.pixels);
+    // The sprite that shows the capture shows the capture's own pixels, not a copy of them.
+    EXPECT_EQ(rt->getTexture()->getImage().pixels.data(), img.pixels.data());
+    EXPECT_FALSE(rt->getTexture()->getDirtyRect().empty()) << "the screen's copy is told to update";
+}
+
+TEST_F(RenderTextureTest, ATextureShownElsewhereKeepsTheLastCaptureWhenItsRenderTextureGoes) {
+    RefPtr<Texture2D> kept;
+    {
+        RefPtr<RenderTexture> rt = RenderTexture::create(4, 4);
+        rt->clear({10, 20, 30, 255});
+        kept = rt->getTexture();
+    }
+    director().engine().autoreleasePool().drain();
+    ASSERT_EQ(kept->getReferenceCount(), 1u) << "the render texture is gone";
+    EXPECT_EQ(pixel(kept->getImage(), 1, 1), (Color4B{10, 20, 30, 255}));
 }
 
 TEST_F(RenderTextureTest, BeginWithoutClearKeepsEarlierDrawing) {

@@ -65,5 +65,51 @@ TEST_F(PaintingEquivalenceTest, RandomStrokesMatchThePlainRulesByteForByte) {
     }
 }
 
+// Footprint lists no stroke makes: strips that step by 0, 1 or 2 columns, turn back, change
+// direction or leap ahead, mixed with circles. Runs of strips must be cut where their rows would not
+// be one span, and the copy rule's union must fall back where a row breaks into pieces.
+TEST_F(PaintingEquivalenceTest, HandMadeFootprintListsMatchThePlainRulesByteForByte) {
+    constexpr int kWidth = 61, kHeight = 47, kLists = 400;
+    std::mt19937 random(20250102);
+    eng::Image target = noisePicture(kWidth, kHeight, random);
+    eng::Image canvas = noisePicture(kWidth, kHeight, random);
+    eng::Image expected = canvas;
+    std::uniform_real_distribution<float> wobble(-0.8f, 0.8f);
+    const DRAWTYPE types[] = {DRAW_COPY, DRAW_COVER, DRAW_CLEAR};
+    for (int list = 0; list < kLists; ++list) {
+        freshPainter();
+        const plain::Brush brush{types[random() % 3], int(1 + random() % 16), true};
+        painter()->setInitImage(&canvas);
+        painter()->setDrawImage(&target);
+        painter()->setRadius(brush.radius);
+        painter()->setDrawType(brush.type);
+        eng::Vec2 p{coordinate(random, kWidth), coordinate(random, kHeight)};
+        bool vertical = random() % 2;
+        const int count = int(1 + random() % 14);
+        for (int k = 0; k < count; ++k) {
+            switch (random() % 8) {
+                case 0: painter()->decodePointVector({coordinate(random, kWidth), coordinate(random, kHeight)}); break;
+                case 1: p = {coordinate(random, kWidth), coordinate(random, kHeight)}; [[fallthrough]];
+                default: {
+                    if (random() % 6 == 0) vertical = !vertical;
+                    // -1 .. 2 pixels along the motion, now and then a leap past a copy strip's width
+                    const float step = random() % 5 == 0 ? float(10 + random() % 6) : float(int(random() % 4) - 1);
+                    p = vertical ? eng::Vec2{p.x + wobble(random), p.y + step} : eng::Vec2{p.x + step, p.y + wobble(random)};
+                    painter()->decodeLineVector(p, vertical);
+                }
+            }
+        }
+        const std::vector<DrawRect> rects = painter()->getDrawRects();
+        const bool plainChanged = plain::paintFootprints(brush, rects, expected, target);
+        switch (brush.type) {
+            case DRAW_COPY: painter()->drawCopyData(); break;
+            case DRAW_COVER: painter()->drawCoverData(); break;
+            default: painter()->drawClearData(); break;
+        }
+        ASSERT_EQ(painter()->isChanged(), plainChanged) << "list " << list;
+        ASSERT_EQ(canvas.pixels, expected.pixels) << "list " << list << " rule " << brush.type;
+    }
+}
+
 }  // namespace
 }  // namespace painting_test

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/assert.h"
+#include "minigames/mini_game_kit.h"
 #include "state/mivo_lock_manager.h"
 #include "tests/spine/spine_helpers.h"
 #include "toolkit/view_context.h"
@@ -24,9 +25,7 @@ protected:
         GameTest::SetUp();
         usePlaceholderViews();
         launch();
-        advance(3.0);
-        game().screens().changeScene(SCENE_MAP, false);
-        frames(1);
+        switchTo(SCENE_MAP);
     }
 };
 
@@ -49,7 +48,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedGameCall{"LockOfNoIcon", [](Game& game) { locks(game).addIconLock(nullptr); }},
         RefusedGameCall{"UnlockOfNoIcon", [](Game& game) { locks(game).removeIconLock(nullptr); }},
         RefusedGameCall{"UnlockOfNoNode", [](Game& game) { locks(game).removeNodeLock(nullptr); }},
-        RefusedGameCall{"PaymentForNoItem", [](Game& game) { locks(game).onUnlockByCoins(nullptr); }}),
+        RefusedGameCall{"PaymentForNoItem", [](Game& game) { locks(game).onUnlockByCoins(nullptr); }},
+        RefusedGameCall{"KeepingNoNodeAlive", [](Game&) { minigame::keepUntilFrameEnd(nullptr); }}),
     [](const ::testing::TestParamInfo<RefusedGameCall>& row) { return std::string(row.param.name); });
 
 }  // namespace

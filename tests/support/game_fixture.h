@@ -135,6 +135,7 @@ protected:
         const std::filesystem::path path = assetsDir() / name;
         std::filesystem::create_directories(path.parent_path());
         std::ofstream(path, std::ios::binary) << text;
+        forgetFoundAssets();
     }
     /// Writes a plain picture of the given size under the asset root.
     void writePicture(const std::string& name, int width, int height) const {
@@ -145,7 +146,10 @@ protected:
         image.height = height;
         image.pixels.assign(size_t(width) * height * 4, 200);
         ASSERT_TRUE(eng::savePng(image, path.string())) << path;
+        forgetFoundAssets();
     }
+    /// The package changed: names found before are looked up again.
+    static void forgetFoundAssets() { director().getFileUtils().forgetFound(); }
 
     /// Writes a small particle file emitting for `seconds` (-1: for ever); its picture is
     /// "par.png" beside it ("particle/" and "moregames/" have one).

@@ -26,6 +26,11 @@ public:
 
     /// PNG file bytes (straight alpha, as Cairo's writer un-premultiplies).
     std::vector<uint8_t> encodePng() const;
+    /// Straight-alpha RGBA bytes, rows from the top, for a picture that the game paints by
+    /// blending bytes: where it is clear its colour is the one of `under` (an opaque picture of
+    /// the same size) instead of Cairo's black, and faint pixels take the colour they show over
+    /// `under`, so strokes that fade it in or out never pass through grey.
+    std::vector<uint8_t> rgbaOver(const Canvas& under) const;
     /// Paint another canvas onto this one with its top-left corner at (x, y).
     void paste(const Canvas& other, double x, double y, double alpha = 1.0);
 

@@ -16,4 +16,7 @@ inline constexpr int kUnfilteredFromPixels = 256 * 256;
 /// itself when it cannot be read.
 std::vector<uint8_t> unfilteredPng(const std::vector<uint8_t>& png);
 
+/// PNG file bytes of straight-alpha RGBA pixels (rows from the top, no gaps), stored unfiltered.
+std::vector<uint8_t> unfilteredRgbaPng(int width, int height, const std::vector<uint8_t>& rgba);
+
 }  // namespace assetgen

@@ -62,6 +62,10 @@ void Package::writePng(const std::string& path, const Canvas& canvas) {
     writeBytes(path, png);
 }
 
+void Package::writeOverlayPng(const std::string& path, const Canvas& canvas, const Canvas& under) {
+    writeBytes(path, unfilteredRgbaPng(canvas.width(), canvas.height(), canvas.rgbaOver(under)));
+}
+
 void Package::requireAsset(const std::string& referrer, const std::string& name) {
     references_.push_back({referrer, name, false});
 }

@@ -23,6 +23,9 @@ public:
     void writeText(const std::string& path, std::string_view text);
     /// Write a canvas as a PNG file.
     void writePng(const std::string& path, const Canvas& canvas);
+    /// Write a canvas as a PNG that keeps a colour where it is clear: the colour of `under`
+    /// (Canvas::rgbaOver). For pictures the game paints by blending bytes.
+    void writeOverlayPng(const std::string& path, const Canvas& canvas, const Canvas& under);
 
     /// Note that `referrer` loads `name` through the game's search paths; checked by finish().
     void requireAsset(const std::string& referrer, const std::string& name);

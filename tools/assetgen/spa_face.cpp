@@ -1,5 +1,10 @@
-// The spa girl's face close up: the face canvas and its same-sized targets (foam, mask, cream), the
-// face layers the spa tools act on, and the scene "1.csb" that stacks them under "ren".
+// The spa girl's face close up: the bare face, the face layers the spa tools act on, the face canvas
+// and its same-sized targets (foam, mask, cream), and the scene "1.csb" that stacks them under "ren".
+//
+// The face canvas is a clear overlay above the spots, drops, dirt and dark circles, so foam and
+// mask cover them while they are on; the bare face is a sprite of its own at the bottom. The
+// painting blends every byte towards its target, so the canvas and its targets keep the bare
+// face's colour where they are clear: a stroke's edge then fades into skin, never into grey.
 #include "tools/assetgen/canvas.h"
 #include "tools/assetgen/draw.h"
 #include "tools/assetgen/face_design.h"
@@ -65,9 +70,19 @@ Canvas bareFace() {
     return c;
 }
 
-/// The face covered in white cleansing foam.
-Canvas foamFace() {
-    Canvas c = bareFace();
+/// The bare face on skin from edge to edge: the colour the overlays keep where they are clear.
+Canvas skinUnderOverlays() {
+    Canvas c(kWidth, kHeight);
+    const Rgb edge = skin.mix(peach, 0.45);
+    cairo_set_source_rgb(c.cr(), edge.r, edge.g, edge.b);
+    cairo_paint(c.cr());
+    drawBareFace(c.cr());
+    return c;
+}
+
+/// White cleansing foam over the face.
+Canvas foam() {
+    Canvas c(kWidth, kHeight);
     cairo_t* cr = c.cr();
     cairo_save(cr);
     cairo_new_path(cr);
@@ -93,8 +108,8 @@ Canvas foamFace() {
     return c;
 }
 
-/// The face under a mint clay mask, with the eyes and mouth left free.
-Canvas maskFace() {
+/// A mint clay mask over the face, with the eyes and mouth left free.
+Canvas clayMask() {
     Canvas mask(kWidth, kHeight);
     cairo_t* m = mask.cr();
     cairo_new_path(m);
@@ -116,15 +131,12 @@ Canvas maskFace() {
     d::ellipse(m, kMouthX, kMouthY + 2, 52, 30);
     cairo_fill(m);
     cairo_set_operator(m, CAIRO_OPERATOR_OVER);
-
-    Canvas c = bareFace();
-    c.paste(mask, 0, 0, 0.96);
-    return c;
+    return mask;
 }
 
-/// The face glowing with skin cream: white dollops and a soft sheen.
-Canvas creamFace() {
-    Canvas c = bareFace();
+/// Skin cream over the face: white dollops and a soft sheen.
+Canvas skinCream() {
+    Canvas c(kWidth, kHeight);
     cairo_t* cr = c.cr();
     const double dabs[][3] = {{220, 120, 40}, {150, 150, 26}, {290, 150, 26}, {kCheekLeftX + 10, kCheekY - 5, 38},
                               {kCheekRightX - 10, kCheekY - 5, 38}, {220, 335, 22}, {220, 495, 30}};
@@ -201,10 +213,12 @@ Canvas eyes(bool open) {
 }
 
 void writeFacePictures(Package& pkg) {
-    pkg.writePng("1/2/lian0.png", bareFace());
-    pkg.writePng("1/2/ximiannai2.png", foamFace());
-    pkg.writePng("1/2/mianmo4.png", maskFace());
-    pkg.writePng("1/2/hufu5.png", creamFace());
+    pkg.writePng("1/2/lian.png", bareFace());
+    const Canvas under = skinUnderOverlays();
+    pkg.writeOverlayPng("1/2/lian0.png", Canvas(kWidth, kHeight), under);
+    pkg.writeOverlayPng("1/2/ximiannai2.png", foam(), under);
+    pkg.writeOverlayPng("1/2/mianmo4.png", clayMask(), under);
+    pkg.writeOverlayPng("1/2/hufu5.png", skinCream(), under);
     // Further canvases cleared when the spa bar leaves; same size as the face.
     pkg.writePng("2/2/bai0.png", bareFace());
     pkg.writePng("1/2/zhexia0.png", bareFace());
@@ -307,13 +321,13 @@ void writeFaceScene(Package& pkg) {
     const double browY = sceneY(kBrowY);
     SceneNode ren = SceneNode::node("ren").size(768, 1024).anchor(0.5, browY / 1024).at(384, browY - kGirlDrop);
 
+    // The skin and what is on it, bottom first: the bare face, dirt, dark circles, wet patches,
+    // spots and stray hairs.
     ren.add(SceneNode::sprite("shenti", "1/2/shenti.png").at(384, 300));
-    ren.add(SceneNode::sprite("ximiannai", "1/2/lian0.png").at(kSceneX, kSceneY));
-    ren.add(SceneNode::node("hufu").size(kWidth, kHeight).anchor(0.5, 0.5).at(kSceneX, kSceneY));
+    ren.add(SceneNode::sprite("lian", "1/2/lian.png").at(kSceneX, kSceneY));
     ren.add(SceneNode::sprite("hui1", "1/2/hui1.png").at(kSceneX, kSceneY));
     ren.add(onFace(SceneNode::sprite("hei1", "1/2/hei.png"), kEyeLeftX, kEyeY + 40));
     ren.add(onFace(SceneNode::sprite("hei2", "1/2/hei.png"), kEyeRightX, kEyeY + 40));
-    ren.add(onFace(SceneNode::sprite("yanshuang", "1/2/yanshuang0.png"), kMidX, kEyeY + 42));
 
     // Wet patches; the ones named "lianshi" also drip.
     struct Spot {
@@ -344,6 +358,12 @@ void writeFaceScene(Package& pkg) {
         brows.add(onFace(SceneNode::sprite("mao", "1/2/zamei.png"), hairs[i][0], hairs[i][1]).rotation(hairs[i][2]).tag(i + 1));
     }
     ren.add(std::move(brows));
+
+    // Over the skin: the face canvas that foam, mask and cream are painted on (clear until then),
+    // and the eye cream's canvas.
+    ren.add(SceneNode::sprite("ximiannai", "1/2/lian0.png").at(kSceneX, kSceneY));
+    ren.add(SceneNode::node("hufu").size(kWidth, kHeight).anchor(0.5, 0.5).at(kSceneX, kSceneY));
+    ren.add(onFace(SceneNode::sprite("yanshuang", "1/2/yanshuang0.png"), kMidX, kEyeY + 42));
 
     ren.add(SceneNode::node("toufa").size(kWidth, kHeight).anchor(0.5, 0.5).at(kSceneX, kSceneY));
     ren.add(onFace(SceneNode::node("mianmo"), kOvalX, kOvalY + 10).size(kOvalRx * 1.8, kOvalRy * 1.8).anchor(0.5, 0.5));
