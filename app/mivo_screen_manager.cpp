@@ -40,7 +40,8 @@ const char* viewNameOf(int scene) {
 
 MivoScreenManager* MivoScreenManager::getInstance() { return instance(); }
 
-MivoScreenManager::MivoScreenManager(eng::Engine& engine) : MivoScreenScale(engine), engine_(&engine) {}
+MivoScreenManager::MivoScreenManager(eng::Engine& engine)
+    : MivoScreenScale(engine), engine_(&engine), prefetch_(engine) {}
 
 ViewContext& MivoScreenManager::game() const { return ViewContext::of(*engine_); }
 

@@ -13,36 +13,36 @@ bool isPicture(const std::string& file) {
 }
 
 /// The pictures of scene files (listed by the scene reader) and single pictures, in order.
-std::vector<std::string> picturesOf(const std::vector<std::string>& files) {
+std::vector<std::string> picturesOf(eng::Engine& engine, const std::vector<std::string>& files) {
     std::vector<std::string> pictures;
     for (const std::string& file : files) {
         if (isPicture(file)) {
             pictures.push_back(file);
             continue;
         }
-        for (std::string& picture : eng::Engine::current()->sceneReader().listPictures(file)) pictures.push_back(std::move(picture));
+        for (std::string& picture : engine.sceneReader().listPictures(file)) pictures.push_back(std::move(picture));
     }
     return pictures;
 }
 }  // namespace
 
 void ScenePrefetch::start(const MivoViewFactory& views, const std::string& viewName) {
-    std::vector<std::string> pictures = picturesOf(views.getPrefetchFiles(viewName));
+    std::vector<std::string> pictures = picturesOf(engine_, views.getPrefetchFiles(viewName));
     if (auto it = lastBuilt_.find(viewName); it != lastBuilt_.end())
         pictures.insert(pictures.end(), it->second.begin(), it->second.end());
-    eng::Engine::current()->textures().prefetch(pictures);
+    engine_.textures().prefetch(pictures);
     ENG_LOG_DEBUG("scenes", "%s: %zu pictures named, %zu decoding ahead", viewName.c_str(), pictures.size(),
-                  eng::Engine::current()->textures().prefetchedCount());
+                  engine_.textures().prefetchedCount());
 }
 
-void ScenePrefetch::prefetchFiles(const std::vector<std::string>& files) {
-    eng::Engine::current()->textures().prefetch(picturesOf(files));
+void ScenePrefetch::prefetchFiles(eng::Engine& engine, const std::vector<std::string>& files) {
+    engine.textures().prefetch(picturesOf(engine, files));
 }
 
-void ScenePrefetch::beforeBuild() { eng::Engine::current()->textures().startNoting(); }
+void ScenePrefetch::beforeBuild() { engine_.textures().startNoting(); }
 
 void ScenePrefetch::afterBuild(const std::string& viewName) {
-    eng::TextureCache* textures = &eng::Engine::current()->textures();
+    eng::TextureCache* textures = &engine_.textures();
     lastBuilt_[viewName] = textures->stopNoting();
     textures->dropPrefetched();
 }

@@ -10,19 +10,26 @@
 #include <vector>
 
 class MivoViewFactory;
+namespace eng {
+class Engine;
+}
 
 class ScenePrefetch {
 public:
+    /// Decodes ahead into the engine's texture cache, reading its scene files.
+    explicit ScenePrefetch(eng::Engine& engine) : engine_(engine) {}
+
     /// Starts decoding the pictures a build of the view will load.
     void start(const MivoViewFactory& views, const std::string& viewName);
     /// Starts decoding the pictures of these scene files (or single pictures), for a view that
     /// will soon be built off a scene switch, such as a game picked from a chooser.
-    static void prefetchFiles(const std::vector<std::string>& files);
+    static void prefetchFiles(eng::Engine& engine, const std::vector<std::string>& files);
     /// Call just before building the view: notes the pictures it asks for.
     void beforeBuild();
     /// Call just after: remembers them for the next visit and frees what was not taken.
     void afterBuild(const std::string& viewName);
 
 private:
+    eng::Engine& engine_;
     std::map<std::string, std::vector<std::string>> lastBuilt_;  // pictures by view name
 };

@@ -31,7 +31,10 @@
 #include "wiring/game.h"
 #include "minigames/da_di_shu_view.h"
 #include "minigames/jie_shui_guo_view.h"
+#include "minigames/rong_ping_zi_data.h"
+#include "minigames/rong_ping_zi_pieces.h"
 #include "minigames/rong_ping_zi_view.h"
+#include "minigames/timed_mini_game_view.h"
 #include "bench/sdl_replay.h"
 #include "bench/tight_frame.h"
 
@@ -174,6 +177,35 @@ void openMiniGame() {
     frames(2 * 60);
 }
 
+/// A timed mini-game kept running: its clock never runs out.
+void keepPlaying(int) {
+    if (auto* game = dynamic_cast<TimedMiniGameView*>(gMiniGame.get())) game->setTimer(60);
+}
+
+/// The catch game with the basket put aside (a caught bomb would end it) and its clock kept.
+void fruitFalling(int frame) {
+    if (frame == 0) {
+        if (eng::Node* basket = findNamed(gMiniGame.get(), "lanzi_hou")) basket->setPositionX(-10000);
+    }
+    keepPlaying(frame);
+}
+
+/// The bottle game landing every 1.5 s: the bottle set on the top plank, which turns solid, then
+/// the score and the scroll that brings the next plank in (planks leaving below are destroyed).
+void bottleLanding(int frame) {
+    auto* game = dynamic_cast<RongPingZiView*>(gMiniGame.get());
+    RongPingZiData* data = game ? game->game().bottleGame : nullptr;
+    if (frame % 90 != 1 || !data || data->getIsEnd() || data->getIsPause()) return;
+    QiaoView* top = data->getTopQiao();
+    PingZiView* bottle = game->getPingZi();
+    if (!top || !bottle || !game->getWorld()) return;
+    bottle->setPosition(top->getPositionX(), top->getPositionY() + top->getScaledSize().height / 2 +
+                                                 bottle->getScaledSize().height / 2);
+    game->getWorld()->moveBodyToNode(game->getWorld()->findBody(bottle));
+    game->addQiaoBody();
+    game->onGameSuccess();
+}
+
 struct SceneCase {
     const char* name;
     std::function<void()> open;
@@ -188,9 +220,9 @@ const SceneCase kScenes[] = {
     {"dress", [] { openScene(SCENE_DRESS); }, dressFlight},
     {"gift", [] { openScene(SCENE_IOVE); }, giftCut},
     {"show", [] { openScene(SCENE_SHOW); }, nullptr},
-    {"moles", openMiniGame<DaDiShuView>, nullptr},
-    {"fruit", openMiniGame<JieShuiGuoView>, nullptr},
-    {"bottle", openMiniGame<RongPingZiView>, nullptr},
+    {"moles", openMiniGame<DaDiShuView>, keepPlaying},
+    {"fruit", openMiniGame<JieShuiGuoView>, fruitFalling},
+    {"bottle", openMiniGame<RongPingZiView>, bottleLanding},
 };
 
 const int kSizes[][2] = {{540, 960}, {1080, 1920}};

@@ -163,9 +163,11 @@ Memory readMemory(const std::string& file) {
     return m;
 }
 
-// Plays `rounds` play-throughs headless after the logo, noting the memory after each;
-// false (the benchmark skipped) when the script failed.
-bool playRounds(benchmark::State& state, int rounds, std::vector<Memory>& after, double& seconds) {
+// Plays `rounds` play-throughs headless after the logo, noting the memory after each (and after
+// each scene of the first in `firstRound`, when given); false (the benchmark skipped) when the
+// script failed.
+bool playRounds(benchmark::State& state, int rounds, std::vector<Memory>& after, double& seconds,
+                std::vector<Memory>* firstRound = nullptr) {
     const std::string dir = bench::scratchDir("memory");
     const std::string shot = "shot " + dir + "/scene.png\n";
     std::string text = "wait 3.5\n";
@@ -179,6 +181,10 @@ bool playRounds(benchmark::State& state, int rounds, std::vector<Memory>& after,
     seconds = run.seconds;
     after.clear();
     for (int i = 1; i <= rounds; ++i) after.push_back(readMemory(dir + "/round" + std::to_string(i) + ".json"));
+    if (firstRound) {
+        firstRound->clear();
+        for (const auto& [scene, steps] : kScenes) firstRound->push_back(readMemory(dir + "/round1-" + scene + ".json"));
+    }
     if (run.status == 0 && after.back().peakMb > 0) return true;
     state.SkipWithError("the play-through script failed");
     return false;
@@ -194,21 +200,20 @@ double medianResident(const std::vector<Memory>& after, size_t from, size_t to) 
 }
 
 void Memory_playThrough(benchmark::State& state) {
-    std::vector<Memory> after;
+    std::vector<Memory> after, scenes;
     for (auto _ : state) {
         double seconds = 0;
-        if (!playRounds(state, 1, after, seconds)) return;
+        if (!playRounds(state, 1, after, seconds, &scenes)) return;
         state.SetIterationTime(seconds);
     }
     state.counters["peak_MB"] = after.back().peakMb;
     state.counters["goal_MB"] = 40;
     // Each scene's resident memory and the texture cache's pixels (shown, and unused within
     // the budget) once it has been played.
-    const std::string dir = bench::scratchDir("memory");
     double textureMb = 0, unusedMb = 0;
-    for (const auto& [scene, steps] : kScenes) {
-        const Memory m = readMemory(dir + "/round1-" + scene + ".json");
-        state.counters[scene + "_MB"] = m.residentMb;
+    for (size_t i = 0; i < kScenes.size() && i < scenes.size(); ++i) {
+        const Memory& m = scenes[i];
+        state.counters[kScenes[i].first + "_MB"] = m.residentMb;
         textureMb = std::max(textureMb, m.textureMb);
         unusedMb = std::max(unusedMb, m.unusedTextureMb);
     }

@@ -83,7 +83,9 @@ void DaDiShuView::updateShow(float dt) {
     if (randomInt(*this) % 3 == 0) onAddDiShu();
     // Off stage (the first spawn, from onRun) the schedule made on entering sets the pace.
     if (isRunning()) {
-        schedule([this](float t) { updateShow(t); }, kShowKey, std::max(dt - kSpawnSpeedUp, kSpawnFloor));
+        const float next = std::max(dt - kSpawnSpeedUp, kSpawnFloor);
+        if (isScheduled(kShowKey)) reschedule(kShowKey, next);  // the callback kept: no allocation
+        else schedule([this](float t) { updateShow(t); }, kShowKey, next);
     }
 }
 
@@ -95,15 +97,26 @@ void DaDiShuView::onAddDiShu() {
     };
     int hole = randomInt(*this) % kHoles + 1;
     while (taken(hole)) hole = randomInt(*this) % kHoles + 1;
-    DiShuView* mole = DiShuView::create();
     eng::Node* holeNode = getHole(hole);
+    // The hole's last mole, gone, comes up again as the new one; a new view only for a new hole.
+    DiShuView* mole = keptMoleIn(holeNode);
+    if (mole) mole->popUp();
+    else mole = DiShuView::create();
     if (!mole || !holeNode) return;
     mole->setDiShuPos(hole);
     mole->setGameView(this);
-    holeNode->removeAllChildren();
+    if (mole->getParent() != holeNode) {
+        holeNode->removeAllChildren();
+        holeNode->addChild(mole);
+    }
     mole->setPosition(0, 0);
-    holeNode->addChild(mole);
     moles.emplace_back(mole);
+}
+
+DiShuView* DaDiShuView::keptMoleIn(eng::Node* hole) const {
+    if (!hole || hole->getChildrenCount() != 1) return nullptr;
+    auto* mole = dynamic_cast<DiShuView*>(hole->getChildren().front());
+    return mole && mole->hasLeft() && mole->getGameView() == this ? mole : nullptr;
 }
 
 bool DaDiShuView::onTouchBegan(eng::Touch* touch, eng::Event*) {

@@ -49,6 +49,8 @@ protected:
     void resumeGame() override;
 
 private:
+    /// The hole's own mole when it has gone and can come up again, or null.
+    DiShuView* keptMoleIn(eng::Node* hole) const;
     /// The hammer and, for a mole, the "+1" over the struck sprite.
     void showStrike(DiShuView* struck);
 

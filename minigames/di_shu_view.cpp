@@ -16,20 +16,38 @@ constexpr float kStruckWait = 0.3f;
 constexpr float kJumpHeight = 10;
 }  // namespace
 
-void DiShuView::onRun() {
+void DiShuView::onRun() { popUp(); }
+
+eng::Sprite* DiShuView::pictureFor(bool bomb) {
+    eng::RefPtr<eng::Sprite>& picture = bomb ? bomb_ : mole_;
+    if (!picture) picture = eng::Sprite::create(bomb ? "minigame/dishu/zhadan.png" : "minigame/dishu/dishu1.png");
+    if (picture) picture->setName("dishu");
+    return picture.get();
+}
+
+eng::Action* DiShuView::kept(eng::RefPtr<eng::Action>& action, eng::Action* (*make)(DiShuView*)) {
+    if (!action) action = make(this);
+    return action.get();
+}
+
+void DiShuView::popUp() {
+    IsDied = false;
     IsZhaDan = director().getRandom().next() % 4 < 1;
-    eng::Sprite* sprite = eng::Sprite::create(IsZhaDan ? "minigame/dishu/zhadan.png" : "minigame/dishu/dishu1.png");
+    eng::Sprite* sprite = pictureFor(IsZhaDan);
     if (!sprite) return;
-    sprite->setName("dishu");
+    sprite->stopAllActions();
     sprite->setPosition(0, 0);
     addChild(sprite);
-    eng::NodeRef<DiShuView> self(this);
-    sprite->runAction(eng::Sequence::create({
-        eng::MoveTo::create(kMoveSeconds, {0, kRise}),
-        eng::DelayTime::create(kStaySeconds),
-        eng::MoveTo::create(kMoveSeconds, {0, 0}),
-        eng::CallFunc::create([self] { if (self) self->onDied(false); }),
-    }));
+    eng::Action* rise = kept(rise_, [](DiShuView* mole) -> eng::Action* {
+        eng::NodeRef<DiShuView> self(mole);
+        return eng::Sequence::create({
+            eng::MoveTo::create(kMoveSeconds, {0, kRise}),
+            eng::DelayTime::create(kStaySeconds),
+            eng::MoveTo::create(kMoveSeconds, {0, 0}),
+            eng::CallFunc::create([self] { if (self) self->onDied(false); }),
+        });
+    });
+    if (rise) sprite->runAction(rise);
 }
 
 void DiShuView::leave() {
@@ -45,11 +63,14 @@ void DiShuView::onDied(bool hit) {
         return;
     }
     if (eng::Node* sprite = getSprite()) sprite->stopAllActions();
-    eng::NodeRef<DiShuView> self(this);
-    runAction(eng::Sequence::create({
-        eng::DelayTime::create(kStruckWait),
-        eng::CallFunc::create([self] { if (self) self->onStruck(); }),
-    }));
+    eng::Action* freeze = kept(struck_, [](DiShuView* mole) -> eng::Action* {
+        eng::NodeRef<DiShuView> self(mole);
+        return eng::Sequence::create({
+            eng::DelayTime::create(kStruckWait),
+            eng::CallFunc::create([self] { if (self) self->onStruck(); }),
+        });
+    });
+    if (freeze) runAction(freeze);
 }
 
 void DiShuView::onStruck() {
@@ -73,9 +94,12 @@ void DiShuView::onStruck() {
         leave();
         return;
     }
-    eng::NodeRef<DiShuView> self(this);
-    sprite->runAction(eng::Sequence::create({
-        eng::JumpTo::create(kMoveSeconds, {0, 0}, kJumpHeight, 1),
-        eng::CallFunc::create([self] { if (self) self->leave(); }),
-    }));
+    eng::Action* jump = kept(jumpHome_, [](DiShuView* mole) -> eng::Action* {
+        eng::NodeRef<DiShuView> self(mole);
+        return eng::Sequence::create({
+            eng::JumpTo::create(kMoveSeconds, {0, 0}, kJumpHeight, 1),
+            eng::CallFunc::create([self] { if (self) self->leave(); }),
+        });
+    });
+    if (jump) sprite->runAction(jump);
 }

@@ -4,7 +4,9 @@
 #pragma once
 
 #include "toolkit/mivo_base_view.h"
+#include "engine/core/action.h"
 #include "engine/core/ref.h"
+#include "engine/media/sprite.h"
 
 class DaDiShuView;
 
@@ -16,6 +18,11 @@ public:
 
     /// Decides mole or bomb and starts the pop-up.
     void onRun() override;
+    /// Comes up again out of its hole as a new mole or bomb, as a fresh one would: a hole keeps
+    /// its view, pictures and actions from one mole to the next.
+    void popUp();
+    /// True once it has gone (back down, scored or exploded) and left the game's list.
+    bool hasLeft() const { return IsDied && !getSprite(); }
     /// It went back down (hit false) or was struck (hit true).
     void onDied(bool hit);
 
@@ -37,6 +44,13 @@ private:
     /// The struck mole scores and jumps home; the struck bomb explodes.
     void onStruck();
 
+    /// The kept picture of a mole or a bomb, made at its first use.
+    eng::Sprite* pictureFor(bool bomb);
+    /// The kept action of that name, made by `make` at its first use.
+    eng::Action* kept(eng::RefPtr<eng::Action>& action, eng::Action* (*make)(DiShuView*));
+
+    eng::RefPtr<eng::Sprite> mole_, bomb_;
+    eng::RefPtr<eng::Action> rise_, struck_, jumpHome_;  // pop-up and back, the 0.3-s freeze, the jump home
     int DiShuPos = 0;
     eng::NodeRef<DaDiShuView> GameView;
     bool IsZhaDan = false;

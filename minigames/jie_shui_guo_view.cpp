@@ -91,10 +91,22 @@ void JieShuiGuoView::updateShow(float) {
 }
 
 void JieShuiGuoView::onAddShuiGuo() {
-    ShuiGuoView* item = ShuiGuoView::create(this);
-    if (!item) return;
-    addChild(item, 1);
+    ShuiGuoView* item = spentItem();
+    if (item) {
+        item->fall();
+        item->setLocalZOrder(1);  // drawn over the others, as a new child would be
+    } else {
+        item = ShuiGuoView::create(this);
+        if (!item) return;
+        addChild(item, 1);
+    }
     fruits.emplace_back(item);
+}
+
+ShuiGuoView* JieShuiGuoView::spentItem() const {
+    for (eng::Node* child : getChildren())
+        if (auto* item = dynamic_cast<ShuiGuoView*>(child); item && item->isSpent()) return item;
+    return nullptr;
 }
 
 void JieShuiGuoView::updateHit(float) { onDecodeHit(); }

@@ -55,6 +55,8 @@ protected:
     void resumeGame() override;
 
 private:
+    /// An item that has landed, been caught or gone, to fall again as the next one; or null.
+    ShuiGuoView* spentItem() const;
     /// Whether the item's centre is over the basket's opening.
     bool isOverBasket(ShuiGuoView* item) const;
     /// The fruit drops onto the heap, scores and shows "+1".

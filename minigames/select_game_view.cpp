@@ -32,7 +32,7 @@ void SelectGameView::onRun() {
         addChild(ui);
     }
     MivoSDKManager::showCBInterstial();
-    ScenePrefetch::prefetchFiles(kGameFiles);
+    ScenePrefetch::prefetchFiles(engine(), kGameFiles);
 }
 
 void SelectGameView::onEnter() {

@@ -18,14 +18,27 @@ constexpr int kMinFallSeconds = 3;
 constexpr int kFallSecondsSpread = 4;
 
 using minigame::randomInt;
+
+/// The picture of each kind, named once.
+const std::string& pictureOf(int kind) {
+    static const std::array<std::string, kFirstBomb + 1> names = [] {
+        std::array<std::string, kFirstBomb + 1> all;
+        for (int k = 0; k <= kFirstBomb; ++k) all[size_t(k)] = "minigame/jieshuiguo/node" + std::to_string(k + 1) + ".png";
+        return all;
+    }();
+    return names[size_t(std::min(kind, kFirstBomb))];
+}
 }  // namespace
 
-void ShuiGuoView::onRun() {
+void ShuiGuoView::onRun() { fall(); }
+
+void ShuiGuoView::fall() {
     const int kind = randomInt(*this) % kKinds;
     IsZhaDan = kind >= kFirstBomb;
-    const std::string picture = IsZhaDan ? "minigame/jieshuiguo/node9.png"
-                                         : "minigame/jieshuiguo/node" + std::to_string(kind + 1) + ".png";
-    eng::Sprite* sprite = eng::Sprite::create(picture);
+    spent_ = false;
+    if (!picture_) picture_ = eng::Sprite::create(pictureOf(kind));
+    else picture_->setTexture(pictureOf(kind));
+    eng::Sprite* sprite = picture_.get();
     if (!sprite) return;
     sprite->setName("shuiguo");
     const eng::Size size = sprite->getContentSize();
@@ -41,16 +54,29 @@ void ShuiGuoView::onRun() {
     const int spread = std::max(1, int(win.width - w));
     const float x = float(int(0.5f * w + float(randomInt(*this) % spread)));
     setPosition(x, win.height + 0.5f * h);
-    const float seconds = float(randomInt(*this) % kFallSecondsSpread + kMinFallSeconds);
-    eng::NodeRef<ShuiGuoView> self(this);
-    runAction(eng::Sequence::create({
-        eng::MoveTo::create(seconds, {x, -0.5f * h}),
-        eng::CallFunc::create([self] { if (self) self->onDied(); }),
-    }));
+    const int seconds = randomInt(*this) % kFallSecondsSpread + kMinFallSeconds;
+    if (eng::Action* falling = fallOver(seconds, {x, -0.5f * h})) runAction(falling);
+}
+
+eng::Action* ShuiGuoView::fallOver(int seconds, eng::Vec2 to) {
+    Fall& fall = falls_[size_t(seconds - kMinFallSeconds)];
+    if (!fall.move) {
+        fall.move = eng::MoveTo::create(float(seconds), to);
+        eng::NodeRef<ShuiGuoView> self(this);
+        if (fall.move) {
+            fall.sequence = eng::Sequence::create({
+                fall.move.get(),
+                eng::CallFunc::create([self] { if (self) self->onDied(); }),
+            });
+        }
+    }
+    if (fall.move) fall.move->setEndPosition(to);
+    return fall.sequence.get();
 }
 
 void ShuiGuoView::onDied() {
     eng::RefPtr<ShuiGuoView> keep(this);
     if (JieShuiGuoView* game = game_.get()) game->removeShuiGuo(this);
     removeAllChildren();
+    spent_ = true;
 }

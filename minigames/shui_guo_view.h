@@ -3,8 +3,12 @@
 // 3 to 6 s. When it lands, is caught or gone, it leaves the game's list and empties itself.
 #pragma once
 
+#include <array>
+
 #include "toolkit/mivo_base_view.h"
+#include "engine/core/actions_interval.h"
 #include "engine/core/ref.h"
+#include "engine/media/sprite.h"
 
 class JieShuiGuoView;
 
@@ -16,6 +20,11 @@ public:
 
     /// Picks the item, places it above the screen and lets it fall.
     void onRun() override;
+    /// Falls again as a new item, as a fresh one would: a spent item keeps its view, picture
+    /// and actions for the next.
+    void fall();
+    /// True once it has landed, been caught or gone, and left the game's list.
+    bool isSpent() const { return spent_; }
     /// Leaves the game's list and removes its picture (the empty view stays).
     void onDied();
 
@@ -25,6 +34,16 @@ public:
     void setIsZhaDan(bool bomb) { IsZhaDan = bomb; }
 
 private:
+    /// The kept fall of that many seconds (3 to 6), made at its first use.
+    eng::Action* fallOver(int seconds, eng::Vec2 to);
+
+    struct Fall {
+        eng::RefPtr<eng::MoveTo> move;
+        eng::RefPtr<eng::Action> sequence;
+    };
     eng::NodeRef<JieShuiGuoView> game_;
+    eng::RefPtr<eng::Sprite> picture_;
+    std::array<Fall, 4> falls_;
+    bool spent_ = false;
     bool IsZhaDan = false;
 };

@@ -50,6 +50,7 @@ public:
     int getScore() const { return score; }
     void setScore(int value) { score = value; }
     int getTimer() const { return timer; }
+    void setTimer(int seconds) { timer = seconds; }
     bool getIsOver() const { return over; }
 
 protected:

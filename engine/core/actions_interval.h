@@ -27,6 +27,8 @@ class MoveTo : public MoveBy {
 public:
     static MoveTo* create(float duration, Vec2 end) { return make<MoveTo>(duration, end); }
     MoveTo(float duration, Vec2 end) : MoveBy(duration, {}), end_(end) {}
+    /// Where the next run ends: an action kept to be run again can aim elsewhere each time.
+    void setEndPosition(Vec2 end) { end_ = end; }
     void startWithTarget(Node* target) override;
 
 private:

@@ -259,6 +259,7 @@ void Node::schedule(TickFunction fn, const std::string& key, float interval, uns
 }
 
 void Node::scheduleOnce(TickFunction fn, const std::string& key, float delay) { schedule(std::move(fn), key, 0, 0, delay); }
+void Node::reschedule(const std::string& key, float interval) { director().getScheduler().reschedule(this, key, interval); }
 void Node::unschedule(const std::string& key) { director().getScheduler().unschedule(this, key); }
 bool Node::isScheduled(const std::string& key) const { return director().getScheduler().isScheduled(this, key); }
 void Node::unscheduleAllCallbacks() { director().getScheduler().unscheduleAllForTarget(this); }

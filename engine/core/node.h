@@ -169,6 +169,10 @@ public:
                   unsigned repeat = kRepeatForever, float delay = 0);
     /// Calls fn once after delay seconds.
     void scheduleOnce(TickFunction fn, const std::string& key, float delay);
+    /// Gives a scheduled key a new interval, as scheduling its callback again would (counting
+    /// starts afresh), keeping the callback: a tick that sets its own pace allocates nothing.
+    /// Nothing happens when the key is not scheduled.
+    void reschedule(const std::string& key, float interval);
     void unschedule(const std::string& key);
     bool isScheduled(const std::string& key) const;
     void unscheduleAllCallbacks();

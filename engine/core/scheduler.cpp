@@ -29,6 +29,24 @@ void Scheduler::schedule(Callback callback, const void* target, const std::strin
     (updating_ ? added_ : timers_).push_back(std::move(timer));
 }
 
+void Scheduler::reschedule(const void* target, const std::string& key, float interval) {
+    Timer* timer = find(target, key);
+    if (!timer) return;
+    // Moved rather than copied: the key and the callback change hands without allocating.
+    Timer again = std::move(*timer);
+    timer->removed = true;
+    timer->callback = nullptr;
+    again.interval = std::max(0.0f, interval);
+    again.delay = 0;
+    again.elapsed = 0;
+    again.sinceFired = 0;
+    again.repeat = kRepeatForever;
+    again.timesFired = 0;
+    again.delayDone = true;
+    (updating_ ? added_ : timers_).push_back(std::move(again));
+    if (!updating_) sweep();
+}
+
 void Scheduler::unschedule(const void* target, const std::string& key) {
     if (Timer* t = find(target, key)) {
         t->removed = true;

@@ -23,6 +23,10 @@ public:
     /// all (kRepeatForever for ever), the first after delay. Replaces a timer with the same key.
     void schedule(Callback callback, const void* target, const std::string& key, float interval,
                   unsigned repeat, float delay, bool paused);
+    /// Gives a timer a new interval as scheduling it again with its own callback would: it
+    /// counts afresh from now, repeats for ever and, as a new timer, runs after the others. No-op
+    /// when absent.
+    void reschedule(const void* target, const std::string& key, float interval);
     /// Removes one timer (no-op when absent).
     void unschedule(const void* target, const std::string& key);
     /// Removes every timer of the target.

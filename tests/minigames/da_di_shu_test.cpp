@@ -95,15 +95,19 @@ TEST_F(DaDiShuTest, TenMolesOutLeaveNoHoleForASpawn) {
 }
 
 TEST_F(DaDiShuTest, TheSpawnPaceQuickensBy0Point05DownTo0Point8Seconds) {
-    // A spawn is seen as a new last entry in the list of moles out.
+    // A spawn is seen as a new last entry in the list of moles out, or as the last one back in
+    // the list after it had gone (a hole's view comes up again as its next mole).
     eng::NodeRef<DiShuView> last = game()->getDiShus().back();
+    bool lastGone = false;
     std::vector<int> spawnFrames;
     for (int frame = 0; frame < 55 * 60; ++frame) {
         frames(1);
         const std::vector<DiShuView*> moles = game()->getDiShus();
-        if (!moles.empty() && moles.back() != last.get()) {
+        if (last && last->hasLeft()) lastGone = true;
+        if (!moles.empty() && (moles.back() != last.get() || lastGone)) {
             spawnFrames.push_back(frame);
             last = moles.back();
+            lastGone = false;
         }
     }
     ASSERT_GT(spawnFrames.size(), 30u);
@@ -116,6 +120,22 @@ TEST_F(DaDiShuTest, TheSpawnPaceQuickensBy0Point05DownTo0Point8Seconds) {
         EXPECT_LE(gap, spawnFrames[i - 1] - spawnFrames[i - 2] + 1) << "spawn " << i;
     }
     EXPECT_NEAR(spawnFrames.back() - spawnFrames[spawnFrames.size() - 2], 48, 1);
+}
+
+// A hole's mole, once gone, comes up again as the next one: not struck, its picture rising from
+// the hole, and a bomb or a mole by a fresh draw.
+TEST_F(DaDiShuTest, AGoneMoleComesUpAgainAsAFreshOne) {
+    eng::NodeRef<DiShuView> mole = game()->getDiShus().front();
+    mole->onDied(false);
+    ASSERT_TRUE(mole->hasLeft());
+    mole->popUp();
+    EXPECT_FALSE(mole->getIsDied());
+    ASSERT_NE(mole->getSprite(), nullptr);
+    EXPECT_EQ(mole->getSprite()->getPositionY(), 0);
+    advance(0.2);
+    EXPECT_NEAR(mole->getSprite()->getPositionY(), 80, 0.01);
+    advance(1.4);
+    EXPECT_TRUE(mole->hasLeft()) << "down again after 1.6 s";
 }
 
 TEST_F(DaDiShuTest, OneTouchStrikesOnlyTheEarliestListedMoleUnderIt) {

@@ -45,6 +45,27 @@ TEST_F(EffectsTest, StarsComeFiftyASecondAndEachLeavesWithinOnePointOneSeconds) 
     EXPECT_EQ(stars(), 0);
 }
 
+// Stars are kept between twinkles; taken off the layer mid-twinkle (as a scene switch empties
+// it), they come back as new ones: upright, opaque and growing from nothing.
+TEST_F(EffectsTest, StarsTakenOffMidTwinkleComeBackAsNewOnes) {
+    effects().setIsScreenStar(true);
+    advance(1.0);  // the oldest are turned and fading by now
+    effects().removeAllChildren();
+    EXPECT_EQ(stars(), 0);
+    advance(0.1);
+    ASSERT_GT(stars(), 0);
+    for (eng::Node* child : effects().getChildren()) {
+        EXPECT_EQ(child->getRotation(), 0);
+        EXPECT_EQ(child->getOpacity(), 255);
+        EXPECT_LT(child->getScale(), 0.75f * 0.9f + 1e-3f);
+    }
+    advance(3.0);
+    EXPECT_NEAR(stars(), 55, 5);
+    effects().setIsScreenStar(false);
+    advance(1.2);
+    EXPECT_EQ(stars(), 0);
+}
+
 TEST_F(EffectsTest, ADraggedCopySwallowsEveryNewTouchUntilItIsGone) {
     GreedyView* view = GreedyView::create();
     MivoMainLayer::getInstance()->addChild(view);
