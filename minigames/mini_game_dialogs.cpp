@@ -108,9 +108,9 @@ void MiniGameOverView::onRun() {
     addGrayLayer();
     loadDialog(this, spec_.file);
     eng::Node* ui = getUINode();
-    minigame::setLabelText(ui ? ui->getChildByName("score") : nullptr, std::to_string(spec_.score));
+    minigame::setLabelText(findPart(ui, "score"), std::to_string(spec_.score));
     minigame::payCoins(game(), spec_.coins);
-    minigame::setLabelText(ui ? ui->getChildByName("coin") : nullptr, std::to_string(spec_.coins));
+    minigame::setLabelText(findPart(ui, "coin"), std::to_string(spec_.coins));
     holdButtons();
 }
 

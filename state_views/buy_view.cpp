@@ -22,13 +22,13 @@ void BuyView::addCoinNum(int price) {
     const int coins = game().data->getCoinNum();
     eng::Node* ui = UINode.get();
     for (const auto& [path, value] : {std::pair{"buy/num", coins}, std::pair{"buy/max", price}}) {
-        if (auto* label = dynamic_cast<eng::Label*>(findChildPath(ui, path))) {
+        if (auto* label = dynamic_cast<eng::Label*>(findPart(ui, path))) {
             const eng::Vec2 rest{label->getScaleX(), label->getScaleY()};
             label->setString(std::to_string(value));
             fitLabelWidth(label, rest, kCountRoom);
         }
     }
-    if (auto* bar = dynamic_cast<eng::LoadingBar*>(findChildPath(ui, "buy/progress"))) {
+    if (auto* bar = dynamic_cast<eng::LoadingBar*>(findPart(ui, "buy/progress"))) {
         // A free item is already affordable; the bar clamps anything beyond full.
         bar->setPercent(price > 0 ? float(coins) * 100.0f / float(price) : 100.0f);
     }

@@ -39,7 +39,7 @@ bool MivoModalView::canClose() const {
 void MivoModalView::pickButton(eng::Vec2 at) {
     setClickNode(nullptr);
     for (const char* path : buttons()) {
-        eng::Node* button = findChildPath(UINode.get(), path);
+        eng::Node* button = findPart(UINode.get(), path);
         if (button && getIsClickNode(button, at)) {
             setClickNode(button);
             return;

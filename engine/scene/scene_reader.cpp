@@ -48,11 +48,10 @@ bool definesPart(const SceneNodeDef& def, NodeChain chain, std::string_view path
     return false;
 }
 
-/// "root/a/b": the names from the tree's root down to the end of the chain.
-std::string chainPath(const Node& root, NodeChain chain) {
-    std::string path = root.getName();
-    for (const Node* node : chain) path += "/" + node->getName();
-    return path;
+/// Appends "root/a/b", the names from the tree's root down to the end of the chain.
+void appendChainPath(std::string& out, const Node& root, NodeChain chain) {
+    out += root.getName();
+    for (const Node* node : chain) out.append("/").append(node->getName());
 }
 }  // namespace
 
@@ -110,11 +109,18 @@ void SceneReader::reportMissingPart(const Node* parent, std::string_view path) {
             const SceneNodeDef& rootDef = tree.data->root;
             // A node the game added itself cannot be judged; a part the file has was taken away.
             if (!definesChain(rootDef, chain) || definesPart(rootDef, chain, path)) return;
-            const std::string where = chainPath(*node, chain);
-            if (reportedParts_.insert(tree.data->file + ":" + where + "/" + std::string(path)).second)
-                ENG_LOG_ERROR("scene", "scene file '%s' has no node '%.*s' under '%s'; the game looks it up by name and "
-                              "goes on without it: add it to the file (or use a package made for this version)",
-                              tree.data->file.c_str(), int(path.size()), path.data(), where.c_str());
+            // "file:root/a" then "/path": built in a kept buffer, so a part looked for every
+            // frame allocates nothing once it has been reported.
+            partKey_.assign(tree.data->file).append(":");
+            const size_t whereAt = partKey_.size();
+            appendChainPath(partKey_, *node, chain);
+            const int whereLength = int(partKey_.size() - whereAt);
+            partKey_.append("/").append(path);
+            if (reportedParts_.contains(partKey_)) return;
+            reportedParts_.insert(partKey_);
+            ENG_LOG_ERROR("scene", "scene file '%s' has no node '%.*s' under '%.*s'; the game looks it up by name and "
+                          "goes on without it: add it to the file (or use a package made for this version)",
+                          tree.data->file.c_str(), int(path.size()), path.data(), whereLength, partKey_.c_str() + whereAt);
             return;
         }
         below[depth++] = node;

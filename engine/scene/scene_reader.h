@@ -5,6 +5,7 @@
 // looks up by name and the file lacks can be reported naming both.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -66,7 +67,8 @@ private:
     std::unordered_map<std::string, std::shared_ptr<const SceneFileData>> cache_;  // by full path; null = unreadable
     std::unordered_set<std::string> reported_;
     std::vector<BuiltTree> trees_;
-    std::set<std::string> reportedParts_;  // "file:path" of every missing part logged
+    std::set<std::string, std::less<>> reportedParts_;  // "file:root/a/part" of every missing part logged
+    std::string partKey_;                               // the key being looked up, kept for its capacity
 };
 
 }  // namespace eng

@@ -36,10 +36,10 @@ void makeDraggable(eng::Node* node) {
 }  // namespace
 
 void DemoLink::launch() {
+    eng::Director& d = engine_.director();
+    const eng::Size win = d.getWinSize();
     eng::Scene* scene = eng::Scene::create();
     if (!scene) return;
-    eng::Director& d = scene->director();
-    const eng::Size win = d.getWinSize();
     d.runWithScene(scene);
     scene_ = scene;
 
@@ -78,13 +78,13 @@ void DemoLink::launch() {
 std::vector<std::pair<std::string, eng::Node*>> DemoLink::roots() const { return {{"scene", scene_}}; }
 
 void SceneViewerLink::launch() {
+    eng::Director& d = engine_.director();
+    const eng::Size win = d.getWinSize();
     eng::Scene* scene = eng::Scene::create();
     if (!scene) return;
-    eng::Director& d = scene->director();
-    const eng::Size win = d.getWinSize();
     d.runWithScene(scene);
     scene_ = scene;
-    eng::SceneReader& reader = scene->engine().sceneReader();
+    eng::SceneReader& reader = engine_.sceneReader();
     eng::Node* content = reader.createNode(file_);
     // Fit the design canvas inside the window, centred.
     const float scale = std::min(win.width / 768.0f, win.height / 1024.0f);

@@ -12,21 +12,28 @@ namespace hosts {
 /// toggles "lamp"'s visibility) and a "counter" whose tag counts the taps.
 class DemoLink final : public hosts::GameLink {
 public:
+    /// The demo, to be built on the engine.
+    explicit DemoLink(eng::Engine& engine) : engine_(engine) {}
+    eng::Engine& engine() const override { return engine_; }
     void launch() override;
     std::vector<std::pair<std::string, eng::Node*>> roots() const override;
 
 private:
+    eng::Engine& engine_;
     eng::Node* scene_ = nullptr;
 };
 
 /// Shows one scene file, fitted inside the window.
 class SceneViewerLink final : public hosts::GameLink {
 public:
-    explicit SceneViewerLink(std::string file) : file_(std::move(file)) {}
+    /// A viewer of the file, to be built on the engine.
+    SceneViewerLink(eng::Engine& engine, std::string file) : engine_(engine), file_(std::move(file)) {}
+    eng::Engine& engine() const override { return engine_; }
     void launch() override;
     std::vector<std::pair<std::string, eng::Node*>> roots() const override;
 
 private:
+    eng::Engine& engine_;
     std::string file_;
     eng::Node* scene_ = nullptr;
 };

@@ -78,6 +78,8 @@ class GameAppLink final : public GameLink {
 public:
     explicit GameAppLink(std::unique_ptr<RecordingHostBridge> host) : host_(std::move(host)) {}
 
+    eng::Engine& engine() const override { return game_.engine(); }
+
     void launch() override {
         MivoSDKManager::setHost(host_.get());
         game_.launch();
@@ -141,7 +143,7 @@ public:
 
 private:
     /// What the game's views see: its record, layers and switcher.
-    ViewContext& context() const { return ViewContext::of(game_.engine()); }
+    ViewContext& context() const { return ViewContext::of(engine()); }
     // The native init entry creates the application object, as the phone's host does.
     TessalunaApp* app() { return game_.app() ? game_.app() : game_.nativeInit(); }
 

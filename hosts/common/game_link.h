@@ -12,6 +12,7 @@
 #include "engine/platform/status.h"
 
 namespace eng {
+class Engine;
 class Node;
 struct Image;
 }
@@ -22,6 +23,8 @@ class GameLink {
 public:
     virtual ~GameLink() = default;
 
+    /// The engine the link's world runs on.
+    virtual eng::Engine& engine() const = 0;
     /// Builds the first screen (for the game: the engine's launch callback).
     virtual void launch() = 0;
     /// The root layers by script name ("bg", "main", "button", "ui", "effect"); for other

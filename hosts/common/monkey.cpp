@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "engine/core/director.h"
+#include "engine/core/engine.h"
 #include "engine/core/node.h"
 #include "engine/platform/assert.h"
 #include "engine/platform/store.h"
@@ -19,8 +20,6 @@ namespace {
 constexpr int kBlockedFrames = 5 * 60;  // longer than any switch behind its 1.2-s cover
 constexpr const char* kWaitingForHost = "video_loading";
 constexpr uint64_t kProgressEvents = 50000;  // long runs say how far they are
-
-eng::Director& director() { return *eng::Director::getInstance(); }
 
 // The run a crash interrupts, for the crash report: a signal handler has nothing else to go by.
 const Monkey* gPlaying = nullptr;
@@ -71,6 +70,8 @@ size_t countNamed(const eng::Node* node, const std::string& name) {
 
 Monkey::Monkey(GameLink& link, std::function<void()> step, uint64_t seed)
     : link_(link), step_(std::move(step)), seed_(seed), random_(seed ^ 0xD1B54A32D192ED03ull) {}
+
+eng::Director& Monkey::director() const { return link_.engine().director(); }
 
 int Monkey::run(uint64_t count) {
     gPlaying = this;

@@ -18,6 +18,10 @@
 #include "engine/platform/random.h"
 #include "hosts/common/game_link.h"
 
+namespace eng {
+class Director;
+}
+
 namespace hosts {
 
 class Monkey {
@@ -33,6 +37,8 @@ public:
     uint64_t currentEvent() const { return event_; }
 
 private:
+    /// The director of the link's engine.
+    eng::Director& director() const;
     void playOneEvent();
     void tapOrPress(eng::Vec2 at, int holdFrames);
     void drag(eng::Vec2 from, eng::Vec2 to, int frames, eng::TouchPhase end = eng::TouchPhase::Ended);

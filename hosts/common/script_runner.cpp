@@ -20,8 +20,6 @@ namespace hosts {
 namespace {
 constexpr double kFrameSeconds = 1.0 / 60.0;
 
-eng::Director& director() { return *eng::Director::getInstance(); }
-
 /// A command that cannot run here (a missing node, a link without the feature, a bad value).
 eng::Status failure(std::string message) {
     return eng::Status(eng::StatusCode::InvalidArgument, std::move(message));
@@ -68,6 +66,8 @@ bool compare(const std::string& actual, const std::string& op, const std::string
 ScriptRunner::ScriptRunner(GameLink& link, std::function<void()> step, const eng::HeadlessAudio* sounds,
                            std::string scriptName)
     : link_(link), step_(std::move(step)), sounds_(sounds), scriptName_(std::move(scriptName)) {}
+
+eng::Director& ScriptRunner::director() const { return link_.engine().director(); }
 
 int ScriptRunner::run(const std::vector<Command>& commands) {
     const unsigned failedBefore = eng::getAssertFailureCount();

@@ -11,6 +11,7 @@
 #include "hosts/common/script.h"
 
 namespace eng {
+class Director;
 class HeadlessAudio;
 }
 
@@ -38,6 +39,8 @@ public:
     void setPressFilter(std::function<bool(eng::Vec2)> filter) { pressFilter_ = std::move(filter); }
 
 private:
+    /// The director of the link's engine.
+    eng::Director& director() const;
     // Each command either runs or says why it cannot (run() reports the first such line).
     eng::Status execute(const Command& c);
     eng::Status expect(const Command& c);

@@ -4,6 +4,7 @@
 
 #include "engine/audio/headless_audio.h"
 #include "engine/core/director.h"
+#include "engine/core/engine.h"
 #include "engine/core/node.h"
 #include "engine/media/label.h"
 #include "engine/media/sprite.h"
@@ -18,8 +19,7 @@ json rect(const eng::Rect& r) { return json::array({r.origin.x, r.origin.y, r.si
 
 // A file as the package names it: the asset root (and the data directory) left out, so dumps
 // of two builds or two data directories compare equal.
-std::string packageName(const std::string& path) {
-    const eng::FileUtils& files = eng::Director::getInstance()->getFileUtils();
+std::string packageName(const eng::FileUtils& files, const std::string& path) {
     for (const auto& [root, prefix] : {std::pair{files.getAssetRoot(), ""}, std::pair{files.getWritablePath(), "data:"}}) {
         if (root.empty() || path.compare(0, root.size(), root) != 0) continue;
         size_t rest = root.size();
@@ -32,7 +32,7 @@ std::string packageName(const std::string& path) {
 
 std::string textureOf(const eng::Node* node) {
     auto* sprite = dynamic_cast<const eng::Sprite*>(node);
-    return sprite ? packageName(sprite->getTextureFile()) : std::string();
+    return sprite ? packageName(sprite->director().getFileUtils(), sprite->getTextureFile()) : std::string();
 }
 
 std::string textOf(const eng::Node* node) {
@@ -72,7 +72,8 @@ json dumpNode(const eng::Node* node) {
 }
 
 json dumpState(const GameLink& link, const eng::HeadlessAudio* sounds) {
-    eng::Director& d = *eng::Director::getInstance();
+    eng::Director& d = link.engine().director();
+    const eng::FileUtils& files = d.getFileUtils();
     json j;
     j["frame"] = d.getTotalFrames();
     j["time"] = d.getTotalTime();
@@ -95,14 +96,14 @@ json dumpState(const GameLink& link, const eng::HeadlessAudio* sounds) {
     json played = json::array();
     if (sounds)
         for (const eng::AudioCall& call : sounds->calls())
-            if (call.kind == eng::AudioCall::Kind::PlayEffect) played.push_back(packageName(call.path));
+            if (call.kind == eng::AudioCall::Kind::PlayEffect) played.push_back(packageName(files, call.path));
     j["sounds"] = std::move(played);
     // Looping effects still playing: one left behind would sound on for ever.
     json loops = json::array();
     if (sounds)
-        for (const auto& [id, path] : sounds->loopingEffects()) loops.push_back(packageName(path));
+        for (const auto& [id, path] : sounds->loopingEffects()) loops.push_back(packageName(files, path));
     j["loops"] = std::move(loops);
-    if (sounds) j["music"] = {{"path", packageName(sounds->getMusicPath())}, {"playing", sounds->isBackgroundMusicPlaying()}};
+    if (sounds) j["music"] = {{"path", packageName(files, sounds->getMusicPath())}, {"playing", sounds->isBackgroundMusicPlaying()}};
     return j;
 }
 

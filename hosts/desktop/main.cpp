@@ -50,9 +50,9 @@ std::string defaultDataDir() {
 }
 
 /// With an overlay (a windowed game) the host calls are shown in the window.
-std::unique_ptr<hosts::GameLink> makeLink(const Options& o, desktop::HostOverlay* overlay) {
-    if (o.demo) return std::make_unique<hosts::DemoLink>();
-    if (!o.showScene.empty()) return std::make_unique<hosts::SceneViewerLink>(o.showScene);
+std::unique_ptr<hosts::GameLink> makeLink(eng::Engine& engine, const Options& o, desktop::HostOverlay* overlay) {
+    if (o.demo) return std::make_unique<hosts::DemoLink>(engine);
+    if (!o.showScene.empty()) return std::make_unique<hosts::SceneViewerLink>(engine, o.showScene);
     if (overlay) return hosts::makeGameLink(std::make_unique<desktop::VisibleHostBridge>(*overlay));
     return hosts::makeGameLink(std::make_unique<desktop::PictureHostBridge>(!o.headless));
 }
@@ -132,7 +132,7 @@ int main(int argc, char** argv) {
     hosts::GameLink* game = nullptr;  // what the overlay reports the videos to
     std::unique_ptr<desktop::HostOverlay> overlay;
     if (window && runsGame(o)) overlay = makeOverlay(engine.director(), o, game);
-    auto link = makeLink(o, overlay.get());
+    auto link = makeLink(engine, o, overlay.get());
     game = link.get();
     if (overlay) window->setOverlay(overlay.get());
     link->launch();

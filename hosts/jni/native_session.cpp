@@ -34,8 +34,6 @@ std::string insideHostCall() {
     return std::string("called from inside the host's ") + (method ? method : "method") +
            ", which the game is still waiting on; drive the game after that method returns";
 }
-
-eng::Director& director() { return *eng::Director::getInstance(); }
 }  // namespace
 
 NativeSession::NativeSession() = default;
@@ -86,6 +84,8 @@ bool NativeSession::init(const std::string& assetDir, const std::string& dataDir
     runDeferred();
     return true;
 }
+
+eng::Director& NativeSession::director() const { return engine_->director(); }
 
 void NativeSession::start(const std::string& assetDir, const std::string& dataDir, int width, int height) {
     width_ = width;

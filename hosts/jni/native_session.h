@@ -24,6 +24,7 @@ namespace hosts {
 class GameLink;
 }
 namespace eng {
+class Director;
 class Engine;
 }
 
@@ -88,6 +89,8 @@ public:
 private:
     NativeSession();
     ~NativeSession();
+    /// The director of the running session's engine.
+    eng::Director& director() const;
     bool usable(const std::string& assetDir, const std::string& dataDir, int width, int height) const;
     void start(const std::string& assetDir, const std::string& dataDir, int width, int height);
     /// Stops the game and the engine; nothing runs until the next init.

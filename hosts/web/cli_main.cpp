@@ -49,9 +49,9 @@ int usageError(const std::string& message) {
     return kBadUsage;
 }
 
-std::unique_ptr<hosts::GameLink> makeLink(const hosts::Options& o) {
-    if (o.demo) return std::make_unique<hosts::DemoLink>();
-    if (!o.showScene.empty()) return std::make_unique<hosts::SceneViewerLink>(o.showScene);
+std::unique_ptr<hosts::GameLink> makeLink(eng::Engine& engine, const hosts::Options& o) {
+    if (o.demo) return std::make_unique<hosts::DemoLink>(engine);
+    if (!o.showScene.empty()) return std::make_unique<hosts::SceneViewerLink>(engine, o.showScene);
     return hosts::makeGameLink(std::make_unique<RecordingHostBridge>());
 }
 
@@ -63,12 +63,13 @@ void drawFirstFrame(eng::Director& d) {
     d.drawScene(renderer);
 }
 
-int play(eng::Director& d, const hosts::Options& o, const std::vector<hosts::Command>& script) {
+int play(eng::Engine& engine, const hosts::Options& o, const std::vector<hosts::Command>& script) {
+    eng::Director& d = engine.director();
     d.setDrawEveryFrame(false);
     auto audio = std::make_unique<hosts::RecordingAudio>(nullptr);
     const eng::HeadlessAudio* sounds = &audio->record();
     d.setAudio(std::move(audio));
-    auto link = makeLink(o);
+    auto link = makeLink(engine, o);
     link->launch();
     if (o.firstFrame) {
         drawFirstFrame(d);
@@ -104,5 +105,5 @@ int main(int argc, char** argv) {
     const std::string data = o.dataDir.empty() ? defaultDir(1) : std::string();
     if (eng::Status prepared = hosts::prepareEngine(engine, o, defaultDir(0), data); !prepared)
         return usageError(prepared.message());
-    return play(engine.director(), o, script);
+    return play(engine, o, script);
 }

@@ -20,15 +20,17 @@ namespace {
 // A world of one view on the "main" root, so random play sees a screen and taps at it.
 class OneViewLink final : public GameLink {
 public:
-    explicit OneViewLink(eng::Node* stage) {
+    explicit OneViewLink(eng::Node* stage) : engine_(stage->engine()) {
         main_ = eng::Node::create();
         main_->addChild(eng::Node::create());
         stage->addChild(main_);
     }
+    eng::Engine& engine() const override { return engine_; }
     void launch() override {}
     std::vector<std::pair<std::string, eng::Node*>> roots() const override { return {{"main", main_}}; }
 
 private:
+    eng::Engine& engine_;
     eng::Node* main_;  // owned by the stage
 };
 
