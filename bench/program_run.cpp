@@ -9,8 +9,6 @@
 #include <cstring>
 #include <filesystem>
 
-extern char** environ;
-
 namespace bench {
 
 std::string scratchDir(const std::string& name) {
@@ -25,11 +23,13 @@ ProgramRun runTessaluna(const std::vector<std::string>& args, const std::vector<
     std::vector<std::string> argv = {TESSALUNA_BENCH_PROGRAM, "--data-dir", scratchDir("data")};
     argv.insert(argv.end(), args.begin(), args.end());
     std::vector<char*> argp;
+    argp.reserve(argv.size() + 1);
     for (std::string& a : argv) argp.push_back(a.data());
     argp.push_back(nullptr);
     std::vector<std::string> environment(env);
     for (char** e = environ; *e; ++e) environment.emplace_back(*e);  // ours after, so env wins
     std::vector<char*> envp;
+    envp.reserve(environment.size() + 1);
     for (std::string& e : environment) envp.push_back(e.data());
     envp.push_back(nullptr);
 

@@ -9,13 +9,15 @@
 
 eng::AudioEngine& MivoSoundManager::audio() const { return engine_.director().getAudio(); }
 
-const std::string& MivoSoundManager::resolve(const std::string& file) {
-    // Remembered by the file lookup once found: a sound played again costs no look at the disk.
-    const std::string& full = engine_.director().getFileUtils().resolvePath(file);
-    if (!full.empty()) return full;
-    if (reportedMissing_.insert(file).second)
-        ENG_LOG_ERROR("sound", "'%s' is not in the asset search paths; check the asset package", file.c_str());
-    return file;  // the player still sees which sound was asked for
+const std::string& MivoSoundManager::resolve(std::string_view file) {
+    if (auto it = paths_.find(file); it != paths_.end()) return it->second;
+    const std::string name(file);
+    const std::string& full = engine_.director().getFileUtils().resolvePath(name);
+    if (!full.empty()) return paths_.try_emplace(name, full).first->second;
+    if (reportedMissing_.insert(name).second)
+        ENG_LOG_ERROR("sound", "'%s' is not in the asset search paths; check the asset package", name.c_str());
+    missing_ = name;  // looked for again next time: the package may yet hold it
+    return missing_;  // the player still sees which sound was asked for
 }
 
 MivoSoundManager* MivoSoundManager::getInstance() { return instance(); }
@@ -61,7 +63,7 @@ void MivoSoundManager::onPlayBgSoundAD() {
     if (flag_) audio().resumeBackgroundMusic();
 }
 
-void MivoSoundManager::onPlayEffect(const std::string& file) {
+void MivoSoundManager::onPlayEffect(std::string_view file) {
     if (flag_) audio().playEffect(resolve(file), false, 1.0f, 0.0f, 1.0f);
 }
 

@@ -8,6 +8,8 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/current_instance.h"
@@ -45,8 +47,9 @@ public:
     void onStopBgSoundAD();
     /// Resumes the music after the rewarded video (only with sound on).
     void onPlayBgSoundAD();
-    /// Plays an effect once (only with sound on).
-    void onPlayEffect(const std::string& file);
+    /// Plays an effect once (only with sound on). Taken as a view, so a name written out where
+    /// it is played costs no string.
+    void onPlayEffect(std::string_view file);
     /// Loads an effect into the player's cache, whatever the switch.
     void onPreloadEffect(const std::string& file);
     /// Stops every effect; the loop list stays as it is.
@@ -64,8 +67,9 @@ public:
     virtual ~MivoSoundManager() = default;
 
 private:
-    /// The full path of a sound; a missing one is reported once and passed on by its name.
-    const std::string& resolve(const std::string& file);
+    /// The full path of a sound, remembered from its first play; a missing one is reported
+    /// once and passed on by its name.
+    const std::string& resolve(std::string_view file);
     void keepSwitch(bool on);
     eng::AudioEngine& audio() const;
 
@@ -75,4 +79,11 @@ private:
     std::function<void(bool on)> keeper_;
     std::vector<LOOPEFFECT> loopEffects_;
     std::set<std::string> reportedMissing_;  // sounds already reported as missing
+    /// Hashes names and views of them alike, so a view finds its name without a copy.
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+    std::unordered_map<std::string, std::string, NameHash, std::equal_to<>> paths_;  // sound name -> full path
+    std::string missing_;  // the name of a missing sound, passed on
 };

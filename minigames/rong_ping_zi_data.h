@@ -38,6 +38,8 @@ public:
 
     /// The planks alive, oldest first (gone ones are skipped).
     std::vector<QiaoView*> getQiaos() const;
+    /// The same without a copy (entries of planks already gone are null).
+    const std::vector<eng::NodeRef<QiaoView>>& getQiaoRefs() const { return qiaos_; }
     /// The top plank, or null.
     QiaoView* getTopQiao() const;
     void addQiao(QiaoView* plank);

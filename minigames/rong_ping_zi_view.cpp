@@ -55,8 +55,16 @@ void RongPingZiView::onRun() {
 }
 
 void RongPingZiView::addQiao(bool solid) {
-    const bool first = data().getQiaos().empty();
-    QiaoView* plank = QiaoView::create();
+    const bool first = data().getTopQiao() == nullptr;
+    // A plank that scrolled away comes back as the new one (taking its shape as a new one would).
+    eng::RefPtr<QiaoView> plank;
+    if (!spareQiaos_.empty()) {
+        plank = std::move(spareQiaos_.back());
+        spareQiaos_.pop_back();
+        plank->reshape();
+    } else {
+        plank = QiaoView::create();
+    }
     if (!plank) return;
     const eng::Size win = director().getWinSize();
     const float halfHeight = plank->getScaledSize().height / 2;
@@ -65,7 +73,7 @@ void RongPingZiView::addQiao(bool solid) {
     } else {
         plank->setPosition(win.width * 0.25f * float(randomInt(*this) % 3 + 1), win.height + halfHeight);
     }
-    addChild(plank, 1);
+    addChild(plank.get(), 1);
     if (solid) addQiaoBody();
 }
 
@@ -84,17 +92,25 @@ void RongPingZiView::onMoveQiao() {
     data().setIsPause(true);
     addQiao(false);
     const eng::Vec2 down{0, -director().getWinSize().height / 2};
-    for (QiaoView* plank : data().getQiaos()) plank->runAction(eng::MoveBy::create(kScrollSeconds, down));
-    if (PingZiView* bottle = bottle_.get()) bottle->runAction(eng::MoveBy::create(kScrollSeconds, down));
-    eng::NodeRef<RongPingZiView> self(this);
-    runAction(eng::Sequence::create({
-        eng::DelayTime::create(kScrollSettle),
-        eng::CallFunc::create([self] {
-            if (!self) return;
-            self->placeBodiesAtNodes();
-            self->data().setIsPause(false);
-        }),
-    }));
+    for (const eng::NodeRef<QiaoView>& plank : data().getQiaoRefs())
+        if (plank) runScroll(plank.get(), down);
+    if (PingZiView* bottle = bottle_.get()) runScroll(bottle, down);
+    if (!settle_ || settle_->getTarget()) {
+        eng::NodeRef<RongPingZiView> self(this);
+        settle_ = eng::Sequence::create({
+            eng::DelayTime::create(kScrollSettle),
+            eng::CallFunc::create([self] {
+                if (!self) return;
+                self->placeBodiesAtNodes();
+                self->data().setIsPause(false);
+            }),
+        });
+    }
+    if (settle_) runAction(settle_.get());
+}
+
+void RongPingZiView::runScroll(RongPingZiPiece* piece, eng::Vec2 by) {
+    if (eng::Action* scroll = piece->scrollBy(kScrollSeconds, by)) piece->runAction(scroll);
 }
 
 void RongPingZiView::placeBodiesAtNodes() {

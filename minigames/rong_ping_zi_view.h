@@ -47,6 +47,10 @@ public:
 private:
     /// Every listed plank's and the bottle's body back at its node.
     void placeBodiesAtNodes();
+    /// Starts a piece's kept scroll.
+    static void runScroll(RongPingZiPiece* piece, eng::Vec2 by);
+
+    eng::RefPtr<eng::Action> settle_;  // the scroll's end: bodies to their nodes, play resumes
 
     eng::Vec2 pressPoint_;
     double pressTime_ = 0;  // seconds of game time, so replays launch the same way

@@ -86,6 +86,7 @@ void RongPingZiWorldView::update(float dt) {
             if (plank->getPositionY() <= -plank->getScaledSize().height / 2) {
                 data().removeQiao(plank);
                 world_->destroyBody(body);
+                spareQiaos_.emplace_back(plank);
                 plank->removeFromParent();
                 return;  // the walk ends with the plank that went
             }

@@ -11,9 +11,8 @@
 #include "toolkit/mivo_base_view.h"
 #include "engine/core/ref.h"
 #include "engine/physics/physics_world.h"
+#include "minigames/rong_ping_zi_pieces.h"
 
-class PingZiView;
-class QiaoView;
 class RongPingZiData;
 
 class RongPingZiWorldView : public MivoBaseView {
@@ -61,6 +60,7 @@ protected:
     std::unique_ptr<eng::PhysicsWorld> world_;
     eng::NodeRef<PingZiView> bottle_;
     std::vector<eng::BodyId> walk_;  // the bodies a walk visits, kept so the tick allocates nothing
+    std::vector<eng::RefPtr<QiaoView>> spareQiaos_;  // planks scrolled away, out of the scene, for the next ones
 
 private:
     /// Makes the top plank solid when the falling bottle is above it.

@@ -40,7 +40,7 @@ void SelectGameView::onEnter() {
         touchListener_ = eng::makeTouchForwarder(this);
         if (touchListener_) director().getEventDispatcher().addEventListenerWithSceneGraphPriority(touchListener_.get(), this);
     }
-    eng::Node::onEnter();  // no base-view listener and no sound throttle here
+    eng::Node::onEnter();  // NOLINT(bugprone-parent-virtual-call): no base-view listener, no sound throttle
 }
 
 void SelectGameView::onExit() {
@@ -48,7 +48,7 @@ void SelectGameView::onExit() {
     touchListener_ = nullptr;
     // A game picked has taken its pictures by now; the others' are freed.
     engine().textures().dropPrefetched();
-    eng::Node::onExit();
+    eng::Node::onExit();  // NOLINT(bugprone-parent-virtual-call): it never added the base view's listener
 }
 
 bool SelectGameView::onTouchBegan(eng::Touch* touch, eng::Event*) {

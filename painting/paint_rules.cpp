@@ -92,7 +92,7 @@ bool gatherRowUnion(const Canvas& canvas, Stroke& stroke, int& firstRow) {
     }
     rows.clear();
     if (firstRow > lastRow) return true;  // nothing inside the canvas
-    rows.assign(size_t(lastRow - firstRow + 1), {INT_MAX, INT_MIN});
+    rows.assign(size_t(lastRow - firstRow) + 1, {INT_MAX, INT_MIN});
     bool contiguous = true;
     auto add = [&](int y, int x0, int x1) {
         auto& [left, right] = rows[size_t(y - firstRow)];

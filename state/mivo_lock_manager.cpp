@@ -191,7 +191,7 @@ void MivoLockManager::changeLockIcon() {
     }));
 }
 
-void MivoLockManager::addLiveBadge(eng::Node* badge) { badges_.push_back(badge); }
+void MivoLockManager::addLiveBadge(eng::Node* badge) { badges_.emplace_back(badge); }
 
 void MivoLockManager::removeLiveBadge(eng::Node* badge) {
     auto it = std::find_if(badges_.begin(), badges_.end(), [&](const auto& held) { return held == badge; });

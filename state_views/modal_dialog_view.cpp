@@ -52,7 +52,7 @@ std::string MivoModalView::clickedName() const { return ClickNode ? ClickNode->g
 void MivoModalView::closeDialog() { removeFromParentAndCleanup(true); }
 
 void MivoModalView::onEnter() {
-    eng::Node::onEnter();
+    eng::Node::onEnter();  // NOLINT(bugprone-parent-virtual-call): its own listener replaces the base view's
     if (listener_) return;
     listener_ = eng::RefPtr<eng::EventListenerTouchOneByOne>(eng::makeTouchForwarder(this));
     if (!listener_) return;
@@ -62,5 +62,5 @@ void MivoModalView::onEnter() {
 void MivoModalView::onExit() {
     if (listener_) director().getEventDispatcher().removeEventListener(listener_.get());
     listener_ = {};
-    eng::Node::onExit();
+    eng::Node::onExit();  // NOLINT(bugprone-parent-virtual-call): as onEnter
 }

@@ -187,12 +187,12 @@ void MivoListView::onEnter() {
     }
     if (UINode) homePosition = UINode->getPosition();
     // Only the plain node's entry: a list has no base-view listener and no sound tick.
-    eng::Node::onEnter();
+    eng::Node::onEnter();  // NOLINT(bugprone-parent-virtual-call)
 }
 
 void MivoListView::onExit() {
     removeListener();
-    eng::Node::onExit();
+    eng::Node::onExit();  // NOLINT(bugprone-parent-virtual-call): as onEnter
 }
 
 void MivoListView::removeListener() {

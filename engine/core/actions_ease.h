@@ -20,6 +20,7 @@ protected:
     ActionInterval* inner_;
 };
 
+// NOLINTBEGIN(bugprone-macro-parentheses): the argument names a class
 #define ENG_DECLARE_EASE(Name)                                                       \
     class Name : public ActionEase {                                                 \
     public:                                                                          \
@@ -27,6 +28,7 @@ protected:
         explicit Name(ActionInterval* inner) : ActionEase(inner) {}                  \
         float ease(float t) const override;                                          \
     };
+// NOLINTEND(bugprone-macro-parentheses)
 
 /// Pulls back a little before going (overshoot 1.70158).
 ENG_DECLARE_EASE(EaseBackIn)

@@ -232,8 +232,9 @@ void Repeat::stop() {
 }
 
 void Repeat::update(float t) {
+    if (!inner_) return;  // nothing to repeat: created without an action
     const double now = double(t) * duration_;
-    const double round = inner_ ? inner_->getDuration() : 0;
+    const double round = inner_->getDuration();
     while (target_ && completed_ < times_) {
         if (!innerRunning_) {
             inner_->startWithTarget(target_);

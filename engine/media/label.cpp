@@ -28,7 +28,7 @@ void Label::setFont(const std::string& fntFile) {
     if (!font_) return;
     int lastPage = -1;
     for (const auto& [id, file] : font_->pages) lastPage = std::max(lastPage, id);
-    pages_.resize(size_t(lastPage + 1));
+    pages_.resize(lastPage < 0 ? 0 : size_t(lastPage) + 1);
     for (const auto& [id, file] : font_->pages)
         if (id >= 0) pages_[size_t(id)] = engine().textures().addImage(file);
 }

@@ -48,7 +48,13 @@ BodyId PhysicsWorld::addBox(const BoxBodyDef& def, Node* node) {
     spec.restitution = def.restitution;
     spec.userId = nextId_;
 
-    auto record = std::make_unique<Body>();
+    std::unique_ptr<Body> record;
+    if (spareBodies_.empty()) {
+        record = std::make_unique<Body>();
+    } else {
+        record = std::move(spareBodies_.back());
+        spareBodies_.pop_back();
+    }
     record->id = nextId_++;
     record->body = impl_->world.createBox(spec);
     record->node = node;
@@ -67,6 +73,8 @@ void PhysicsWorld::destroyBody(BodyId body) {
     auto it = std::find_if(bodies_.begin(), bodies_.end(), [body](const auto& r) { return r->id == body; });
     if (it == bodies_.end()) return;
     impl_->world.destroyBody((*it)->body);
+    (*it)->node = nullptr;
+    if (spareBodies_.size() < kSpareBodies) spareBodies_.push_back(std::move(*it));
     bodies_.erase(it);
 }
 

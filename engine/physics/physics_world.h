@@ -95,11 +95,13 @@ public:
 private:
     struct Impl;
     struct Body;
+    static constexpr size_t kSpareBodies = 16;
     Body* find(BodyId body) const;
     void destroyOutOfBounds();
 
     std::unique_ptr<Impl> impl_;
     std::vector<std::unique_ptr<Body>> bodies_;  // oldest first
+    std::vector<std::unique_ptr<Body>> spareBodies_;  // records of destroyed bodies, for the next ones
     BodyId nextId_ = 1;
     ContactListener listener_;
     Rect bounds_;

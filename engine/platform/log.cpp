@@ -26,7 +26,7 @@ void logMessage(LogLevel level, const char* tag, const char* format, ...) {
     char text[1024];
     va_list args;
     va_start(args, format);
-    std::vsnprintf(text, sizeof text, format, args);
+    std::vsnprintf(text, sizeof text, format, args);  // NOLINT(clang-analyzer-valist.Uninitialized): started above
     va_end(args);
     std::fprintf(stderr, "[%s] %s: %s\n", levelName(level), tag, escapeControls(text).c_str());
 }

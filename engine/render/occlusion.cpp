@@ -37,7 +37,7 @@ Occluder makeOccluder(const Vertex q[4], const TextureView* texture, BlendKind b
     for (int k = 1; k < 4; ++k)
         if (!(q[k].color == q[0].color)) return o;
     const uint8_t alpha = q[0].color.a;
-    if (blend == BlendKind::Copy) {
+    if (blend == BlendKind::Copy) {  // NOLINT(bugprone-branch-clone): covers for another reason than below
         o.whole = true;
     } else if (blend != BlendKind::Alpha || alpha != 255) {
         return o;  // only opaque results hide what is under them

@@ -25,11 +25,11 @@ namespace eng::raster {
 namespace {
 
 constexpr int kLanes = 8;
-typedef uint32_t U32x8 __attribute__((vector_size(32)));
-typedef int32_t I32x8 __attribute__((vector_size(32)));
-typedef float F32x8 __attribute__((vector_size(32)));
-typedef uint8_t U8x32 __attribute__((vector_size(32)));
-typedef uint16_t U16x32 __attribute__((vector_size(64)));
+using U32x8 = uint32_t __attribute__((vector_size(32)));
+using I32x8 = int32_t __attribute__((vector_size(32)));
+using F32x8 = float __attribute__((vector_size(32)));
+using U8x32 = uint8_t __attribute__((vector_size(32)));
+using U16x32 = uint16_t __attribute__((vector_size(64)));
 
 #define TL_INLINE inline __attribute__((always_inline))
 
@@ -53,7 +53,7 @@ TL_INLINE bool allZero(I32x8 v) {
 template <bool kAvx2>
 TL_INLINE bool allOpaque(U32x8 s) {
 #if defined(TL_AVX2_TESTS)
-    typedef long long I64x4 __attribute__((vector_size(32)));
+    using I64x4 = long long __attribute__((vector_size(32)));
     if constexpr (kAvx2) return __builtin_ia32_ptestc256((I64x4)s, (I64x4)splat(0xFF000000u));
 #endif
     return allZero((I32x8)((s >> 24) ^ 0xFFu));
@@ -61,7 +61,7 @@ TL_INLINE bool allOpaque(U32x8 s) {
 template <bool kAvx2>
 TL_INLINE bool allTransparent(U32x8 s) {
 #if defined(TL_AVX2_TESTS)
-    typedef long long I64x4 __attribute__((vector_size(32)));
+    using I64x4 = long long __attribute__((vector_size(32)));
     if constexpr (kAvx2) return __builtin_ia32_ptestz256((I64x4)s, (I64x4)splat(0xFF000000u));
 #endif
     return allZero((I32x8)(s >> 24));
@@ -173,7 +173,7 @@ TL_INLINE U32x8 rowTexels(const uint8_t* __restrict texRow, I32x8 tx, int lo, in
             return s;
         }
         if (allZero(tx - (halves + tx[0]))) {
-            typedef uint32_t U32x4 __attribute__((vector_size(16)));
+            using U32x4 = uint32_t __attribute__((vector_size(16)));
             U32x4 four;
             std::memcpy(&four, texRow + size_t(tx[0]) * 4, sizeof four);  // tx[0] + 3 = tx[7]: inside
             return __builtin_shufflevector(four, four, 0, 0, 1, 1, 2, 2, 3, 3);

@@ -12,7 +12,8 @@
 #include "engine/platform/store.h"
 
 // Sanitizer builds report a crash through this hook before they exit; elsewhere it is absent.
-extern "C" void __sanitizer_set_death_callback(void (*callback)(void)) __attribute__((weak));
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the sanitizer runtime's own name
+extern "C" void __sanitizer_set_death_callback(void (*callback)()) __attribute__((weak));
 
 namespace hosts {
 namespace {

@@ -5,8 +5,6 @@
 
 #include <string>
 
-extern char** environ;
-
 namespace desktop {
 
 bool ChildPrograms::start(const std::vector<std::string>& argv, const std::string& what) {
@@ -15,6 +13,7 @@ bool ChildPrograms::start(const std::vector<std::string>& argv, const std::strin
     if (argv.empty()) return false;
     std::vector<std::string> words = argv;
     std::vector<char*> args;
+    args.reserve(words.size() + 1);
     for (std::string& word : words) args.push_back(word.data());
     args.push_back(nullptr);
     pid_t pid = 0;

@@ -116,7 +116,7 @@ WindowHost::~WindowHost() {
 }
 
 eng::Status WindowHost::open(const char* title) {
-    const eng::Status noDisplay(eng::StatusCode::Unsupported,
+    eng::Status noDisplay(eng::StatusCode::Unsupported,
                                 "no display to open a window on; run with --headless, or under xvfb-run");
     if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY") && !SDL_getenv("SDL_VIDEODRIVER")) return noDisplay;
     if (initVideo() != 0) {

@@ -93,7 +93,7 @@ void PrintScreenView::onEnter() {
         }
     }
     // Only the plain node's entry: the dialog's own listener replaces the base view's.
-    eng::Node::onEnter();
+    eng::Node::onEnter();  // NOLINT(bugprone-parent-virtual-call)
 }
 
 void PrintScreenView::onExit() {
@@ -102,7 +102,7 @@ void PrintScreenView::onExit() {
         director().getEventDispatcher().removeEventListener(dialogListener.get());
         dialogListener = nullptr;
     }
-    eng::Node::onExit();
+    eng::Node::onExit();  // NOLINT(bugprone-parent-virtual-call): as onEnter
 }
 
 bool PrintScreenView::onTouchBegan(eng::Touch* touch, eng::Event*) {

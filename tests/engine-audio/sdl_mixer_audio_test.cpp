@@ -110,6 +110,7 @@ TEST_F(SdlMixerAudioTest, ASwitchFreesTheEffectsTheLastSceneDidNotUseUnlessTheyA
 TEST_F(SdlMixerAudioTest, ChannelsGrowWhenEffectsOverlap) {
     std::vector<unsigned> ids;
     int initialChannels = audio_->getChannelCount();
+    ids.reserve(size_t(initialChannels) + 5);
     for (int i = 0; i < initialChannels + 5; ++i) ids.push_back(audio_->playEffect(tone_, true, 1, 0, 1));
     EXPECT_GT(audio_->getChannelCount(), initialChannels);
     for (unsigned id : ids) {

@@ -118,7 +118,7 @@ TEST_F(EventsTest, ListenersAddedOrRemovedDuringDispatchAreSafe) {
     auto* late = recorder("late", false, false);
     auto* self = EventListenerTouchOneByOne::create();
     self->onTouchBegan = [&](Touch*, Event*) {
-        log.push_back("self:began");
+        log.emplace_back("self:began");
         events().removeEventListener(self);
         events().addEventListenerWithFixedPriority(late, -1);
         return false;

@@ -75,7 +75,8 @@ TEST_F(RetainedFrameTest, EveryTransformChangeOfANodeOrAnAncestorReachesTheCache
         n.setContentSize({10, 10});
         n.setAnchorPoint({0.2f, 0.3f});
     };
-    for (const auto& [name, change] : changes) {
+    for (const auto& [name, changeOf] : changes) {
+        const auto& change = changeOf;  // a variable: clang before 16 cannot capture a structured binding
         for (int changed = 0; changed < 3; ++changed) {  // the root, the middle or the leaf changes
             Node* nodes[3];
             for (int i = 0; i < 3; ++i) {
@@ -137,7 +138,7 @@ TEST_F(RetainedFrameTest, QueuedInputArrivesAtTheNextTickBeforeItsUpdatesWithThe
     std::vector<std::string> order;
     Node* n = Node::create();
     stage()->addChild(n);
-    n->schedule([&](float) { order.push_back("update"); }, "tick");
+    n->schedule([&](float) { order.emplace_back("update"); }, "tick");
     auto* l = EventListenerTouchOneByOne::create();
     l->onTouchBegan = [&](Touch* t, Event*) {
         order.push_back("began " + std::to_string(int(t->getLocation().x)));

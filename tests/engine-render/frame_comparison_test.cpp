@@ -95,6 +95,7 @@ protected:
                                       {at(0, h), q.colors[2], {q.uv0.x, q.uv0.y}},
                                       {at(w, h), q.colors[3], {q.uv1.x, q.uv0.y}}};
             // Calls are told apart by their quad, as a visit tells them apart by their node.
+            // NOLINTNEXTLINE(performance-no-int-to-ptr): a made-up address, only ever compared
             list.setSource(reinterpret_cast<const eng::Node*>(uintptr_t(q.id + 1) * 16));
             list.drawQuad(q.texture >= 0 ? textures_[size_t(q.texture)].get() : nullptr, v, q.blend);
         }
@@ -143,6 +144,7 @@ TEST_F(FrameComparisonTest, EveryFastPathDrawsTheReferencePixels) {
     }
 
     std::vector<QuadSpec> quads;
+    quads.reserve(72);
     int nextId = 0;
     for (int i = 0; i < 70; ++i) quads.push_back(randomQuad(nextId++));
     // Opaque backdrops hide what lies under them: one over the whole picture, one over a part.
@@ -172,6 +174,7 @@ TEST_F(FrameComparisonTest, EveryFastPathDrawsTheReferencePixels) {
 
 TEST_F(FrameComparisonTest, AKeptPictureRedrawsNothingWhenNothingChanged) {
     std::vector<QuadSpec> quads;
+    quads.reserve(20);
     for (int i = 0; i < 20; ++i) quads.push_back(randomQuad(i));
     eng::DrawList list;
     record(quads, list);

@@ -13,7 +13,6 @@ namespace {
 using namespace render_test;
 using eng::BlendFunc;
 using eng::Rect;
-using eng::Size;
 using eng::SoftwareRenderer;
 using eng::Vertex;
 

@@ -20,7 +20,7 @@ protected:
     std::string writePattern(const std::string& name, int width, int height) const {
         Image image = Image::blank(width, height);
         for (size_t i = 0; i < image.pixels.size(); ++i) image.pixels[i] = uint8_t(i * 7 + i / 5);
-        const std::string path = (root_ / name).string();
+        std::string path = (root_ / name).string();
         std::filesystem::create_directories((root_ / name).parent_path());
         EXPECT_TRUE(savePng(image, path));
         return path;
@@ -29,6 +29,7 @@ protected:
 
 TEST_F(PicturePrefetchTest, DecodedAheadIsExactlyWhatLoadingGivesAndUnknownOrBrokenFilesFallBack) {
     std::vector<std::string> paths;
+    paths.reserve(9);
     for (int i = 0; i < 8; ++i) paths.push_back(writePattern("p" + std::to_string(i) + ".png", 40 + i, 30));
     writeFile("broken.png", "\x89PNG\r\n\x1a\n not really");
     paths.push_back((root_ / "broken.png").string());
@@ -52,6 +53,7 @@ TEST_F(PicturePrefetchTest, DecodedAheadIsExactlyWhatLoadingGivesAndUnknownOrBro
 
 TEST_F(PicturePrefetchTest, DroppedPicturesAreFreedAndAskingAgainDecodesThemAgain) {
     std::vector<std::string> paths;
+    paths.reserve(12);
     for (int i = 0; i < 12; ++i) paths.push_back(writePattern("d" + std::to_string(i) + ".png", 200, 200));
     {
         PicturePrefetch prefetch(2);

@@ -132,7 +132,7 @@ TEST_F(SceneReaderTest, AFileThatCannotBeReadGivesAnEmptyNodeAndOneErrorNamingIt
         const char* expected;
     };
     const Case cases[] = {
-        {"binary.csb", std::string("\0\1\2\3CSB\xff\xfe\x80", 11), "not a scene file"},
+        {"binary.csb", std::string("\0\1\2\3CSB\xff\xfe\x80", 10), "not a scene file"},
         {"other.json", R"({"hello": [1, 2]})", "\"format\": \"tessaluna-scene\""},
         {"future.csb", R"({"format": "tessaluna-scene", "version": 2, "root": {}})", "version 2"},
         {"typo.csb", scene(R"({"name": "root", "children": [{"name": "star", "position": "left"}]})"),

@@ -74,10 +74,9 @@ protected:
     /// Where a dragged part must be moved for the scissors' blade tips to be on a point.
     static eng::Vec2 fingerForBlades(eng::Vec2 target) {
         eng::Node* scissors = part("jiandao");
-        const MivoScreenManager& screen = *MivoScreenManager::getInstance();
         const eng::Size size = scissors->getContentSize();
-        return {target.x + (size.width / 2 - 20) * screen.getScreenNodeScaleX(scissors),
-                target.y - (size.height / 2 - 20) * screen.getScreenNodeScaleY(scissors)};
+        return {target.x + (size.width / 2 - 20) * MivoScreenManager::getScreenNodeScaleX(scissors),
+                target.y - (size.height / 2 - 20) * MivoScreenManager::getScreenNodeScaleY(scissors)};
     }
     /// A point on the lid that is also on the bow.
     static eng::Vec2 lidHandle() { return {centreOf(box("sidai4")).x, centreOf(box("hezi1")).y + 25}; }

@@ -29,7 +29,7 @@ protected:
     // Not HomeTest's start: the game plays on a copy of the demo package (links to its files)
     // with the one file edited.
     void SetUp() override {
-        GameTest::SetUp();
+        GameTest::SetUp();  // NOLINT(bugprone-parent-virtual-call): see above
         ASSERT_NO_FATAL_FAILURE(expectDemoPackage(GetParam().file));
         const std::filesystem::path copy = dataDir().parent_path() / "package";
         std::filesystem::create_directories(copy);

@@ -202,6 +202,7 @@ TEST_F(DaDiShuTest, PausingFreezesClockSpawnsAndMolesAndGoOnGoesOn) {
     const std::string shown = clock();
     std::vector<DiShuView*> moles = game()->getDiShus();
     std::vector<float> heights;
+    heights.reserve(moles.size());
     for (DiShuView* m : moles) heights.push_back(m->getSprite()->getPositionY());
     advance(5.0);
     EXPECT_EQ(clock(), shown);

@@ -66,7 +66,7 @@ protected:
 
     /// Writes the picture as a PNG file and returns its path.
     std::string writePicture(const std::string& name, const eng::Image& image) {
-        const std::string path = (dir_ / name).string();
+        std::string path = (dir_ / name).string();
         EXPECT_TRUE(eng::savePng(image, path)) << path;
         return path;
     }

@@ -86,7 +86,13 @@ RunResult ScriptRun::launch(const RunOptions& options, const fs::path* script) c
         env += "HOME=" + quote(file("home").string()) + " XDG_CONFIG_HOME=" + quote(file("config").string()) + " ";
     }
     if (!options.env.empty()) env += options.env + " ";
-    if (options.windowed) env += kWindowed;
+    if (options.windowed) {
+        // An authority file of the run's own: xvfb-run then makes no temporary folder, whose removal
+        // races other servers' clean-ups when tests run side by side and turns a pass into status 5.
+        const fs::path authority = file("Xauthority");
+        std::ofstream{authority};
+        env += std::string(kWindowed) + "-f " + quote(authority.string()) + " ";
+    }
     return runProgram(args, env);
 }
 

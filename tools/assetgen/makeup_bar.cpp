@@ -140,7 +140,8 @@ Canvas shadowPalette() {
     d::paint(cr, [](cairo_t* k) { d::roundRect(k, 6, 8, 128, 80, 14); }, d::Style{.fill = plum.lighter(0.35), .outline = 4, .gloss = true});
     const Rgb pans[] = {blush, peach, butter, mint, sky, lavender};
     for (int i = 0; i < 6; ++i) {
-        d::paint(cr, [&](cairo_t* k) { d::circle(k, 32 + (i % 3) * 38, 32 + (i / 3) * 32, 14); },
+        const int row = i / 3, column = i % 3;
+        d::paint(cr, [&](cairo_t* k) { d::circle(k, 32 + column * 38, 32 + row * 32, 14); },
                  d::Style{.fill = pans[i], .outline = 2.5, .shadow = 0, .gloss = true});
     }
     return c;

@@ -56,7 +56,10 @@ Canvas strawberry() {
         cairo_curve_to(k, 90, 26, 90, 70, 50, 94);
         cairo_close_path(k);
     }, d::Style{.fill = rose, .outline = 4, .shadow = 3, .gloss = true});
-    for (int i = 0; i < 9; ++i) d::softDot(cr, 32 + (i % 3) * 18, 44 + (i / 3) * 15, 2.5, butter.lighter(0.3));
+    for (int i = 0; i < 9; ++i) {
+        const int row = i / 3, column = i % 3;
+        d::softDot(cr, 32 + column * 18, 44 + row * 15, 2.5, butter.lighter(0.3));
+    }
     for (int i = 0; i < 5; ++i) leaf(cr, 50, 30, -1.2 + i * 0.6);
     return c;
 }

@@ -7,6 +7,7 @@ namespace eng::physics {
 namespace {
 b2Vec2 vec(MetreVec v) { return {v.x, v.y}; }
 MetreVec metres(const b2Vec2& v) { return {v.x, v.y}; }
+// NOLINTNEXTLINE(performance-no-int-to-ptr): a handle is the body's address, kept out of the header
 b2Body* body(BodyHandle handle) { return reinterpret_cast<b2Body*>(handle); }
 }  // namespace
 
