@@ -70,8 +70,9 @@ eng::Node* MivoReaderManager::getNodeFromStudio(const std::string& file, int ali
     return node;
 }
 
-eng::Node* MivoReaderManager::getNodeFromStudio680_1024(const std::string& file, int align, int scale) {
-    eng::Node* node = eng::Engine::current()->sceneReader().createNode(file);
+eng::Node* MivoReaderManager::getNodeFromStudio680_1024(const std::string& file, int align, int scale,
+                                                        const eng::SceneReader::PartFilter& keepPart) {
+    eng::Node* node = eng::Engine::current()->sceneReader().createNode(file, keepPart);
     if (!node) return nullptr;
     applyScale(node, scale, true);
     const eng::Size win = node->director().getWinSize();

@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "engine/scene/scene_reader.h"
+
 namespace eng {
 class Action;
 class Node;
@@ -16,8 +18,10 @@ class MivoReaderManager {
 public:
     /// A new node tree of the file, fitted to the window on the 768 x 1024 canvas.
     static eng::Node* getNodeFromStudio(const std::string& file, int align, int scale);
-    /// The same on the 680 x 1024 canvas (the anchor is never changed here).
-    static eng::Node* getNodeFromStudio680_1024(const std::string& file, int align, int scale);
+    /// The same on the 680 x 1024 canvas (the anchor is never changed here). With a filter,
+    /// only the top-level parts it keeps are built (eng::SceneReader::createNode).
+    static eng::Node* getNodeFromStudio680_1024(const std::string& file, int align, int scale,
+                                                const eng::SceneReader::PartFilter& keepPart = {});
     /// getNodeFromStudio with the file's timeline playing from frame 0. A one-shot timeline
     /// (loop false) removes the node from its parent when its last frame has played.
     static eng::Node* getActionNodeFromStudio(const std::string& file, int align, int scale, bool loop);

@@ -11,9 +11,9 @@ namespace {
 bool isPicture(const std::string& file) {
     return file.ends_with(".png") || file.ends_with(".jpg") || file.ends_with(".jpeg");
 }
+}  // namespace
 
-/// The pictures of scene files (listed by the scene reader) and single pictures, in order.
-std::vector<std::string> picturesOf(eng::Engine& engine, const std::vector<std::string>& files) {
+std::vector<std::string> ScenePrefetch::picturesOf(eng::Engine& engine, const std::vector<std::string>& files) {
     std::vector<std::string> pictures;
     for (const std::string& file : files) {
         if (isPicture(file)) {
@@ -24,7 +24,6 @@ std::vector<std::string> picturesOf(eng::Engine& engine, const std::vector<std::
     }
     return pictures;
 }
-}  // namespace
 
 void ScenePrefetch::start(const MivoViewFactory& views, const std::string& viewName) {
     std::vector<std::string> pictures = picturesOf(engine_, views.getPrefetchFiles(viewName));

@@ -24,6 +24,9 @@ public:
     /// Starts decoding the pictures of these scene files (or single pictures), for a view that
     /// will soon be built off a scene switch, such as a game picked from a chooser.
     static void prefetchFiles(eng::Engine& engine, const std::vector<std::string>& files);
+    /// The pictures of scene files (those their trees show from the start) and single
+    /// pictures, in order.
+    static std::vector<std::string> picturesOf(eng::Engine& engine, const std::vector<std::string>& files);
     /// Call just before building the view: notes the pictures it asks for.
     void beforeBuild();
     /// Call just after: remembers them for the next visit and frees what was not taken.

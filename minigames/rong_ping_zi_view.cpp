@@ -1,7 +1,6 @@
 #include "minigames/rong_ping_zi_view.h"
 
 #include <numbers>
-#include <vector>
 
 #include "app/mivo_layout.h"
 #include "app/mivo_reader_manager.h"
@@ -9,12 +8,14 @@
 #include "engine/core/actions_instant.h"
 #include "engine/core/actions_interval.h"
 #include "engine/core/director.h"
+#include "engine/scene/scene_file.h"
 #include "minigames/mini_game_dialogs.h"
 #include "minigames/mini_game_kit.h"
 #include "minigames/rong_ping_zi_data.h"
 #include "minigames/rong_ping_zi_pieces.h"
 
 namespace {
+const char* const kBackgroundFile = "minigame/rongpingzi/rongpingzi_bg.csb";
 const char* const kUiFile = "minigame/rongpingzi/rongpingzi.csb";
 constexpr int kArtSets = 4;
 constexpr int kBottles = 8;
@@ -30,12 +31,11 @@ bool RongPingZiView::init() { return MivoBaseView::init() && complete_; }
 
 void RongPingZiView::onRun() {
     data().reset(randomInt(*this) % kArtSets + 1);
-    if (eng::Node* bg = MivoReaderManager::getNodeFromStudio680_1024("minigame/rongpingzi/rongpingzi_bg.csb", ALIGN_CENTER, SCALE_BIG)) {
-        // Only this game's art set is ever shown: the others go, and their pictures with them.
-        std::vector<eng::Node*> otherArt;
-        for (eng::Node* art : bg->getChildren())
-            if (art->getTag() != data().getUiStyle()) otherArt.push_back(art);
-        for (eng::Node* art : otherArt) art->removeFromParent();
+    // The background file holds every art set, one part each (tagged by its number); only this
+    // game's is ever shown, so only it is built and only its picture loaded.
+    const int artSet = data().getUiStyle();
+    const auto isThisArtSet = [artSet](const eng::SceneNodeDef& part) { return part.tag == artSet; };
+    if (eng::Node* bg = MivoReaderManager::getNodeFromStudio680_1024(kBackgroundFile, ALIGN_CENTER, SCALE_BIG, isThisArtSet)) {
         setUIBgNode(bg);
         addChild(bg);
     }

@@ -18,10 +18,17 @@
 
 namespace {
 const char* const kButtons[] = {"close", "jieshuiguo", "dadishu", "rongpingzi"};
-/// The scene files the three games build their screens from, decoded while the chooser is up.
-const std::vector<std::string> kGameFiles = {
-    "minigame/jieshuiguo/jieshuiguo_bg.csb", "minigame/jieshuiguo/jieshuiguo.csb", "minigame/dishu/dadishu_bg.csb",
-    "minigame/dishu/dadishu.csb", "minigame/rongpingzi/rongpingzi_bg.csb", "minigame/rongpingzi/rongpingzi.csb",
+struct GameFiles {
+    const char* button;
+    std::vector<std::string> files;
+};
+/// The scene files each game builds its screen from, decoded while the chooser is up. Not the
+/// bottle game's background: it holds four art sets, of which the game shows the one it draws
+/// when it starts, so that one picture is decoded by the game's build instead of four here.
+const GameFiles kGameFiles[] = {
+    {"jieshuiguo", {"minigame/jieshuiguo/jieshuiguo_bg.csb", "minigame/jieshuiguo/jieshuiguo.csb"}},
+    {"dadishu", {"minigame/dishu/dadishu_bg.csb", "minigame/dishu/dadishu.csb"}},
+    {"rongpingzi", {"minigame/rongpingzi/rongpingzi.csb"}},
 };
 }  // namespace
 
@@ -32,7 +39,16 @@ void SelectGameView::onRun() {
         addChild(ui);
     }
     MivoSDKManager::showCBInterstial();
-    ScenePrefetch::prefetchFiles(engine(), kGameFiles);
+    std::vector<std::string> files;
+    for (const GameFiles& game : kGameFiles) files.insert(files.end(), game.files.begin(), game.files.end());
+    ScenePrefetch::prefetchFiles(engine(), files);
+}
+
+void SelectGameView::dropOtherGamesPictures(const std::string& button) {
+    std::vector<std::string> kept;
+    for (const GameFiles& game : kGameFiles)
+        if (button == game.button) kept = ScenePrefetch::picturesOf(engine(), game.files);
+    engine().textures().dropPrefetched(kept);
 }
 
 void SelectGameView::onEnter() {
@@ -82,6 +98,9 @@ void SelectGameView::onTouchEnded(eng::Touch*, eng::Event*) {
     if (!picked) return;
     setClickNode(nullptr);
     minigame::keepUntilFrameEnd(this);
+    // The games not picked give their pictures back before the picked one loads its own, so
+    // the two never add up.
+    dropOtherGamesPictures(picked->getName());
     // A game that cannot be built has said why; the chooser closes onto the map all the same.
     if (MivoBaseView* chosen = createGame(picked->getName())) {
         game().uiLayer->addHideBannerUI(chosen);

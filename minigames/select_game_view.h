@@ -29,6 +29,8 @@ public:
 private:
     /// The game of a button's name, freshly built; null for "close" or on failure.
     static MivoBaseView* createGame(const std::string& button);
+    /// Frees the pictures decoded ahead for every game but the one of the button.
+    void dropOtherGamesPictures(const std::string& button);
     /// A game just opened from the chooser shows its how-to-play card first.
     static void showHowToPlay(MivoBaseView* game);
 

@@ -63,12 +63,14 @@ std::optional<Image> PicturePrefetch::take(const std::string& path) {
     return result;
 }
 
-void PicturePrefetch::dropAll() {
+void PicturePrefetch::dropAllBut(const std::vector<std::string>& kept) {
+    const auto isKept = [&kept](const std::string& path) { return std::ranges::find(kept, path) != kept.end(); };
     std::lock_guard<std::mutex> lock(mutex_);
-    queue_.clear();
+    std::erase_if(queue_, [&](const std::string& path) { return !isKept(path); });
     // Pictures in work are left for their worker to finish; it finds their entry gone.
-    std::erase_if(entries_, [](const auto& entry) { return !entry.second.inWork; });
-    for (auto& [path, entry] : entries_) entry.dropped = true;
+    std::erase_if(entries_, [&](const auto& entry) { return !entry.second.inWork && !isKept(entry.first); });
+    for (auto& [path, entry] : entries_)
+        if (!isKept(path)) entry.dropped = true;
 }
 
 size_t PicturePrefetch::pending() const {

@@ -38,7 +38,9 @@ public:
     /// was not queued or could not be decoded (the caller then loads it the ordinary way).
     std::optional<Image> take(const std::string& path);
     /// Forgets every queued or decoded picture not taken yet (frees their pixels).
-    void dropAll();
+    void dropAll() { dropAllBut({}); }
+    /// The same, except for the files listed: they stay queued, in work or decoded.
+    void dropAllBut(const std::vector<std::string>& kept);
     /// Files queued or decoded and not taken.
     size_t pending() const;
 

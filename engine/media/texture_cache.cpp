@@ -70,8 +70,12 @@ void TextureCache::prefetch(const std::vector<std::string>& paths) {
     prefetch_->request(keys);
 }
 
-void TextureCache::dropPrefetched() {
-    if (prefetch_) prefetch_->dropAll();
+void TextureCache::dropPrefetched(const std::vector<std::string>& kept) {
+    if (!prefetch_) return;
+    std::vector<std::string> keptKeys;
+    keptKeys.reserve(kept.size());
+    for (const std::string& path : kept) keptKeys.push_back(keyFor(path));
+    prefetch_->dropAllBut(keptKeys);
 }
 
 size_t TextureCache::prefetchedCount() const { return prefetch_ ? prefetch_->pending() : 0; }

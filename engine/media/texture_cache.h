@@ -55,8 +55,9 @@ public:
     /// Starts decoding these pictures on worker threads (those not loaded yet), so that a
     /// later addImage of one only makes its texture; addImage waits for a picture still in work.
     void prefetch(const std::vector<std::string>& paths);
-    /// Frees the pictures decoded ahead that no addImage took.
-    void dropPrefetched();
+    /// Frees the pictures decoded ahead that no addImage took, but for those listed (paths as
+    /// addImage takes them), which stay for a build about to take them.
+    void dropPrefetched(const std::vector<std::string>& kept = {});
     /// Pictures decoded ahead (or in work) and not taken yet.
     size_t prefetchedCount() const;
     /// Starts noting every path addImage is asked for, loaded already or not.

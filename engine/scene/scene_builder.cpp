@@ -53,12 +53,14 @@ void applyProperties(Node& node, const SceneNodeDef& def) {
 
 }  // namespace
 
-Node* buildSceneNode(const SceneNodeDef& def) {
+Node* buildSceneNode(const SceneNodeDef& def, const std::function<bool(const SceneNodeDef&)>& keepTopPart) {
     Node* node = createOfType(def);
     if (!node) return nullptr;
     applyProperties(*node, def);
-    for (const SceneNodeDef& childDef : def.children)
+    for (const SceneNodeDef& childDef : def.children) {
+        if (keepTopPart && !keepTopPart(childDef)) continue;
         if (Node* child = buildSceneNode(childDef)) node->addChild(child, childDef.z);
+    }
     return node;
 }
 

@@ -89,9 +89,9 @@ std::shared_ptr<const SceneFileData> SceneReader::load(const std::string& file) 
     return data;
 }
 
-Node* SceneReader::createNode(const std::string& file) {
+Node* SceneReader::createNode(const std::string& file, const PartFilter& keepPart) {
     std::shared_ptr<const SceneFileData> data = load(file);
-    Node* node = data ? buildSceneNode(data->root) : nullptr;
+    Node* node = data ? buildSceneNode(data->root, keepPart) : nullptr;
     if (!node) return Node::create();
     std::erase_if(trees_, [](const BuiltTree& tree) { return !tree.root; });
     trees_.push_back({node, std::move(data)});

@@ -23,6 +23,7 @@ class Engine;
 class FileUtils;
 class Node;
 struct SceneFileData;  // parsed file (scene_file.h)
+struct SceneNodeDef;   // one node of it
 
 /// One per engine (Engine::sceneReader()).
 class SceneReader {
@@ -33,8 +34,13 @@ public:
     SceneReader& operator=(const SceneReader&) = delete;
     ~SceneReader();
 
+    /// Says which of a file's top-level parts (the root's children) a tree is to have.
+    using PartFilter = std::function<bool(const SceneNodeDef& part)>;
+
     /// A new node tree from the file (autoreleased); an empty node when it cannot be read.
-    Node* createNode(const std::string& file);
+    /// With a filter, the top-level parts it turns down are left out with all below them, so
+    /// their pictures are never loaded (a file holding alternatives of which one is shown).
+    Node* createNode(const std::string& file, const PartFilter& keepPart = {});
     /// The file's timeline as an action starting at frame 0, or null when it has none
     /// (or cannot be read). Run it on the root of a tree from createNode of the same file.
     TimelineAction* createTimeline(const std::string& file, bool loop);

@@ -1,7 +1,7 @@
 // Pictures decoded ahead on worker threads: the decoded pixels are exactly what loading the file
 // gives, files not asked for or broken fall back to the ordinary load, dropped pictures are
-// freed; the texture cache takes decoded pictures and notes what was asked of it; a scene file
-// lists the pictures its tree shows.
+// freed (all, or all but some kept for their take); the texture cache takes decoded pictures
+// and notes what was asked of it; a scene file lists the pictures its tree shows.
 #include <gtest/gtest.h>
 
 #include "engine/core/engine.h"
@@ -66,6 +66,33 @@ TEST_F(PicturePrefetchTest, DroppedPicturesAreFreedAndAskingAgainDecodesThemAgai
         EXPECT_EQ(again->pixels, loadImage(paths[0]).pixels);
         prefetch.request(paths);  // left in work: the destructor must not hang or leak
     }
+}
+
+TEST_F(PicturePrefetchTest, DroppingAllButSomeKeepsThoseForTheirTake) {
+    std::vector<std::string> paths;
+    paths.reserve(8);
+    for (int i = 0; i < 8; ++i) paths.push_back(writePattern("k" + std::to_string(i) + ".png", 120, 120));
+    {
+        PicturePrefetch prefetch(2);
+        prefetch.request(paths);
+        prefetch.dropAllBut({paths[1], paths[6]});
+        EXPECT_EQ(prefetch.pending(), 2u);
+        for (size_t i = 0; i < paths.size(); ++i) {
+            std::optional<Image> early = prefetch.take(paths[i]);
+            EXPECT_EQ(bool(early), i == 1 || i == 6) << paths[i];
+            if (early) {
+                EXPECT_EQ(early->pixels, loadImage(paths[i]).pixels) << paths[i];
+            }
+        }
+    }
+    // The texture cache keeps by the paths its callers use.
+    writePattern("sub/kept.png", 9, 9);
+    TextureCache& cache = Engine::current()->textures();
+    cache.prefetch({paths[0], "sub/kept.png"});
+    cache.dropPrefetched({"sub/kept.png"});
+    EXPECT_EQ(cache.prefetchedCount(), 1u);
+    ASSERT_NE(cache.addImage("sub/kept.png"), nullptr);
+    EXPECT_EQ(cache.prefetchedCount(), 0u);
 }
 
 TEST_F(PicturePrefetchTest, TheTextureCacheBuildsTexturesFromDecodedPicturesAndNotesWhatWasAsked) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/media/label.h"
+#include "engine/media/texture_cache.h"
 #include "engine/media/sprite.h"
 #include "engine/scene/scene_file.h"
 #include "engine/scene/scene_reader.h"
@@ -109,6 +110,25 @@ TEST_F(SceneReaderTest, SiblingsAreOrderedByZThenFileOrder) {
     for (Node* child : root->getChildren()) names.push_back(child->getName());
     EXPECT_EQ(names, (std::vector<std::string>{"under", "first", "second", "top"}));
     EXPECT_EQ(root->getChildByName("top")->getLocalZOrder(), 5);
+}
+
+TEST_F(SceneReaderTest, AFilterLeavesOutTheTopLevelPartsItTurnsDownWithTheirPictures) {
+    for (const char* picture : {"one.png", "two.png", "inner.png", "plain.png"}) writePicture(picture, 8, 8);
+    writeFile("sets.csb", scene(R"({"children": [
+        {"type": "sprite", "name": "set1", "tag": 1, "picture": "one.png"},
+        {"type": "sprite", "name": "set2", "tag": 2, "picture": "two.png",
+         "children": [{"type": "sprite", "name": "inner", "tag": 1, "picture": "inner.png"}]},
+        {"type": "sprite", "name": "plain", "picture": "plain.png"}]})"));
+    Node* root = reader().createNode("sets.csb", [](const SceneNodeDef& part) { return part.tag != 1; });
+    EXPECT_EQ(root->getChildByName("set1"), nullptr);
+    ASSERT_NE(root->getChildByName("set2"), nullptr);
+    EXPECT_NE(root->getChildByName("set2")->getChildByName("inner"), nullptr) << "only the root's children are judged";
+    EXPECT_NE(root->getChildByName("plain"), nullptr);
+    TextureCache& textures = Engine::current()->textures();
+    EXPECT_EQ(textures.getTextureForKey("one.png"), nullptr) << "a part left out loads no picture";
+    EXPECT_NE(textures.getTextureForKey("two.png"), nullptr);
+    // The parsed file is whole: an unfiltered build has every part.
+    EXPECT_NE(reader().createNode("sets.csb")->getChildByName("set1"), nullptr);
 }
 
 TEST_F(SceneReaderTest, AMissingPictureLeavesAnEmptySpriteAndIsReportedOnce) {

@@ -12,6 +12,10 @@
 #include "minigames/rong_ping_zi_pieces.h"
 #include "minigames/mini_game_dialogs.h"
 #include "minigames/rong_ping_zi_view.h"
+#include "engine/core/engine.h"
+#include "engine/media/texture_cache.h"
+#include "engine/scene/scene_file.h"
+#include "engine/scene/scene_reader.h"
 
 namespace minigames::testing {
 namespace {
@@ -51,6 +55,21 @@ protected:
 
     eng::NodeRef<RongPingZiView> game_;
 };
+
+TEST_F(RongPingZiTest, OnlyTheGamesArtSetIsBuiltAndOnlyItsBackgroundLoaded) {
+    eng::Engine& engine = *eng::Engine::current();
+    const auto file = engine.sceneReader().load("minigame/rongpingzi/rongpingzi_bg.csb");
+    ASSERT_NE(file, nullptr);
+    ASSERT_EQ(file->root.children.size(), 4u);
+    eng::Node* bg = game()->getUIBgNode();
+    ASSERT_NE(bg, nullptr);
+    ASSERT_EQ(bg->getChildrenCount(), 1u);
+    EXPECT_EQ(bg->getChildren().front()->getTag(), data().getUiStyle());
+    for (const eng::SceneNodeDef& set : file->root.children) {
+        const bool shown = set.tag == data().getUiStyle();
+        EXPECT_EQ(engine.textures().getTextureForKey(set.picture) != nullptr, shown) << set.picture;
+    }
+}
 
 TEST_F(RongPingZiTest, AQuickPressLaunchesAtTwiceTheSpeedAndTheBottleSpins) {
     const float half = game()->getPingZi()->getScaledSize().height / 2;
