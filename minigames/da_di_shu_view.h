@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/ref.h"
+#include "minigames/flourish_pool.h"
 #include "minigames/timed_mini_game_view.h"
 
 class DiShuView;
@@ -55,4 +56,6 @@ private:
     void showStrike(DiShuView* struck);
 
     std::vector<eng::NodeRef<DiShuView>> moles;
+    minigame::FlourishPool hammers_;
+    minigame::FlourishPool plusOnes_;
 };
