@@ -56,4 +56,8 @@ void LazyAudio::unloadEffect(const std::string& path) {
     else preloads_.erase(path);
 }
 
+void LazyAudio::releaseIdleEffects() {
+    if (player_) player_->releaseIdleEffects();
+}
+
 }  // namespace eng

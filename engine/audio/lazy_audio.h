@@ -35,6 +35,7 @@ public:
     bool isEffectPlaying(unsigned id) const override;
     void preloadEffect(const std::string& path) override;
     void unloadEffect(const std::string& path) override;
+    void releaseIdleEffects() override;
 
 private:
     /// The backend, opened on the first call; null when there is none.

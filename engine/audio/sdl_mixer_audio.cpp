@@ -97,7 +97,10 @@ bool SdlMixerAudio::isBackgroundMusicPlaying() const {
 
 Mix_Chunk* SdlMixerAudio::loadEffect(const std::string& path) {
     auto it = chunks_.find(path);
-    if (it != chunks_.end()) return it->second.get();
+    if (it != chunks_.end()) {
+        it->second.asked = true;
+        return it->second.chunk.get();
+    }
     if (failedPaths_.count(path)) return nullptr;
     Mix_Chunk* chunk = mix().LoadWAV_RW(SDL_RWFromFile(path.c_str(), "rb"), 1);
     if (!chunk) {
@@ -105,7 +108,7 @@ Mix_Chunk* SdlMixerAudio::loadEffect(const std::string& path) {
         failedPaths_.insert(path);
         return nullptr;
     }
-    chunks_.emplace(path, ChunkPtr(chunk));
+    chunks_.emplace(path, Effect{ChunkPtr(chunk)});
     return chunk;
 }
 
@@ -174,11 +177,29 @@ void SdlMixerAudio::unloadEffect(const std::string& path) {
     auto it = chunks_.find(path);
     if (it == chunks_.end()) return;
     for (int channel = 0; channel < getChannelCount(); ++channel) {
-        if (mix().GetChunk(channel) != it->second.get()) continue;
+        if (mix().GetChunk(channel) != it->second.chunk.get()) continue;
         mix().HaltChannel(channel);
         channelIds_[static_cast<size_t>(channel)] = 0;
     }
     chunks_.erase(it);
+}
+
+bool SdlMixerAudio::isPlaying(const Mix_Chunk* chunk) const {
+    for (int channel = 0; channel < getChannelCount(); ++channel)
+        if (mix().Playing(channel) && mix().GetChunk(channel) == chunk) return true;
+    return false;
+}
+
+void SdlMixerAudio::releaseIdleEffects() {
+    for (auto it = chunks_.begin(); it != chunks_.end();) {
+        Effect& effect = it->second;
+        if (!effect.asked && !isPlaying(effect.chunk.get())) {
+            it = chunks_.erase(it);
+            continue;
+        }
+        effect.asked = false;
+        ++it;
+    }
 }
 
 }  // namespace eng

@@ -40,7 +40,10 @@ public:
     bool isEffectPlaying(unsigned id) const override;
     void preloadEffect(const std::string& path) override;
     void unloadEffect(const std::string& path) override;
+    void releaseIdleEffects() override;
 
+    /// Effects decoded and kept.
+    size_t getLoadedEffectCount() const { return chunks_.size(); }
     /// Number of mixer channels allocated so far (grows with overlapping effects).
     int getChannelCount() const { return static_cast<int>(channelIds_.size()); }
 
@@ -53,7 +56,14 @@ private:
     int findFreeChannel();
     int channelOf(unsigned id) const;
 
-    std::unordered_map<std::string, ChunkPtr> chunks_;
+    struct Effect {
+        ChunkPtr chunk;
+        bool asked = true;  // played or preloaded since the last releaseIdleEffects
+    };
+    /// Whether a channel is playing the chunk now.
+    bool isPlaying(const Mix_Chunk* chunk) const;
+
+    std::unordered_map<std::string, Effect> chunks_;
     std::set<std::string> failedPaths_;  // reported once, not retried until unloaded
     std::vector<unsigned> channelIds_;   // the id of the latest play on each channel, 0 = none
     unsigned nextId_ = 1;

@@ -37,6 +37,10 @@ public:
     virtual void preloadEffect(const std::string& path) = 0;
     /// Stops the effect's instances and drops it from the cache.
     virtual void unloadEffect(const std::string& path) = 0;
+    /// Frees the decoded effects neither played nor preloaded since the last release and not
+    /// playing now (a scene switch's purge: what the last scene did not use goes). A backend
+    /// that decodes nothing ahead does nothing.
+    virtual void releaseIdleEffects() {}
 };
 
 /// The player of a director no host gave a backend: plays nothing, every effect id is 0.

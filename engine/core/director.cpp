@@ -98,7 +98,10 @@ void Director::drawScene(Renderer& renderer, Color4B clearColor) {
     renderer.drawFrame(runningScene_, winSize_, clearColor);
 }
 
-void Director::purgeCachedData() { engine_.purgeCachedData(); }
+void Director::purgeCachedData() {
+    getAudio().releaseIdleEffects();
+    engine_.purgeCachedData();
+}
 
 AudioEngine& Director::getAudio() {
     if (!audio_) audio_ = std::make_unique<SilentAudio>();

@@ -79,7 +79,8 @@ public:
     void runAfterNextFrame(std::function<void()> fn) { afterFrame_.push_back(std::move(fn)); }
 
     // --- caches ----------------------------------------------------------------------------
-    /// Drops cached data no longer in use (every cache of the engine).
+    /// Drops cached data no longer in use (every cache of the engine, and the decoded sound
+    /// effects the last scene did not use).
     void purgeCachedData();
 
     // --- services --------------------------------------------------------------------------

@@ -88,10 +88,7 @@ JNIEXPORT jboolean JNICALL TESSALUNA_JNI_GAME_NATIVE(step)(JNIEnv*, jclass) {
 }
 
 JNIEXPORT jboolean JNICALL TESSALUNA_JNI_GAME_NATIVE(touch)(JNIEnv*, jclass, jint phase, jfloat x, jfloat y) {
-    return asJava(admitted("touch", [&] {
-        NativeSession::get().touch(phase, x, y);
-        return true;
-    }));
+    return asJava(admitted("touch", [&] { return NativeSession::get().touch(phase, x, y); }));
 }
 
 JNIEXPORT jboolean JNICALL TESSALUNA_JNI_GAME_NATIVE(backKey)(JNIEnv*, jclass) {

@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 
@@ -181,30 +183,41 @@ void NativeSession::runDeferred() {
 
 void NativeSession::step() { director().tick(); }
 
-void NativeSession::touch(int phase, float x, float y) {
+bool NativeSession::touch(int phase, float x, float y) {
+    // A point that is no number would reach every listener's geometry; refuse it.
+    if (!std::isfinite(x) || !std::isfinite(y)) {
+        refuse("touch", "the point is not finite (x " + std::to_string(x) + ", y " + std::to_string(y) +
+                            "); pass window pixels");
+        return false;
+    }
     // Window pixels from the top-left to world points from the bottom-left (one point a pixel).
+    // A finger that slides off the surface stays on its edge, as a phone reports it: a far-off
+    // point would turn one move into a stroke across millions of pixels.
+    x = std::clamp(x, 0.0f, float(width_));
+    y = std::clamp(y, 0.0f, float(height_));
     // Queued like the window's and the scripts' input: the next step delivers it first.
     const eng::Vec2 at{x, float(height_) - y};
     switch (phase) {
         case 0:
-            if (touching_) return;  // one finger at a time
+            if (touching_) return true;  // one finger at a time
             finger_.begin(0, at);
             touching_ = true;
             director().queueTouch(eng::TouchPhase::Began, &finger_);
-            return;
+            return true;
         case 1:
         case 2:
         case 3:
-            if (!touching_) return;
+            if (!touching_) return true;
             finger_.moveTo(at);
             if (phase != 1) touching_ = false;
             director().queueTouch(phase == 1   ? eng::TouchPhase::Moved
                                      : phase == 2 ? eng::TouchPhase::Ended
                                                   : eng::TouchPhase::Cancelled,
                                      &finger_);
-            return;
+            return true;
         default:
             ENG_LOG_WARN("jni", "touch phase %d is not one of 0 down, 1 move, 2 up, 3 cancel; ignored", phase);
+            return false;
     }
 }
 

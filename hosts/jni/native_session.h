@@ -73,8 +73,10 @@ public:
 
     /// One frame of 1/60 s.
     void step();
-    /// A touch in window pixels, origin top-left: phase 0 down, 1 move, 2 up, 3 cancel.
-    void touch(int phase, float x, float y);
+    /// A touch in window pixels, origin top-left: phase 0 down, 1 move, 2 up, 3 cancel. Points
+    /// off the surface are held on its edge; false, with a log line, for an unknown phase or a
+    /// point that is not finite.
+    bool touch(int phase, float x, float y);
     /// The platform back key, pressed and released.
     void backKey();
     /// The app went to the background / came back.

@@ -90,6 +90,23 @@ TEST_F(SdlMixerAudioTest, AnIdEndsWhenItsChannelIsReused) {
     EXPECT_FALSE(audio_->isEffectPlaying(once));
 }
 
+TEST_F(SdlMixerAudioTest, ASwitchFreesTheEffectsTheLastSceneDidNotUseUnlessTheyArePlaying) {
+    const std::string other = dir_ + "/other.wav", looping = dir_ + "/looping.wav";
+    writeWav(other, 100);
+    writeWav(looping, 100);
+    audio_->preloadEffect(tone_);
+    audio_->preloadEffect(other);
+    const unsigned loop = audio_->playEffect(looping, true, 1, 0, 1);
+    audio_->releaseIdleEffects();  // each was asked for since the last release
+    EXPECT_EQ(audio_->getLoadedEffectCount(), 3u);
+
+    audio_->playEffect(tone_, false, 1, 0, 1);  // only this one is used in the next scene
+    audio_->releaseIdleEffects();
+    EXPECT_EQ(audio_->getLoadedEffectCount(), 2u) << "\"other\" goes; the looping one still plays";
+    EXPECT_TRUE(audio_->isEffectPlaying(loop));
+    EXPECT_NE(audio_->playEffect(other, false, 1, 0, 1), 0u) << "a freed effect loads again when asked";
+}
+
 TEST_F(SdlMixerAudioTest, ChannelsGrowWhenEffectsOverlap) {
     std::vector<unsigned> ids;
     int initialChannels = audio_->getChannelCount();

@@ -262,6 +262,20 @@ public final class HostTest {
         check(lipstickBadge(4).isEmpty(), "lipstick 4 open after the video: " + lipstickBadge(4));
         check(lipstickBadge(6).equals("lock_coin.png"), "lipstick 6 back to coins: " + lipstickBadge(6));
 
+        // Careless points: one that is no number is refused; one far off the surface is held on its
+        // edge, so a stroke with lipstick 3 from the face to it ends at the screen's corner.
+        check(tapNode("kouhong_icon", 3), "lipstick 3");
+        frames(10);
+        check(!TessalunaNative.touch(0, Float.NaN, 500), "a touch at no number refused");
+        check(TessalunaNative.touch(0, 270, 420), "a touch on the face");
+        frames(1);
+        check(TessalunaNative.touch(1, 1e30f, -1e30f), "a move far off the surface");
+        frames(1);
+        check(!TessalunaNative.touch(2, Float.POSITIVE_INFINITY, 0), "a lift at infinity refused");
+        check(TessalunaNative.touch(2, 540, 0), "the lift on the corner");
+        frames(10);
+        check(TessalunaNative.step() && new GameState(state()).scene() == 5, "the salon plays on after the careless points");
+
         if (variant.equals("full")) {
             everyOrderOnTheEngineThread();
             initFromASecondThreadWhileStepping(assets, data);
