@@ -124,7 +124,10 @@ DiShuView* DaDiShuView::keptMoleIn(eng::Node* hole) const {
 
 bool DaDiShuView::onTouchBegan(eng::Touch* touch, eng::Event*) {
     if (over) return true;
-    for (DiShuView* mole : getDiShus()) {
+    // The list itself, not a copy (a touch allocates nothing); the walk ends at the strike.
+    for (const eng::NodeRef<DiShuView>& listed : moles) {
+        DiShuView* mole = listed.get();
+        if (!mole) continue;
         eng::Node* sprite = mole->getSprite();
         if (mole->getIsDied() || !getIsClickNode(sprite, touch->getLocation())) continue;
         mole->onDied(true);

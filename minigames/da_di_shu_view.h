@@ -38,6 +38,8 @@ public:
 
     /// Moles and bombs out of their holes, in order of appearance.
     std::vector<DiShuView*> getDiShus() const;
+    /// The same list as kept, gone entries included, without copying it.
+    const std::vector<eng::NodeRef<DiShuView>>& getDiShuRefs() const { return moles; }
     /// A mole leaves the list (its hole is free again).
     void removeDiShu(DiShuView* mole);
     /// The hole node "dishuN", or null.
