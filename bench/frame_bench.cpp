@@ -30,6 +30,7 @@
 #include "engine/render/tile_pool.h"
 #include "wiring/game.h"
 #include "minigames/da_di_shu_view.h"
+#include "minigames/di_shu_view.h"
 #include "minigames/jie_shui_guo_view.h"
 #include "minigames/rong_ping_zi_data.h"
 #include "minigames/rong_ping_zi_pieces.h"
@@ -206,6 +207,28 @@ void bottleLanding(int frame) {
     game->onGameSuccess();
 }
 
+/// Whack-a-mole with a strike every half second: the first risen mole (never a bomb, which
+/// would end the game) is tapped, so the hammer swings and a "+1" flies.
+void molesStruck(int frame) {
+    keepPlaying(frame);
+    static bool down = false;
+    if (down) {  // lifted the frame after
+        director().queueTouch(eng::TouchPhase::Ended, &gFinger);
+        down = false;
+    }
+    auto* game = dynamic_cast<DaDiShuView*>(gMiniGame.get());
+    if (!game || frame % 30 != 15) return;
+    for (const eng::NodeRef<DiShuView>& listed : game->getDiShuRefs()) {
+        DiShuView* mole = listed.get();
+        eng::Node* sprite = mole ? mole->getSprite() : nullptr;
+        if (!sprite || mole->getIsDied() || mole->getIsZhaDan() || sprite->getPositionY() < 40) continue;
+        gFinger.begin(0, sprite->getWorldBoundingBox().center());
+        director().queueTouch(eng::TouchPhase::Began, &gFinger);
+        down = true;
+        return;
+    }
+}
+
 struct SceneCase {
     const char* name;
     std::function<void()> open;
@@ -221,6 +244,7 @@ const SceneCase kScenes[] = {
     {"gift", [] { openScene(SCENE_IOVE); }, giftCut},
     {"show", [] { openScene(SCENE_SHOW); }, nullptr},
     {"moles", openMiniGame<DaDiShuView>, keepPlaying},
+    {"molesStruck", openMiniGame<DaDiShuView>, molesStruck},
     {"fruit", openMiniGame<JieShuiGuoView>, fruitFalling},
     {"bottle", openMiniGame<RongPingZiView>, bottleLanding},
 };

@@ -10,7 +10,9 @@ namespace bench {
 namespace {
 
 #pragma GCC diagnostic push
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"  // GCC 12's conversion intrinsics
+#endif
 
 #define TIGHT_AVX512 __attribute__((target("avx512f,avx512bw,avx512vl,avx512dq")))
 

@@ -28,7 +28,10 @@ std::string holeName(int n) { return "dishu" + std::to_string(n); }
 
 DaDiShuView::DaDiShuView()
     : TimedMiniGameView({"minigame/dishu", "DaDiShuPauseView", "DaDiShuGameOverView",
-                         [] { return static_cast<MivoBaseView*>(DaDiShuView::create()); }}) {
+                         [] { return static_cast<MivoBaseView*>(DaDiShuView::create()); }}),
+      hammers_("minigame/dishu/dadishu1.png",
+               [] { return eng::Sequence::create({eng::RotateTo::create(kHammerSeconds, kHammerEnd), eng::RemoveSelf::create()}); }),
+      plusOnes_(minigame::plusOnes("minigame/dishu/plus.png")) {
     setName("DaDiShuView");
 }
 
@@ -121,7 +124,10 @@ DiShuView* DaDiShuView::keptMoleIn(eng::Node* hole) const {
 
 bool DaDiShuView::onTouchBegan(eng::Touch* touch, eng::Event*) {
     if (over) return true;
-    for (DiShuView* mole : getDiShus()) {
+    // The list itself, not a copy (a touch allocates nothing); the walk ends at the strike.
+    for (const eng::NodeRef<DiShuView>& listed : moles) {
+        DiShuView* mole = listed.get();
+        if (!mole) continue;
         eng::Node* sprite = mole->getSprite();
         if (mole->getIsDied() || !getIsClickNode(sprite, touch->getLocation())) continue;
         mole->onDied(true);
@@ -141,14 +147,15 @@ bool DaDiShuView::onTouchBegan(eng::Touch* touch, eng::Event*) {
 void DaDiShuView::showStrike(DiShuView* struck) {
     eng::Node* sprite = struck->getSprite();
     const eng::Vec2 world = MivoScreenScale::getScreenNodeWorldPosition(sprite);
-    if (!struck->getIsZhaDan()) minigame::flyPlusOne(UINode.get(), "minigame/dishu/plus.png", world);
-    eng::Sprite* hammer = eng::Sprite::create("minigame/dishu/dadishu1.png");
-    if (!hammer) return;
+    if (!struck->getIsZhaDan()) minigame::flyPlusOne(plusOnes_, UINode.get(), world);
+    // A hammer still swinging from the last strike stays; a free one swings again.
+    minigame::FlourishPool::Flourish* swing = hammers_.take();
+    if (!swing || !UINode) return;
+    eng::Sprite* hammer = swing->sprite.get();
     hammer->setAnchorPoint({1, 0});
     hammer->setPosition(UINode->convertToNodeSpace(world) + eng::Vec2{hammer->getContentSize().width, 0});
     hammer->setRotation(kHammerStart);
-    UINode->addChild(hammer);
-    hammer->runAction(eng::Sequence::create({eng::RotateTo::create(kHammerSeconds, kHammerEnd), eng::RemoveSelf::create()}));
+    minigame::FlourishPool::show(*swing, UINode.get());
 }
 
 void DaDiShuView::onGameOver() {

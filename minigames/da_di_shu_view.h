@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/ref.h"
+#include "minigames/flourish_pool.h"
 #include "minigames/timed_mini_game_view.h"
 
 class DiShuView;
@@ -37,6 +38,8 @@ public:
 
     /// Moles and bombs out of their holes, in order of appearance.
     std::vector<DiShuView*> getDiShus() const;
+    /// The same list as kept, gone entries included, without copying it.
+    const std::vector<eng::NodeRef<DiShuView>>& getDiShuRefs() const { return moles; }
     /// A mole leaves the list (its hole is free again).
     void removeDiShu(DiShuView* mole);
     /// The hole node "dishuN", or null.
@@ -55,4 +58,6 @@ private:
     void showStrike(DiShuView* struck);
 
     std::vector<eng::NodeRef<DiShuView>> moles;
+    minigame::FlourishPool hammers_;
+    minigame::FlourishPool plusOnes_;
 };

@@ -29,7 +29,8 @@ eng::Vec2 worldPositionOf(const eng::Node* node) { return MivoScreenScale::getSc
 
 JieShuiGuoView::JieShuiGuoView()
     : TimedMiniGameView({"minigame/jieshuiguo", "JieShuiGuoPauseView", "JieShuiGuoGameOverView",
-                         [] { return static_cast<MivoBaseView*>(JieShuiGuoView::create()); }}) {
+                         [] { return static_cast<MivoBaseView*>(JieShuiGuoView::create()); }}),
+      plusOnes_(minigame::plusOnes("minigame/jieshuiguo/plus.png")) {
     setName("JieShuiGuoView");
 }
 
@@ -166,7 +167,7 @@ void JieShuiGuoView::catchFruit(ShuiGuoView* item, eng::Vec2 world) {
     }
     ++score;
     onChangeScore();
-    minigame::flyPlusOne(UINode.get(), "minigame/jieshuiguo/plus.png", world);
+    minigame::flyPlusOne(plusOnes_, UINode.get(), world);
 }
 
 bool JieShuiGuoView::onTouchBegan(eng::Touch* touch, eng::Event*) {

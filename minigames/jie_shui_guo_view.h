@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/ref.h"
+#include "minigames/flourish_pool.h"
 #include "minigames/timed_mini_game_view.h"
 
 class ShuiGuoView;
@@ -63,4 +64,5 @@ private:
     void catchFruit(ShuiGuoView* item, eng::Vec2 world);
 
     std::vector<eng::NodeRef<ShuiGuoView>> fruits;
+    minigame::FlourishPool plusOnes_;
 };

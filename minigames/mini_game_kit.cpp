@@ -1,6 +1,7 @@
 #include "minigames/mini_game_kit.h"
 
 #include <cstdio>
+#include <utility>
 
 #include "app/mivo_button_layer.h"
 #include "engine/core/node.h"
@@ -62,16 +63,22 @@ void showButtonBar(ViewContext& game) {
     if (MivoButtonLayer* bar = game.buttonLayer.get()) bar->setVisible(true);
 }
 
-void flyPlusOne(eng::Node* into, const std::string& picture, eng::Vec2 world) {
+FlourishPool plusOnes(std::string picture) {
+    return FlourishPool(std::move(picture), [] {
+        return eng::Sequence::create({
+            eng::Spawn::create({eng::MoveBy::create(kPlusSeconds, {0, kPlusRise}), eng::FadeOut::create(kPlusSeconds)}),
+            eng::RemoveSelf::create(),
+        });
+    });
+}
+
+void flyPlusOne(FlourishPool& plusOnes, eng::Node* into, eng::Vec2 world) {
     if (!into) return;
-    eng::Sprite* plus = eng::Sprite::create(picture);
+    FlourishPool::Flourish* plus = plusOnes.take();
     if (!plus) return;
-    plus->setPosition(into->convertToNodeSpace(world));
-    into->addChild(plus);
-    plus->runAction(eng::Sequence::create({
-        eng::Spawn::create({eng::MoveBy::create(kPlusSeconds, {0, kPlusRise}), eng::FadeOut::create(kPlusSeconds)}),
-        eng::RemoveSelf::create(),
-    }));
+    plus->sprite->setOpacity(255);
+    plus->sprite->setPosition(into->convertToNodeSpace(world));
+    FlourishPool::show(*plus, into);
 }
 
 bool hasNodes(eng::Node* ui, const std::string& file, std::initializer_list<std::string> names) {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/core/math.h"
+#include "minigames/flourish_pool.h"
 
 struct ViewContext;
 
@@ -33,9 +34,10 @@ eng::Menu* addPauseButton(eng::Node* game, const std::string& picture, int z, st
 void hideButtonBar(ViewContext& game);
 void showButtonBar(ViewContext& game);
 
-/// A picture at a world point in the node's space that rises by 100 points while fading out in
-/// 0.5 s, then goes.
-void flyPlusOne(eng::Node* into, const std::string& picture, eng::Vec2 world);
+/// The kept "+1" pictures of a game: each rises by 100 points while fading out in 0.5 s, then goes.
+FlourishPool plusOnes(std::string picture);
+/// A "+1" from the pool at a world point in the node's space.
+void flyPlusOne(FlourishPool& plusOnes, eng::Node* into, eng::Vec2 world);
 
 /// Whether the UI node holds each named direct child; the first missing one is logged once with
 /// the file it should come from.

@@ -83,7 +83,10 @@ void MivoBaseView::addTouchListener() {
 
 void MivoBaseView::onEnter() {
     addTouchListener();
-    schedule([this](float dt) { updateEffect(dt); }, kEffectTickKey, kEffectTickInterval);
+    // The callback is kept: a view put back on the stage (a plank come round again) allocates
+    // nothing for its tick.
+    if (!effectTickCallback_) effectTickCallback_ = std::make_shared<const TickFunction>([this](float dt) { updateEffect(dt); });
+    schedule(effectTickCallback_, kEffectTickKey, kEffectTickInterval);
     eng::Node::onEnter();
 }
 

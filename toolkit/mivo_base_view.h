@@ -5,6 +5,7 @@
 // the foreground and the background.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -84,4 +85,5 @@ private:
     void addTouchListener();
 
     bool touchWired_ = false;
+    std::shared_ptr<const TickFunction> effectTickCallback_;  // the effect tick's, made at the first entry
 };

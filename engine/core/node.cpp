@@ -1,7 +1,9 @@
 #include "engine/core/node.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <span>
 
 #include "engine/core/action.h"
 #include "engine/core/director.h"
@@ -188,27 +190,45 @@ uint8_t Node::getDisplayedOpacity() const {
 
 // --- stage ---------------------------------------------------------------------------------
 
+namespace {
+// Visits a copy of the children, each held while visited: an enter or exit hook may add or remove
+// siblings. The copy sits on the stack for the usual handful, so a node entering or leaving the
+// stage allocates nothing.
+template <typename Visit>
+void forEachChildKept(const std::vector<Node*>& children, Visit visit) {
+    constexpr size_t kOnStack = 32;
+    std::array<Node*, kOnStack> onStack{};
+    std::vector<Node*> onHeap;
+    std::span<Node*> copy;
+    if (children.size() <= kOnStack) {
+        std::copy(children.begin(), children.end(), onStack.begin());
+        copy = std::span<Node*>(onStack.data(), children.size());
+    } else {
+        onHeap = children;
+        copy = onHeap;
+    }
+    for (Node* c : copy) c->retain();
+    for (Node* c : copy) {
+        visit(c);
+        c->release();
+    }
+}
+}  // namespace
+
 void Node::onEnter() {
     running_ = true;
     resume();
-    // Copy: an enter hook may add or remove siblings.
-    std::vector<Node*> children = children_;
-    for (Node* c : children) c->retain();
-    for (Node* c : children) {
+    forEachChildKept(children_, [this](Node* c) {
         if (c->parent_ == this && !c->running_) c->onEnter();
-        c->release();
-    }
+    });
 }
 
 void Node::onExit() {
     pause();
     running_ = false;
-    std::vector<Node*> children = children_;
-    for (Node* c : children) c->retain();
-    for (Node* c : children) {
+    forEachChildKept(children_, [](Node* c) {
         if (c->running_) c->onExit();
-        c->release();
-    }
+    });
 }
 
 void Node::cleanup() {
@@ -255,6 +275,11 @@ void Node::scheduleUpdate() {
 void Node::unscheduleUpdate() { unschedule("update"); }
 
 void Node::schedule(TickFunction fn, const std::string& key, float interval, unsigned repeat, float delay) {
+    director().getScheduler().schedule(std::move(fn), this, key, interval, repeat, delay, !running_);
+}
+
+void Node::schedule(std::shared_ptr<const TickFunction> fn, const std::string& key, float interval, unsigned repeat,
+                    float delay) {
     director().getScheduler().schedule(std::move(fn), this, key, interval, repeat, delay, !running_);
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -166,6 +167,9 @@ public:
     /// Calls fn every interval seconds (0 = every frame), repeat+1 times (kRepeatForever for
     /// ever), the first time after delay seconds. A key already scheduled is replaced.
     void schedule(TickFunction fn, const std::string& key, float interval = 0,
+                  unsigned repeat = kRepeatForever, float delay = 0);
+    /// The same with a callback the node keeps, so entering the stage again allocates nothing.
+    void schedule(std::shared_ptr<const TickFunction> fn, const std::string& key, float interval = 0,
                   unsigned repeat = kRepeatForever, float delay = 0);
     /// Calls fn once after delay seconds.
     void scheduleOnce(TickFunction fn, const std::string& key, float delay);

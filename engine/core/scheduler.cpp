@@ -22,9 +22,14 @@ const Scheduler::Timer* Scheduler::find(const void* target, const std::string& k
 
 void Scheduler::schedule(Callback callback, const void* target, const std::string& key, float interval,
                          unsigned repeat, float delay, bool paused) {
+    schedule(std::make_shared<const Callback>(std::move(callback)), target, key, interval, repeat, delay, paused);
+}
+
+void Scheduler::schedule(std::shared_ptr<const Callback> callback, const void* target, const std::string& key,
+                         float interval, unsigned repeat, float delay, bool paused) {
     unschedule(target, key);
     if (paused) pauseTarget(target);
-    Timer timer{target, key, std::make_shared<const Callback>(std::move(callback)), std::max(0.0f, interval), std::max(0.0f, delay),
+    Timer timer{target, key, std::move(callback), std::max(0.0f, interval), std::max(0.0f, delay),
                 0, repeat, 0, delay <= 0};
     (updating_ ? added_ : timers_).push_back(std::move(timer));
 }

@@ -23,6 +23,10 @@ public:
     /// all (kRepeatForever for ever), the first after delay. Replaces a timer with the same key.
     void schedule(Callback callback, const void* target, const std::string& key, float interval,
                   unsigned repeat, float delay, bool paused);
+    /// The same with a callback the caller keeps: a timer scheduled again and again allocates
+    /// nothing for it.
+    void schedule(std::shared_ptr<const Callback> callback, const void* target, const std::string& key,
+                  float interval, unsigned repeat, float delay, bool paused);
     /// Gives a timer a new interval as scheduling it again with its own callback would: it
     /// counts afresh from now, repeats for ever and, as a new timer, runs after the others. No-op
     /// when absent.

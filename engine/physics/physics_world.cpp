@@ -30,6 +30,8 @@ struct PhysicsWorld::Impl {
 
     physics::BoxWorld world;
     std::vector<std::pair<BodyId, BodyId>> pending;
+    std::vector<std::pair<BodyId, BodyId>> firing;  // the last step's, handed to the listener
+    std::vector<BodyId> strays;                     // bodies found out of bounds
 };
 
 PhysicsWorld::PhysicsWorld(Vec2 gravity) : impl_(std::make_unique<Impl>(gravity)) {}
@@ -165,8 +167,11 @@ void PhysicsWorld::step(float dt, int velocityIterations, int positionIterations
     impl_->pending.clear();
     impl_->world.step(dt, velocityIterations, positionIterations, impl_->pending);
     // The world is unlocked now: listeners may add and destroy bodies.
-    const auto contacts = std::exchange(impl_->pending, {});
-    for (const auto& [first, second] : contacts) {
+    // Swapped, not moved out: both lists keep their capacity, and the listener may add or
+    // destroy bodies while the list it is told about stays put.
+    impl_->firing.clear();
+    std::swap(impl_->firing, impl_->pending);
+    for (const auto& [first, second] : impl_->firing) {
         if (listener_) listener_(getNode(first), getNode(second));
     }
     destroyOutOfBounds();
@@ -174,7 +179,8 @@ void PhysicsWorld::step(float dt, int velocityIterations, int positionIterations
 
 void PhysicsWorld::destroyOutOfBounds() {
     if (!hasBounds_) return;
-    std::vector<BodyId> strays;
+    std::vector<BodyId>& strays = impl_->strays;
+    strays.clear();
     for (const auto& record : bodies_) {
         if (!bounds_.containsPoint(toPoints(impl_->world.position(record->body)))) strays.push_back(record->id);
     }

@@ -2,12 +2,14 @@
 // a bomb ends the game 0.3 s after the strike without the time-up sound and pays the score so
 // far; ten moles out block a spawn; the spawn pace quickens by 0.05 s down to 0.8 s; one touch
 // strikes only the earliest listed mole under it, which scores 0.3 s later and keeps its hole
-// until it is back in; pausing freezes everything and "goon" goes on.
+// until it is back in; each strike swings the hammer and flies a "+1" from the start, the gone
+// ones coming back; pausing freezes everything and "goon" goes on.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <vector>
 
+#include "engine/media/sprite.h"
 #include "tests/minigames/minigame_fixture.h"
 #include "minigames/da_di_shu_view.h"
 #include "minigames/di_shu_view.h"
@@ -177,6 +179,36 @@ TEST_F(DaDiShuTest, AStruckMoleScores0Point3SecondsLaterAndKeepsItsHoleUntilItIs
     EXPECT_TRUE(listed()) << "the hole stays taken while it jumps back";
     advance(0.25);
     EXPECT_FALSE(listed());
+}
+
+TEST_F(DaDiShuTest, EachStrikeSwingsTheHammerAndFliesTheOneFromTheStartAgain) {
+    eng::Node* ui = game()->getUINode();
+    ASSERT_NE(ui, nullptr);
+    std::vector<eng::Sprite*> firstPair;
+    for (int strike = 0; strike < 2; ++strike) {
+        SCOPED_TRACE(strike);
+        DiShuView* mole = risenMole(false);
+        ASSERT_NE(mole, nullptr);
+        const size_t before = ui->getChildrenCount();
+        tap(mole->getSprite());
+        ASSERT_EQ(ui->getChildrenCount(), before + 2) << "a \"+1\" and the hammer";
+        auto* plus = dynamic_cast<eng::Sprite*>(ui->getChildren()[before]);
+        auto* hammer = dynamic_cast<eng::Sprite*>(ui->getChildren()[before + 1]);
+        ASSERT_NE(plus, nullptr);
+        ASSERT_NE(hammer, nullptr);
+        const eng::Vec2 start = plus->getPosition();
+        EXPECT_GT(plus->getOpacity(), 240);
+        EXPECT_GT(hammer->getRotation(), 50);
+        advance(0.25);
+        EXPECT_NEAR(plus->getPositionY() - start.y, 50, 6) << "rises by 100 in 0.5 s";
+        EXPECT_NEAR(plus->getOpacity(), 128, 16);
+        EXPECT_LT(hammer->getRotation(), -10) << "swings from 60 to -35 degrees in 0.3 s";
+        advance(0.3);
+        EXPECT_EQ(plus->getParent(), nullptr);
+        EXPECT_EQ(hammer->getParent(), nullptr);
+        if (strike == 0) firstPair = {plus, hammer};
+        else EXPECT_EQ(firstPair, (std::vector<eng::Sprite*>{plus, hammer})) << "the gone ones come back";
+    }
 }
 
 TEST_F(DaDiShuTest, AStrikeStillInTheAirWhenTheGameEndsScoresNothingBeyondWhatWasPaid) {

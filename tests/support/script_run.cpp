@@ -90,7 +90,7 @@ RunResult ScriptRun::launch(const RunOptions& options, const fs::path* script) c
         // An authority file of the run's own: xvfb-run then makes no temporary folder, whose removal
         // races other servers' clean-ups when tests run side by side and turns a pass into status 5.
         const fs::path authority = file("Xauthority");
-        std::ofstream{authority};
+        std::ofstream created(authority);
         env += std::string(kWindowed) + "-f " + quote(authority.string()) + " ";
     }
     return runProgram(args, env);
