@@ -64,7 +64,9 @@ std::optional<Image> PicturePrefetch::take(const std::string& path) {
 }
 
 void PicturePrefetch::dropAllBut(const std::vector<std::string>& kept) {
-    const auto isKept = [&kept](const std::string& path) { return std::ranges::find(kept, path) != kept.end(); };
+    const auto isKept = [&kept](const std::string& path) {
+        return std::find(kept.begin(), kept.end(), path) != kept.end();
+    };
     std::lock_guard<std::mutex> lock(mutex_);
     std::erase_if(queue_, [&](const std::string& path) { return !isKept(path); });
     // Pictures in work are left for their worker to finish; it finds their entry gone.
