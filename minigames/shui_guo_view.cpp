@@ -33,6 +33,9 @@ const std::string& pictureOf(int kind) {
 void ShuiGuoView::onRun() { fall(); }
 
 void ShuiGuoView::fall() {
+    // A caught item is spent while its last fall still runs on, out of sight: end that fall, or
+    // it would move the new one and end it early.
+    stopAllActions();
     const int kind = randomInt(*this) % kKinds;
     IsZhaDan = kind >= kFirstBomb;
     spent_ = false;

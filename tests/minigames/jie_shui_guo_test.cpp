@@ -81,6 +81,26 @@ TEST_F(JieShuiGuoTest, ACaughtBombEndsTheGameAtOnceAndPaysTheScoreSoFar) {
     EXPECT_EQ(storedCoins(), 5);
 }
 
+TEST_F(JieShuiGuoTest, AnItemCaughtMidFallFallsWholeWhenItComesAgain) {
+    game()->onAddShuiGuo();
+    ShuiGuoView* item = game()->getShuiGuos().back();
+    for (int round = 0; round < 6; ++round) {
+        SCOPED_TRACE(round);
+        advance(1);      // part way down a fall of 3 to 6 s
+        item->onDied();  // caught: spent while that fall would run on out of sight
+        game()->onAddShuiGuo();
+        ASSERT_EQ(game()->getShuiGuos().back(), item) << "the spent item comes again";
+        // A fall lasts 3 s at least: the old one must neither end the new one nor move it back up.
+        float y = item->getPositionY();
+        for (int tick = 0; tick < 29; ++tick) {
+            advance(0.1);
+            ASSERT_EQ(game()->getShuiGuos().size(), 1u) << "ended early, at " << (tick + 1) * 0.1 << " s";
+            EXPECT_LT(item->getPositionY(), y);
+            y = item->getPositionY();
+        }
+    }
+}
+
 TEST_F(JieShuiGuoTest, TheBasketFollowsTheFingersXEvenOffTheScreen) {
     eng::Node* holder = game()->getBasketHolder();
     const eng::Vec2 start = pointOf(holder);
