@@ -186,13 +186,13 @@ void NativeSession::step() { director().tick(); }
 bool NativeSession::touch(int phase, float x, float y) {
     // A point that is no number would reach every listener's geometry; refuse it.
     if (!std::isfinite(x) || !std::isfinite(y)) {
-        refuse("touch", "the point is not finite (x " + std::to_string(x) + ", y " + std::to_string(y) +
-                            "); pass window pixels");
+        // One wording for every such point, so a host that keeps sending them gets one line and a count.
+        refuse("touch", "the point is not finite; pass window pixels");
         return false;
     }
     // Window pixels from the top-left to world points from the bottom-left (one point a pixel).
-    // A finger that slides off the surface stays on its edge, as a phone reports it: a far-off
-    // point would turn one move into a stroke across millions of pixels.
+    // A finger that slides off the surface stays on its edge, as a phone reports it, so no
+    // listener meets a point far outside the window.
     x = std::clamp(x, 0.0f, float(width_));
     y = std::clamp(y, 0.0f, float(height_));
     // Queued like the window's and the scripts' input: the next step delivers it first.
