@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -110,8 +111,9 @@ bool ServerImage::makeShared(int width, int height) {
                              unsigned(height));
     if (!image_) return false;
     segment_.shmid = shmget(IPC_PRIVATE, size_t(image_->bytes_per_line) * size_t(height), IPC_CREAT | 0600);
-    void* memory = segment_.shmid >= 0 ? shmat(segment_.shmid, nullptr, 0) : reinterpret_cast<void*>(-1);
-    if (memory != reinterpret_cast<void*>(-1)) {
+    void* memory = segment_.shmid >= 0 ? shmat(segment_.shmid, nullptr, 0) : nullptr;
+    if (reinterpret_cast<intptr_t>(memory) == -1) memory = nullptr;  // shmat's way of failing
+    if (memory) {
         segment_.shmaddr = image_->data = static_cast<char*>(memory);
         segment_.readOnly = False;
         // A server on another machine refuses the attach, which only its error tells.
@@ -124,7 +126,7 @@ bool ServerImage::makeShared(int width, int height) {
     }
     if (segment_.shmid >= 0) shmctl(segment_.shmid, IPC_RMID, nullptr);  // goes once both sides let go
     if (shared_) return true;
-    if (memory != reinterpret_cast<void*>(-1)) shmdt(memory);
+    if (memory) shmdt(memory);
     image_->data = nullptr;
     XDestroyImage(image_);
     image_ = nullptr;
@@ -142,7 +144,7 @@ bool ServerImage::resize(int width, int height) {
     image_ = XCreateImage(display_, visual_, unsigned(depth_), ZPixmap, 0, pixels, unsigned(width), unsigned(height),
                           32, width * 4);
     if (!image_) std::free(pixels);
-    return image_ != nullptr;
+    return image_ != nullptr;  // NOLINT(clang-analyzer-unix.Malloc): the image owns the pixels now
 }
 
 void ServerImage::put(Window window, GC gc, int x, int y, int width, int height) {
