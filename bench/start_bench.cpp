@@ -110,7 +110,7 @@ private:
 void Start_firstFrameX11(benchmark::State& state) {
     const XvfbDisplay display;
     if (display.environment().empty()) return state.SkipWithError("Xvfb could not be started (is it installed?)");
-    const std::vector<std::string> env = {display.environment(), "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy"};
+    const std::vector<std::string> env = {display.environment(), "SDL_AUDIODRIVER=dummy"};
     for (auto _ : state) {
         const bench::ProgramRun run = bench::runTessaluna({"--first-frame"}, env);
         if (run.status != 0) return state.SkipWithError("tessaluna --first-frame failed in the X window");

@@ -3,9 +3,6 @@
 
 #include <SDL.h>
 
-#include <algorithm>
-#include <cmath>
-
 #include "engine/platform/log.h"
 
 namespace eng {
@@ -22,16 +19,10 @@ uint32_t windowFormat(SDL_Renderer* renderer) {
     return SDL_PIXELFORMAT_RGBA32;
 }
 
-Image blankPicture(Size size) {
-    return Image::blank(std::max(1, int(std::lround(size.width))), std::max(1, int(std::lround(size.height))));
-}
-
 }  // namespace
 
 SdlSoftwareWindow::SdlSoftwareWindow(SDL_Renderer* renderer, Size renderSize, unsigned workers)
-    : renderer_(renderer), picture_(blankPicture(renderSize)), software_(&picture_), format_(windowFormat(renderer)) {
-    software_.setIncremental(true);
-    software_.setWorkerThreads(workers);
+    : SoftwareWindow(renderSize, workers), renderer_(renderer), format_(windowFormat(renderer)) {
     if (!renderer_) ENG_LOG_ERROR(kTag, "window backend created without an SDL renderer; nothing will be drawn");
 }
 
@@ -75,39 +66,13 @@ void SdlSoftwareWindow::show(const raster::PixelBox& changed) {
     SDL_RenderPresent(renderer_);
 }
 
-bool SdlSoftwareWindow::readPixels(Image& out) const {
-    out = picture_;
-    for (size_t i = 3; i < out.pixels.size(); i += 4) out.pixels[i] = 255;
-    return true;
-}
-
-void SdlSoftwareWindow::beginFrame(Size targetSize, Color4B clearColor, bool clear) {
-    software_.beginFrame(targetSize, clearColor, clear);
-}
-
-void SdlSoftwareWindow::drawTriangles(const Texture2D* texture, const Vertex* vertices, size_t vertexCount,
-                                      const uint16_t* indices, size_t indexCount, BlendFunc blend) {
-    software_.drawTriangles(texture, vertices, vertexCount, indices, indexCount, blend);
-}
-
-void SdlSoftwareWindow::endFrame() { show({0, 0, picture_.width, picture_.height}); }
-
-void SdlSoftwareWindow::drawFrame(Node* root, Size targetSize, Color4B clearColor) {
-    software_.setFrameOrigin(getFrameOrigin());
-    software_.drawFrame(root, targetSize, clearColor);
+bool SdlSoftwareWindow::outputResized() {
     int width = 0, height = 0;
     if (renderer_) SDL_GetRendererOutputSize(renderer_, &width, &height);
     const bool resized = width != outputWidth_ || height != outputHeight_;
     outputWidth_ = width;
     outputHeight_ = height;
-    raster::PixelBox changed = software_.lastFrameBounds();
-    if (changed.empty() && !resized && !showWhole_) {
-        ++framesSkipped_;
-        return;
-    }
-    if (showWhole_) changed = {0, 0, picture_.width, picture_.height};
-    showWhole_ = false;
-    show(changed);
+    return resized;
 }
 
 }  // namespace eng
