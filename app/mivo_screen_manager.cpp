@@ -12,6 +12,7 @@
 #include "engine/core/director.h"
 #include "engine/core/engine.h"
 #include "engine/core/node.h"
+#include "engine/media/texture_cache.h"
 #include "engine/platform/assert.h"
 #include "state/mivo_data.h"
 #include "state/trophy_manager.h"
@@ -146,6 +147,7 @@ void MivoScreenManager::showLoadingCover() {
         eng::DelayTime::create(0.5f),
         eng::CallFunc::create([this] { loadingCallBack(); }),
         eng::DelayTime::create(0.1f),
+        eng::CallFunc::create([this] { dropPicturesLetGo(); }),
         eng::RemoveSelf::create(),
     }));
 }
@@ -154,6 +156,13 @@ void MivoScreenManager::prepareNextView() {
     engine_->director().purgeCachedData();
     // The next view's pictures decode on workers for the rest of the cover.
     if (const char* viewName = viewNameOf(currentScene)) prefetch_.start(views_, viewName);
+}
+
+void MivoScreenManager::dropPicturesLetGo() {
+    // A build may load a picture and let it go at once (a studio face the saved face replaces);
+    // its sprite has left the autorelease pool by now, so the picture goes here, not at the next
+    // switch. The cover still shows, so it stays.
+    engine_->textures().removeUnusedTextures();
 }
 
 void MivoScreenManager::finishCoverWhenFilesAreIn(eng::Node& cover) {
@@ -166,6 +175,7 @@ void MivoScreenManager::finishCoverWhenFilesAreIn(eng::Node& cover) {
             eng::DelayTime::create(0.5f),
             eng::CallFunc::create([this] { loadingCallBack(); }),
             eng::DelayTime::create(0.1f),
+            eng::CallFunc::create([this] { dropPicturesLetGo(); }),
             eng::RemoveSelf::create(),
         }));
     }, "files");

@@ -78,6 +78,8 @@ private:
     void showLoadingCover();
     void prepareNextView();
     void finishCoverWhenFilesAreIn(eng::Node& cover);
+    /// Drops the pictures the new view's build loaded and no node shows (the cover's last step).
+    void dropPicturesLetGo();
 
     eng::Engine* engine_;
     int currentScene = 0;

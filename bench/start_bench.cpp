@@ -1,8 +1,11 @@
 // Start-up and memory of the real program, each run as a fresh process:
-//   Start/firstFrame       process start to the first drawn frame in a window (SDL's dummy
-//                          video and dummy audio drivers, so no display is needed); goal 25 ms
+//   Start/firstFrame       process start to the first frame shown in a window (SDL's dummy
+//                          video and dummy audio drivers, so no display is needed): the program
+//                          closes its output once the frame's present returned, and the time
+//                          ends there, not with the process taken down; goal 25 ms
 //   Start/firstFrameX11    the same in a real X window, on an Xvfb display the benchmark starts
-//                          (no graphics processor there); goal 25 ms
+//                          (no graphics processor there: the window is X11's own, and the
+//                          present returns once the server has the picture); goal 25 ms
 //   Memory/playThrough     peak resident memory of one headless play-through of every scene,
 //                          as the program itself reads it (the kernel's figure for a spawned
 //                          child would include the benchmark program's own), each scene's
@@ -33,14 +36,17 @@ namespace {
 const std::vector<std::string> kOffscreenWindow = {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"};
 
 void Start_firstFrame(benchmark::State& state) {
+    double toExit = 0;  // the process gone, too: the mean is the counter exit_ms
     for (auto _ : state) {
-        const bench::ProgramRun run = bench::runTessaluna({"--first-frame"}, kOffscreenWindow);
+        const bench::ProgramRun run = bench::runTessaluna({"--first-frame"}, kOffscreenWindow, bench::TimedUntil::OutputClosed);
         if (run.status != 0) {
             state.SkipWithError("tessaluna --first-frame failed");
             return;
         }
         state.SetIterationTime(run.seconds);
+        toExit += run.exitSeconds;
     }
+    state.counters["exit_ms"] = 1000 * toExit / double(state.iterations());
     state.counters["goal_ms"] = 25;
 }
 BENCHMARK(Start_firstFrame)->Name("Start/firstFrame")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
@@ -110,12 +116,15 @@ private:
 void Start_firstFrameX11(benchmark::State& state) {
     const XvfbDisplay display;
     if (display.environment().empty()) return state.SkipWithError("Xvfb could not be started (is it installed?)");
-    const std::vector<std::string> env = {display.environment(), "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy"};
+    const std::vector<std::string> env = {display.environment(), "SDL_AUDIODRIVER=dummy"};
+    double toExit = 0;
     for (auto _ : state) {
-        const bench::ProgramRun run = bench::runTessaluna({"--first-frame"}, env);
+        const bench::ProgramRun run = bench::runTessaluna({"--first-frame"}, env, bench::TimedUntil::OutputClosed);
         if (run.status != 0) return state.SkipWithError("tessaluna --first-frame failed in the X window");
         state.SetIterationTime(run.seconds);
+        toExit += run.exitSeconds;
     }
+    state.counters["exit_ms"] = 1000 * toExit / double(state.iterations());
     state.counters["goal_ms"] = 25;
 }
 BENCHMARK(Start_firstFrameX11)->Name("Start/firstFrameX11")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);

@@ -1,7 +1,9 @@
 // A render texture: nodes drawn into a picture instead of the screen. Drawing always goes
 // through the software rasteriser, so captures are the same in a window and headless.
 // Usage: begin() (or beginWithClear), visit(node) for each node, end(); the sprite shows the
-// result, and saveToFile writes it after the next frame.
+// result, and saveToFile writes it after the next frame. One capture shown in two places (a
+// node has one parent) takes a second render texture made with createSharing, not a second
+// picture.
 #pragma once
 
 #include <functional>
@@ -9,6 +11,7 @@
 #include <string>
 
 #include "engine/core/node.h"
+#include "engine/core/ref.h"
 #include "engine/media/image.h"
 
 namespace eng {
@@ -22,6 +25,10 @@ public:
     /// A transparent render texture of width x height points (one pixel per point).
     static RenderTexture* create(int width, int height) { return make<RenderTexture>(width, height); }
     RenderTexture(int width, int height);
+    /// A second node showing `source`'s picture: no pixels of its own, drawing into either
+    /// shows in both, and the source lives as long as this one. Null without a source.
+    static RenderTexture* createSharing(RenderTexture* source) { return source ? make<RenderTexture>(source) : nullptr; }
+    explicit RenderTexture(RenderTexture* source);
     ~RenderTexture() override;
     bool init() override;
     const char* getTypeName() const override { return "render-texture"; }
@@ -40,8 +47,8 @@ public:
 
     /// The sprite showing the capture (a child of this node).
     Sprite* getSprite() const { return sprite_; }
-    /// The captured picture.
-    const Image& getImage() const { return image_; }
+    /// The captured picture (the source's, for a sharing render texture).
+    const Image& getImage() const { return source_ ? source_->image_ : image_; }
     Texture2D* getTexture() const;
 
     using SaveCallback = std::function<void(bool ok, const std::string& path)>;
@@ -52,9 +59,12 @@ public:
     using Node::visit;  // drawing the render texture itself shows its sprite
 
 private:
+    Image& picture() { return source_ ? source_->image_ : image_; }
+    Size pictureSize() const;
     void publish();
 
-    Image image_;
+    RefPtr<RenderTexture> source_;  // whose picture this one shows, when sharing
+    Image image_;                   // empty when sharing
     std::unique_ptr<SoftwareRenderer> renderer_;
     Sprite* sprite_ = nullptr;  // child
     bool capturing_ = false;

@@ -1,5 +1,5 @@
-// The desktop window: SDL video, the SDL renderer backend, mouse and fingers as one touch,
-// Escape/Backspace/Android back as the back key, resizing that keeps the render size. The game's
+// The desktop window (system_window.h: X11 itself or SDL's video), mouse and fingers as one
+// touch, Escape/Backspace/Android back as the back key, resizing that keeps the render size. The game's
 // frame sits above a strip of the window's own, where the host overlay shows the banner; the
 // overlay, when there is one, is drawn over the whole window and takes the clicks while it
 // covers the game.

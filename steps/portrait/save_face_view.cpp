@@ -1,5 +1,7 @@
 #include "steps/portrait/save_face_view.h"
 
+#include <utility>
+
 #include "app/mivo_screen_manager.h"
 #include "app/mivo_view_factory.h"
 #include "engine/core/actions_instant.h"
@@ -19,7 +21,7 @@ constexpr float kHalfTurnSeconds = 0.15f;
 constexpr unsigned kTurns = 2;
 constexpr float kFlightSeconds = 0.6f;
 
-/// A window-sized picture of the face, framed so that scaling and placing it centres on the face.
+/// A window-sized picture of the face, as it stands on screen.
 eng::RenderTexture* captureFace(eng::Node* face) {
     const eng::Size win = face->director().getWinSize();
     eng::RenderTexture* capture = eng::RenderTexture::create(int(win.width), int(win.height));
@@ -27,7 +29,12 @@ eng::RenderTexture* captureFace(eng::Node* face) {
     capture->begin();
     capture->visit(face);
     capture->end();
+    return capture;
+}
 
+/// Frames a window-sized capture so that scaling and placing it centres on the face.
+void frameOnFace(eng::RenderTexture* capture, eng::Node* face) {
+    const eng::Size win = face->director().getWinSize();
     const eng::Vec2 at = MivoScreenScale::getScreenNodeWorldPosition(face);
     const eng::Size size = face->getContentSize();
     const eng::Size onScreen(size.width * MivoScreenScale::getScreenNodeScaleX(face),
@@ -37,7 +44,6 @@ eng::RenderTexture* captureFace(eng::Node* face) {
     eng::Sprite* picture = capture->getSprite();
     picture->setAnchorPoint({win.width > 0 ? at.x / win.width : 0, win.height > 0 ? at.y / win.height : 0});
     picture->setPosition(onScreen.width * capture->getAnchorPoint().x, onScreen.height * capture->getAnchorPoint().y);
-    return capture;
 }
 }  // namespace
 
@@ -54,9 +60,12 @@ void SaveFaceView::onSaveFace() {
     eng::Node* face = findPart(ren, "face");
     if (!face) return;  // the stored face is kept (the missing part is reported)
     faces_.release();
-    for (auto set : {&SavedFaces::setSaveFace, &SavedFaces::setSaveFace2}) {
-        eng::RenderTexture* capture = captureFace(face);
+    // One picture for both figures: the full figure's face is a second node showing it.
+    eng::RenderTexture* half = captureFace(face);
+    eng::RenderTexture* full = eng::RenderTexture::createSharing(half);
+    for (auto [set, capture] : {std::pair{&SavedFaces::setSaveFace, half}, std::pair{&SavedFaces::setSaveFace2, full}}) {
         if (!capture) continue;
+        frameOnFace(capture, face);
         (faces_.*set)(capture);  // the saved faces keep their own reference
         // It leaves with this view; shown again when a figure wears it.
         capture->setVisible(false);

@@ -230,7 +230,9 @@ TEST_F(SaveFaceViewTest, LeavingTheSalonTwiceReplacesBothCapturesAndReleasesTheO
     eng::NodeRef<eng::RenderTexture> first(game().savedFaces().getSaveFace()), second(game().savedFaces().getSaveFace2());
     ASSERT_TRUE(first && second);
     EXPECT_NE(first.get(), second.get());
+    EXPECT_EQ(second->getTexture(), first->getTexture()) << "one picture for both figures";
     EXPECT_EQ(first->getContentSize(), eng::Size(200, 240));
+    EXPECT_EQ(second->getContentSize(), first->getContentSize());
     // The face sits where it stood on screen: its middle (300, 600) is skin, the corner is empty.
     const eng::Image& picture = first->getImage();
     EXPECT_EQ(picture.width, 768);
@@ -243,7 +245,9 @@ TEST_F(SaveFaceViewTest, LeavingTheSalonTwiceReplacesBothCapturesAndReleasesTheO
     EXPECT_FALSE(first) << "the old capture is released";
     EXPECT_FALSE(second);
     ASSERT_NE(game().savedFaces().getSaveFace(), nullptr);
-    EXPECT_EQ(game().savedFaces().getSaveFace()->getReferenceCount(), 1u) << "the saved faces hold the only reference";
+    // The saved faces hold the only references; the full figure's face also holds the picture it shows.
+    EXPECT_EQ(game().savedFaces().getSaveFace()->getReferenceCount(), 2u);
+    EXPECT_EQ(game().savedFaces().getSaveFace2()->getReferenceCount(), 1u);
 }
 
 TEST_F(SaveFaceViewTest, TheCaptureIsWornCentredAndScaledOnEachFaceHolder) {

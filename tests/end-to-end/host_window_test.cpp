@@ -3,7 +3,8 @@
 // by itself, a locked lipstick tapped once the host's video is ready plays the video overlay
 // with its countdown, after which the lipstick is open; a kept photo says where it went for two
 // seconds; the first back key shows the host's common sheet, which a click closes, and the
-// second asks whether to quit: no plays on, yes quits. Without a display the windowed program says so
+// second asks whether to quit: no plays on, yes quits. The window looks the same through SDL's
+// video as through X11 itself. Without a display the windowed program says so
 // in one line and exits with 2; --help names the keys.
 #include <gtest/gtest.h>
 
@@ -141,6 +142,22 @@ TEST_F(HostWindowTest, TheBannerStripAndTheVideoOverlayShowOverTheGameUnderXvfb)
     const eng::Image stay = folder.picture("stay");
     ASSERT_EQ(stay.width, 540);
     EXPECT_FALSE(near(stay, 270, 430, 255, 246, 233, 8)) << "no did not close the question";
+}
+
+// Without a graphics processor the window is X11's own; an SDL video driver named on purpose
+// opens it through SDL. Both show the same window, pixel for pixel, overlay and strip included.
+TEST_F(HostWindowTest, TheWindowLooksTheSameThroughSdlAsThroughX11Itself) {
+    const std::string script = "wait 3.5\ngoto 3\nwait 2.5\n" + window(folder, "map") + "key back\nwait 0.2\n" +
+                               window(folder, "common");
+    RunResult own = folder.run(script, {.windowed = true}, "own.txt");
+    ASSERT_EQ(own.status, 0) << own.output;
+    const eng::Image map = folder.picture("map"), common = folder.picture("common");
+    RunResult sdl = folder.run(script, {.windowed = true, .env = "SDL_VIDEODRIVER=x11"}, "sdl.txt");
+    ASSERT_EQ(sdl.status, 0) << sdl.output;
+    ASSERT_EQ(map.width, 540);
+    ASSERT_EQ(map.height, kWindowHeight);
+    EXPECT_TRUE(map.pixels == folder.picture("map").pixels) << "the map differs between the two windows";
+    EXPECT_TRUE(common.pixels == folder.picture("common").pixels) << "the common sheet differs between the two windows";
 }
 
 TEST_F(HostWindowTest, TheTwoPagesOpenInTheBrowserAsOneWordEach) {

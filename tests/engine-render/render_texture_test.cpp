@@ -58,6 +58,28 @@ TEST_F(RenderTextureTest, ATextureShownElsewhereKeepsTheLastCaptureWhenItsRender
     EXPECT_EQ(pixel(kept->getImage(), 1, 1), (Color4B{10, 20, 30, 255}));
 }
 
+TEST_F(RenderTextureTest, ASharingRenderTextureShowsTheSourcesPictureAndKeepsItAlive) {
+    RefPtr<RenderTexture> sharer;
+    NodeRef<RenderTexture> source;
+    {
+        RenderTexture* rt = RenderTexture::create(4, 4);
+        rt->clear({10, 20, 30, 255});
+        source = rt;
+        sharer = RenderTexture::createSharing(rt);
+    }
+    director().engine().autoreleasePool().drain();
+    ASSERT_TRUE(source) << "the sharer keeps its source";
+    EXPECT_EQ(sharer->getTexture(), source->getTexture()) << "one picture, shown by both";
+    EXPECT_EQ(sharer->getContentSize(), Size(4, 4));
+    sharer->clear({40, 50, 60, 255});
+    EXPECT_EQ(pixel(source->getImage(), 1, 1), (Color4B{40, 50, 60, 255})) << "drawing into either shows in both";
+    EXPECT_EQ(sharer->getImage().pixels.data(), source->getTexture()->getImage().pixels.data());
+    sharer = {};
+    director().engine().autoreleasePool().drain();
+    EXPECT_FALSE(source) << "the source goes with its last sharer";
+    EXPECT_EQ(RenderTexture::createSharing(nullptr), nullptr);
+}
+
 TEST_F(RenderTextureTest, BeginWithoutClearKeepsEarlierDrawing) {
     RenderTexture* rt = RenderTexture::create(20, 10);
     Sprite* left = solid({0, 255, 0, 255}, 10, 10);

@@ -160,7 +160,9 @@ TEST_F(MakeUpViewTest, LeavingStoresThePaintedFaceAndLeavingAgainReplacesIt) {
     openSalon();
     leaveTo(SCENE_MAP);
     EXPECT_FALSE(first) << "the old capture is released";
-    EXPECT_EQ(game().savedFaces().getSaveFace()->getReferenceCount(), 1u) << "the saved faces hold the only reference";
+    // The saved faces hold the only references; the full figure's face also holds the picture it shows.
+    EXPECT_EQ(game().savedFaces().getSaveFace()->getReferenceCount(), 2u);
+    EXPECT_EQ(game().savedFaces().getSaveFace2()->getReferenceCount(), 1u);
 }
 
 TEST_F(MakeUpViewTest, ASwitchAwayBeforeTheSalonIsBuiltStoresNothing) {

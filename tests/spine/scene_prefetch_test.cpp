@@ -3,6 +3,7 @@
 // the build takes them (same pixels as loading them) and what it did not take is freed.
 #include <gtest/gtest.h>
 
+#include "app/loading_view.h"
 #include "app/mivo_layout.h"
 #include "app/mivo_reader_manager.h"
 #include "engine/core/engine.h"
@@ -21,6 +22,20 @@ public:
     void onRun() override {
         addChild(MivoReaderManager::getNodeFromStudio("room.csb", ALIGN_CENTER, SCALE_BIG));
         if (eng::Sprite* own = eng::Sprite::create("own.png")) addChild(own, 0, "own");
+    }
+};
+
+/// A view that shows one picture and lets go of another as soon as it is built, as a saved face
+/// replaces the studio's face.
+class ReplacingView : public MivoBaseView {
+public:
+    static ReplacingView* create() { return eng::make<ReplacingView>(); }
+    void onRun() override {
+        if (eng::Sprite* kept = eng::Sprite::create("own.png")) addChild(kept);
+        if (eng::Sprite* replaced = eng::Sprite::create("wall.png")) {
+            addChild(replaced);
+            removeChild(replaced);
+        }
     }
 };
 
@@ -68,6 +83,15 @@ TEST_F(ScenePrefetchTest, NamedFilesFirstThenWhatTheLastBuildAskedForAndNothingK
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->getImage().pixels, own) << "decoded ahead or not, the same pixels";
     EXPECT_EQ(textures().getTextureForKey("unused.png"), nullptr) << "never made into a texture";
+}
+
+TEST_F(ScenePrefetchTest, APictureTheBuildLetsGoIsNotCachedOnceTheCoverHasGone) {
+    game().screens().getViewFactory().setBuilder("DressView", []() -> MivoBaseView* { return ReplacingView::create(); });
+    switchTo(SCENE_DRESS);
+    ASSERT_EQ(game().screens().getCurrentScene(), SCENE_DRESS);
+    EXPECT_NE(textures().getTextureForKey("own.png"), nullptr);
+    EXPECT_EQ(textures().getTextureForKey("wall.png"), nullptr) << "let go by the build";
+    EXPECT_NE(textures().getTextureForKey(LoadingView::kPicture), nullptr) << "the cover stays for the next switch";
 }
 
 }  // namespace
