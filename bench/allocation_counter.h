@@ -8,5 +8,8 @@ namespace bench {
 
 /// Allocations made through operator new since the program started.
 uint64_t allocationCount();
+/// While on, and when the environment sets TESSALUNA_BENCH_ALLOC_TRACE, writes the size and
+/// call stack of every allocation to stderr (raw addresses: `addr2line -Cfe` names them).
+void traceAllocations(bool on);
 
 }  // namespace bench

@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "bench/allocation_counter.h"
 #include "bench/bench_game.h"
@@ -35,6 +36,7 @@
 #include "minigames/rong_ping_zi_data.h"
 #include "minigames/rong_ping_zi_pieces.h"
 #include "minigames/rong_ping_zi_view.h"
+#include "minigames/shui_guo_view.h"
 #include "minigames/timed_mini_game_view.h"
 #include "bench/sdl_replay.h"
 #include "bench/tight_frame.h"
@@ -191,6 +193,30 @@ void fruitFalling(int frame) {
     keepPlaying(frame);
 }
 
+/// The catch game with catches, its clock kept: the basket waits under the lowest falling fruit,
+/// and is put aside while a bomb falls close to that place (a caught bomb would end the game).
+void fruitCaught(int frame) {
+    keepPlaying(frame);
+    auto* game = dynamic_cast<JieShuiGuoView*>(gMiniGame.get());
+    eng::Node* holder = game ? game->getBasketHolder() : nullptr;
+    eng::Node* basket = game ? game->getBasket() : nullptr;
+    if (!holder || !basket || !holder->getParent()) return;
+    const float reach = basket->getWorldBoundingBox().size.width;
+    const ShuiGuoView* lowest = nullptr;
+    for (const eng::NodeRef<ShuiGuoView>& listed : game->getShuiGuoRefs()) {
+        const ShuiGuoView* item = listed.get();
+        if (item && !item->getIsZhaDan() && (!lowest || item->getPositionY() < lowest->getPositionY())) lowest = item;
+    }
+    float x = -10000;
+    if (lowest) x = lowest->getParent()->convertToWorldSpace(lowest->getPosition()).x;
+    for (const eng::NodeRef<ShuiGuoView>& listed : game->getShuiGuoRefs()) {
+        const ShuiGuoView* item = listed.get();
+        if (!item || !item->getIsZhaDan()) continue;
+        if (std::abs(item->getParent()->convertToWorldSpace(item->getPosition()).x - x) < reach) x = -10000;
+    }
+    holder->setPositionX(holder->getParent()->convertToNodeSpace({x, 0}).x);
+}
+
 /// The bottle game landing every 1.5 s: the bottle set on the top plank, which turns solid, then
 /// the score and the scroll that brings the next plank in (planks leaving below are destroyed).
 void bottleLanding(int frame) {
@@ -246,6 +272,7 @@ const SceneCase kScenes[] = {
     {"moles", openMiniGame<DaDiShuView>, keepPlaying},
     {"molesStruck", openMiniGame<DaDiShuView>, molesStruck},
     {"fruit", openMiniGame<JieShuiGuoView>, fruitFalling},
+    {"fruitCaught", openMiniGame<JieShuiGuoView>, fruitCaught},
     {"bottle", openMiniGame<RongPingZiView>, bottleLanding},
 };
 
@@ -284,8 +311,9 @@ void enter(const SceneCase& c) {
 /// Counts the allocations made inside a benchmark's loop, reported per frame as "allocs".
 class AllocationCount {
 public:
-    AllocationCount() : before_(bench::allocationCount()) {}
+    AllocationCount() : before_(bench::allocationCount()) { bench::traceAllocations(true); }
     void report(benchmark::State& state) const {
+        bench::traceAllocations(false);
         state.counters["allocs"] = double(bench::allocationCount() - before_) / double(std::max<int64_t>(1, state.iterations()));
     }
 
@@ -298,14 +326,46 @@ void reportRedrawn(benchmark::State& state, size_t pixels, int width, int height
     state.SetItemsProcessed(state.iterations());
 }
 
+/// The renderer busy frames of this size draw with, kept from run to run and scene to scene as
+/// the window keeps its own: its lists grow to the size they keep once, not at every run.
+eng::SoftwareRenderer& keptRenderer(int width, int height, bool threads) {
+    struct Kept {
+        int width, height;
+        bool threads;
+        std::unique_ptr<eng::SoftwareRenderer> renderer;
+    };
+    static std::vector<Kept> kept;
+    for (Kept& k : kept)
+        if (k.width == width && k.height == height && k.threads == threads) return *k.renderer;
+    auto renderer = std::make_unique<eng::SoftwareRenderer>(width, height);
+    renderer->setIncremental(true);
+    renderer->setWorkerThreads(threads ? eng::TilePool::suggestedWorkers() : 0);
+    kept.push_back({width, height, threads, std::move(renderer)});
+    return *kept.back().renderer;
+}
+
+// What a scene plays before its first counted busy frame (once), and what a run draws before
+// it counts: the nodes, actions and lists a scene keeps are made at their first use (a mole's
+// strike, a fruit's fall of each length, a burst, a picture's first drawing, a score's new
+// digit), so the counted frames are the ones after that growth.
+constexpr int kWarmUpFrames = 60 * 60;
+constexpr int kRunWarmUpFrames = 30;
+
+void playAndDraw(const SceneCase& c, eng::SoftwareRenderer& renderer, int n) {
+    for (int i = 0; i < n; ++i) {
+        busyFrame(c);
+        director().drawScene(renderer);
+    }
+}
+
 /// Busy frames (update + draw); the picture is kept, so only what changed is redrawn.
 void frameBench(benchmark::State& state, const SceneCase& c, int width, int height, bool threads) {
     enter(c);
-    eng::SoftwareRenderer renderer(width, height);
-    renderer.setIncremental(true);
-    renderer.setWorkerThreads(threads ? eng::TilePool::suggestedWorkers() : 0);
-    busyFrame(c);
-    director().drawScene(renderer);
+    eng::SoftwareRenderer& renderer = keptRenderer(width, height, threads);
+    static const SceneCase* warmed = nullptr;
+    if (warmed != &c) playAndDraw(c, renderer, kWarmUpFrames);
+    warmed = &c;
+    playAndDraw(c, renderer, kRunWarmUpFrames);
     size_t pixels = 0;
     const AllocationCount allocs;
 

@@ -6,8 +6,6 @@
 #include "app/mivo_layout.h"
 #include "app/mivo_reader_manager.h"
 #include "bridge/mivo_sound_manager.h"
-#include "engine/core/actions_instant.h"
-#include "engine/core/actions_interval.h"
 #include "engine/core/director.h"
 #include "engine/media/sprite.h"
 #include "minigames/mini_game_kit.h"
@@ -21,7 +19,6 @@ const char* const kShowKey = "updateShow";
 const char* const kHitKey = "updateHit";
 constexpr float kSpawnInterval = 2.0f;
 constexpr float kHitInterval = 0.1f;
-constexpr float kHeapDropSeconds = 0.2f;
 
 using minigame::randomInt;
 eng::Vec2 worldPositionOf(const eng::Node* node) { return MivoScreenScale::getScreenNodeWorldPosition(node); }
@@ -146,25 +143,7 @@ void JieShuiGuoView::onDecodeHit() {
 
 void JieShuiGuoView::catchFruit(ShuiGuoView* item, eng::Vec2 world) {
     game().sound->onPlayEffect("minigame/jieshuiguo/jieshuiguo.mp3");
-    eng::Node* basket = getBasket();
-    auto* picture = dynamic_cast<eng::Sprite*>(item->getSprite());
-    if (eng::Sprite* copy = picture ? eng::Sprite::createWithTexture(picture->getTexture()) : nullptr) {
-        const float x = 0.5f * basket->getContentSize().width + float(randomInt(*this) % 40) - 20;
-        copy->setPosition(x, basket->getContentSize().height);
-        basket->addChild(copy, -1);
-        const float restY = copy->getContentSize().height + 10 + float(randomInt(*this) % 30);
-        eng::NodeRef<eng::Node> basketRef(basket);
-        eng::NodeRef<eng::Sprite> copyRef(copy);
-        copy->runAction(eng::Sequence::create({
-            eng::MoveTo::create(kHeapDropSeconds, {x, restY}),
-            eng::CallFunc::create([basketRef, copyRef] {
-                // Keeps the heap small and changing: a later fruit may sink out of sight.
-                if (basketRef && copyRef && basketRef->getChildrenCount() > 1 && randomInt(*basketRef.get()) % 2 == 1) {
-                    copyRef->removeFromParent();
-                }
-            }),
-        }));
-    }
+    if (auto* picture = dynamic_cast<eng::Sprite*>(item->getSprite())) heap_.drop(getBasket(), picture->getTexture());
     ++score;
     onChangeScore();
     minigame::flyPlusOne(plusOnes_, UINode.get(), world);

@@ -8,6 +8,7 @@
 
 #include "engine/core/ref.h"
 #include "minigames/flourish_pool.h"
+#include "minigames/fruit_heap.h"
 #include "minigames/timed_mini_game_view.h"
 
 class ShuiGuoView;
@@ -43,6 +44,8 @@ public:
 
     /// Items still falling, in order of appearance.
     std::vector<ShuiGuoView*> getShuiGuos() const;
+    /// The same list as kept, gone entries included, without copying it.
+    const std::vector<eng::NodeRef<ShuiGuoView>>& getShuiGuoRefs() const { return fruits; }
     /// An item leaves the list.
     void removeShuiGuo(ShuiGuoView* item);
     /// The basket's holder "lanzi_hou" and the basket proper "lanzi".
@@ -60,9 +63,10 @@ private:
     ShuiGuoView* spentItem() const;
     /// Whether the item's centre is over the basket's opening.
     bool isOverBasket(ShuiGuoView* item) const;
-    /// The fruit drops onto the heap, scores and shows "+1".
+    /// A copy of the fruit drops onto the heap; scores and shows "+1".
     void catchFruit(ShuiGuoView* item, eng::Vec2 world);
 
     std::vector<eng::NodeRef<ShuiGuoView>> fruits;
     minigame::FlourishPool plusOnes_;
+    minigame::FruitHeap heap_;
 };

@@ -113,3 +113,38 @@ eng::Node* findPart(eng::Node* parent, std::string_view path) {
     if (!part && parent) parent->engine().sceneReader().reportMissingPart(parent, path);
     return part;
 }
+
+namespace {
+/// The first node named `name` exactly `depth` levels below `node`; `deeper` is set when that
+/// level has children of its own, so a search one level further may find more.
+eng::Node* findAtDepth(const eng::Node* node, std::string_view name, int depth, bool& deeper) {
+    for (eng::Node* child : node->getChildren()) {
+        if (depth > 1) {
+            if (eng::Node* found = findAtDepth(child, name, depth - 1, deeper)) return found;
+        } else if (child->getName() == name) {
+            return child;
+        } else {
+            deeper = deeper || child->getChildrenCount() > 0;
+        }
+    }
+    return nullptr;
+}
+}  // namespace
+
+eng::Node* findDescendant(eng::Node* parent, std::string_view name) {
+    if (!parent) return nullptr;
+    // Level by level, so a part right under the parent is never shadowed by a namesake deeper
+    // down (a group and its children often share a name). Face trees are a few levels deep.
+    bool deeper = true;
+    for (int depth = 1; deeper; ++depth) {
+        deeper = false;
+        if (eng::Node* found = findAtDepth(parent, name, depth, deeper)) return found;
+    }
+    return nullptr;
+}
+
+eng::Node* findPartBelow(eng::Node* parent, std::string_view name) {
+    eng::Node* part = findDescendant(parent, name);
+    if (!part && parent) parent->engine().sceneReader().reportMissingPart(parent, name, eng::PartReach::AnyDepth);
+    return part;
+}

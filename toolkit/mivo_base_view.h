@@ -19,6 +19,12 @@ eng::Node* findChildPath(eng::Node* parent, std::string_view path);
 /// findChildPath for a part the package's scene file must have: when the file lacks it, that is
 /// logged once naming the file and the path, and the caller goes on without the part.
 eng::Node* findPart(eng::Node* parent, std::string_view path);
+/// The nearest node named `name` at any depth below `parent`, or null: its children first, then
+/// their children, each level in child order. Allocates nothing.
+eng::Node* findDescendant(eng::Node* parent, std::string_view name);
+/// findDescendant for a part the package's scene file must have somewhere below `parent`; a
+/// missing one is reported once, as findPart does.
+eng::Node* findPartBelow(eng::Node* parent, std::string_view name);
 
 class MivoBaseView : public eng::Node {
 public:

@@ -10,6 +10,7 @@
 #include "engine/core/director.h"
 #include "engine/core/engine.h"
 #include "engine/media/animation.h"
+#include "engine/media/particle_pool.h"
 #include "engine/media/particle_system.h"
 #include "engine/media/texture.h"
 #include "engine/media/sprite.h"
@@ -169,14 +170,14 @@ void MivoEffectLayer::removeCricleHead() { removeChildByName("circle_head"); }
 
 // --- particles -----------------------------------------------------------------------------
 
-void MivoEffectLayer::addParticle(const std::string& file, eng::Vec2 at) {
-    eng::ParticleSystem* particles = eng::ParticleSystem::create(file);
+void MivoEffectLayer::addParticle(std::string_view file, eng::Vec2 at) {
+    eng::ParticleSystem* particles = engine().particlePool().take(file);
     if (!particles) return;
     particles->setPosition(toLayer(at));
     particles->setScale(MivoScreenScale(engine()).getScreenSmallScale());
     addChild(particles);
 }
 
-void MivoEffectLayer::addParticle(const std::string& file, eng::Node* at) {
+void MivoEffectLayer::addParticle(std::string_view file, eng::Node* at) {
     if (at) addParticle(file, worldPositionOf(at));
 }

@@ -4,7 +4,7 @@
 // copy or a pop-up is on it, it swallows every new touch, so nothing under it answers.
 #pragma once
 
-#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/current_instance.h"
@@ -42,9 +42,10 @@ public:
     /// Removes the circling hint ("circle_head") if one is shown.
     void removeCricleHead();
     /// A particle burst from the file at a world point (or at a node's position), scaled to the
-    /// window; the file decides how long it lives.
-    void addParticle(const std::string& file, eng::Vec2 at);
-    void addParticle(const std::string& file, eng::Node* at);
+    /// window; the file decides how long it lives. Bursts come from the engine's particle pool,
+    /// so one played again once the last has gone makes nothing new.
+    void addParticle(std::string_view file, eng::Vec2 at);
+    void addParticle(std::string_view file, eng::Node* at);
     /// Five stars at random places that grow, turn, fade and leave within 1.1 s.
     void addScreenStar();
 

@@ -8,6 +8,7 @@
 
 #include "engine/audio/mixer_library.h"
 #include "engine/platform/log.h"
+#include "engine/platform/sdl_library.h"
 
 namespace eng {
 namespace {
@@ -18,8 +19,9 @@ constexpr int kMaxChannels = 256;
 
 bool gDeviceOpen = false;  // SDL_mixer is one device per process
 
-/// The mixer's calls; open() makes sure the library loaded before any player exists.
+/// The mixer's and SDL's calls; open() makes sure both loaded before any player exists.
 const MixerLibrary& mix() { return *mixerLibrary(); }
+const SdlLibrary& sdl() { return *sdlLibrary(); }
 
 float unitInterval(float value) { return std::isfinite(value) ? std::clamp(value, 0.0f, 1.0f) : 0.0f; }
 
@@ -32,19 +34,19 @@ std::unique_ptr<SdlMixerAudio> SdlMixerAudio::open() {
         ENG_LOG_ERROR(kTag, "the audio device is already open; use the existing player");
         return nullptr;
     }
-    if (!mixerLibrary()) return nullptr;  // logged
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        ENG_LOG_ERROR(kTag, "no audio device (%s); running without sound", SDL_GetError());
+    if (!mixerLibrary() || !sdlLibrary()) return nullptr;  // logged
+    if (sdl().InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        ENG_LOG_ERROR(kTag, "no audio device (%s); running without sound", sdl().GetError());
         return nullptr;
     }
     if (mix().OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        ENG_LOG_ERROR(kTag, "cannot open the audio device (%s); running without sound", SDL_GetError());
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        ENG_LOG_ERROR(kTag, "cannot open the audio device (%s); running without sound", sdl().GetError());
+        sdl().QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
     // Decoders for compressed files; without one, loading such a file fails with its own log line.
     int wanted = MIX_INIT_MP3 | MIX_INIT_OGG;
-    if ((mix().Init(wanted) & wanted) != wanted) ENG_LOG_INFO(kTag, "some audio decoders are missing: %s", SDL_GetError());
+    if ((mix().Init(wanted) & wanted) != wanted) ENG_LOG_INFO(kTag, "some audio decoders are missing: %s", sdl().GetError());
     mix().AllocateChannels(kInitialChannels);
     gDeviceOpen = true;
     std::unique_ptr<SdlMixerAudio> audio(new SdlMixerAudio());
@@ -59,20 +61,20 @@ SdlMixerAudio::~SdlMixerAudio() {
     chunks_.clear();
     mix().CloseAudio();
     mix().Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    sdl().QuitSubSystem(SDL_INIT_AUDIO);
     gDeviceOpen = false;
 }
 
 void SdlMixerAudio::playBackgroundMusic(const std::string& path, bool loop) {
     Mix_Music* music = mix().LoadMUS(path.c_str());
     if (!music) {
-        ENG_LOG_ERROR(kTag, "cannot play music \"%s\" (%s); the music stays as it was", path.c_str(), SDL_GetError());
+        ENG_LOG_ERROR(kTag, "cannot play music \"%s\" (%s); the music stays as it was", path.c_str(), sdl().GetError());
         return;
     }
     stopBackgroundMusic();
     music_ = music;
     if (mix().PlayMusic(music_, loop ? -1 : 1) != 0) {
-        ENG_LOG_ERROR(kTag, "cannot start music \"%s\" (%s)", path.c_str(), SDL_GetError());
+        ENG_LOG_ERROR(kTag, "cannot start music \"%s\" (%s)", path.c_str(), sdl().GetError());
     }
 }
 
@@ -102,9 +104,9 @@ Mix_Chunk* SdlMixerAudio::loadEffect(const std::string& path) {
         return it->second.chunk.get();
     }
     if (failedPaths_.count(path)) return nullptr;
-    Mix_Chunk* chunk = mix().LoadWAV_RW(SDL_RWFromFile(path.c_str(), "rb"), 1);
+    Mix_Chunk* chunk = mix().LoadWAV_RW(sdl().RWFromFile(path.c_str(), "rb"), 1);
     if (!chunk) {
-        ENG_LOG_ERROR(kTag, "cannot load effect \"%s\" (%s); it stays silent", path.c_str(), SDL_GetError());
+        ENG_LOG_ERROR(kTag, "cannot load effect \"%s\" (%s); it stays silent", path.c_str(), sdl().GetError());
         failedPaths_.insert(path);
         return nullptr;
     }
@@ -144,7 +146,7 @@ unsigned SdlMixerAudio::playEffect(const std::string& path, bool loop, float pit
     float left = unitInterval(1.0f - pan);   // pan 1: left silent
     mix().SetPanning(channel, static_cast<Uint8>(std::lround(left * 255)), static_cast<Uint8>(std::lround(right * 255)));
     if (mix().PlayChannelTimed(channel, chunk, loop ? -1 : 0, -1) < 0) {
-        ENG_LOG_ERROR(kTag, "cannot play effect \"%s\" (%s)", path.c_str(), SDL_GetError());
+        ENG_LOG_ERROR(kTag, "cannot play effect \"%s\" (%s)", path.c_str(), sdl().GetError());
         return 0;
     }
     unsigned id = nextId_++;

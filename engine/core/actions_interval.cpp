@@ -12,8 +12,9 @@ constexpr double kTimeSlack = 1e-6;
 uint8_t lerpByte(uint8_t a, uint8_t b, float t) { return static_cast<uint8_t>(a + (int(b) - int(a)) * t); }
 
 template <class T>
-std::vector<T*> retainAll(const std::vector<T*>& actions) {
+std::vector<T*> retainAll(std::span<T* const> actions) {
     std::vector<T*> kept;
+    kept.reserve(actions.size());
     for (T* a : actions)
         if (a) {
             a->retain();
@@ -23,14 +24,14 @@ std::vector<T*> retainAll(const std::vector<T*>& actions) {
 }
 
 template <class T>
-float totalDuration(const std::vector<T*>& actions) {
+float totalDuration(std::span<T* const> actions) {
     float sum = 0;
     for (T* a : actions) sum += a ? a->getDuration() : 0;
     return sum;
 }
 
 template <class T>
-float longestDuration(const std::vector<T*>& actions) {
+float longestDuration(std::span<T* const> actions) {
     float longest = 0;
     for (T* a : actions) longest = std::max(longest, a ? a->getDuration() : 0);
     return longest;
@@ -128,7 +129,7 @@ void TintTo::update(float t) {
 
 // --- Sequence ------------------------------------------------------------------------------
 
-Sequence::Sequence(const std::vector<FiniteTimeAction*>& actions)
+Sequence::Sequence(Actions actions)
     : ActionInterval(totalDuration(actions)), actions_(retainAll(actions)) {}
 
 Sequence::~Sequence() {
@@ -172,7 +173,7 @@ void Sequence::update(float t) {
 
 // --- Spawn ---------------------------------------------------------------------------------
 
-Spawn::Spawn(const std::vector<FiniteTimeAction*>& actions)
+Spawn::Spawn(Actions actions)
     : ActionInterval(longestDuration(actions)), actions_(retainAll(actions)) {}
 
 Spawn::~Spawn() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <span>
 #include <vector>
 
 #include "engine/core/action.h"
@@ -158,12 +159,15 @@ public:
     void update(float) override {}
 };
 
+/// The steps of a sequence or a spawn, as listed (null entries are left out).
+using Actions = std::span<FiniteTimeAction* const>;
+
 /// Runs actions one after another; instant steps complete in the same frame.
 class Sequence : public ActionInterval {
 public:
-    static Sequence* create(std::initializer_list<FiniteTimeAction*> actions) { return make<Sequence>(std::vector<FiniteTimeAction*>(actions)); }
-    static Sequence* create(const std::vector<FiniteTimeAction*>& actions) { return make<Sequence>(actions); }
-    explicit Sequence(const std::vector<FiniteTimeAction*>& actions);
+    static Sequence* create(std::initializer_list<FiniteTimeAction*> actions) { return make<Sequence>(Actions(actions)); }
+    static Sequence* create(const std::vector<FiniteTimeAction*>& actions) { return make<Sequence>(Actions(actions)); }
+    explicit Sequence(Actions actions);
     ~Sequence() override;
     void startWithTarget(Node* target) override;
     void stop() override;
@@ -179,9 +183,9 @@ private:
 /// Runs actions together; lasts as long as the longest.
 class Spawn : public ActionInterval {
 public:
-    static Spawn* create(std::initializer_list<FiniteTimeAction*> actions) { return make<Spawn>(std::vector<FiniteTimeAction*>(actions)); }
-    static Spawn* create(const std::vector<FiniteTimeAction*>& actions) { return make<Spawn>(actions); }
-    explicit Spawn(const std::vector<FiniteTimeAction*>& actions);
+    static Spawn* create(std::initializer_list<FiniteTimeAction*> actions) { return make<Spawn>(Actions(actions)); }
+    static Spawn* create(const std::vector<FiniteTimeAction*>& actions) { return make<Spawn>(Actions(actions)); }
+    explicit Spawn(Actions actions);
     ~Spawn() override;
     void startWithTarget(Node* target) override;
     void stop() override;

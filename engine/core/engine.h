@@ -1,12 +1,13 @@
 // The engine of one run: the director and the services it owns (scheduler, actions, events,
 // files, store, random source, audio), the autorelease pool, the node tree's shared counters
 // and defaults, and the caches of the modules above core (textures, sprite frames, fonts,
-// particle files, scene files). A host builds exactly one Engine before it makes any object and
-// destroys it last. Objects reach their engine explicitly: a node through engine(), code that
-// makes objects through the context it was handed; Engine::current() is read only where an
-// object is made (a node binds itself to the engine being run) and by the named facades.
-// Destroying the engine tears the node tree, the caches and the services down in order, and
-// nothing builds a new one behind anyone's back: a fresh start is a fresh Engine.
+// particle files and kept particle systems, scene files). A host builds exactly one Engine
+// before it makes any object and destroys it last. Objects reach their engine explicitly: a
+// node through engine(), code that makes objects through the context it was handed;
+// Engine::current() is read only where an object is made (a node binds itself to the engine
+// being run) and by the named facades. Destroying the engine tears the node tree, the caches
+// and the services down in order, and nothing builds a new one behind anyone's back: a fresh
+// start is a fresh Engine.
 #pragma once
 
 #include <cstddef>
@@ -23,6 +24,7 @@ namespace eng {
 class Director;
 class FontCache;
 class ParticleCache;
+class ParticlePool;
 class SceneReader;
 class SpriteFrameCache;
 class TextureCache;
@@ -65,6 +67,7 @@ public:
     SpriteFrameCache& spriteFrames();
     FontCache& fonts();
     ParticleCache& particles();
+    ParticlePool& particlePool();
     SceneReader& sceneReader();
     /// Drops cached data no one else holds, in every cache that has a purge(), and hands the
     /// memory freed back to the system.

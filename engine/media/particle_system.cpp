@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "engine/core/director.h"
 #include "engine/core/engine.h"
@@ -96,7 +97,10 @@ void ParticleSystem::resetSystem() {
 
 void ParticleSystem::onEnter() {
     Node::onEnter();
-    if (loaded_) scheduleUpdate();
+    if (!loaded_) return;
+    // Kept, so a system that enters again (a kept burst played once more) schedules for nothing.
+    if (!tick_) tick_ = std::make_shared<const TickFunction>([this](float dt) { update(dt); });
+    schedule(tick_, "update");
 }
 
 void ParticleSystem::update(float dt) {

@@ -4,6 +4,7 @@
 // ever), and by default a finished system leaves its parent once its last particle is gone.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -119,6 +120,7 @@ private:
     std::vector<Particle> particles_;  // live ones; reserved to capacity_
     std::vector<Vertex> vertices_;     // reserved to 4 per particle
     std::vector<uint16_t> indices_;    // built once for the whole pool
+    std::shared_ptr<const TickFunction> tick_;  // the update tick, made at the first entry
 };
 
 }  // namespace eng

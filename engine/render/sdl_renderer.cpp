@@ -9,11 +9,15 @@
 
 #include "engine/media/texture.h"
 #include "engine/platform/log.h"
+#include "engine/platform/sdl_library.h"
 
 namespace eng {
 namespace {
 
 constexpr const char* kTag = "render";
+
+/// SDL's calls: loaded, as the SDL renderer drawn through exists.
+const SdlLibrary& sdl() { return *sdlLibrary(); }
 
 // Colours and texture coordinates go to SDL straight from the engine's vertices.
 static_assert(sizeof(Color4B) == sizeof(SDL_Color) && offsetof(SDL_Color, r) == offsetof(Color4B, r) &&
@@ -62,7 +66,7 @@ struct SdlRenderer::SdlTexture final : TextureBackendData {
     std::weak_ptr<const bool> owner;
 
     ~SdlTexture() override {
-        if (!owner.expired()) SDL_DestroyTexture(texture);
+        if (!owner.expired()) sdl().DestroyTexture(texture);
     }
 };
 
@@ -74,7 +78,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Size renderSize)
     }
     // Textures go up in the renderer's own first-choice format, so the driver does not convert.
     SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.num_texture_formats > 0) {
+    if (sdl().GetRendererInfo(renderer_, &info) == 0 && info.num_texture_formats > 0) {
         const uint32_t preferred = info.texture_formats[0];
         if (SDL_BITSPERPIXEL(preferred) == 32 && SDL_ISPIXELFORMAT_ALPHA(preferred) && !SDL_ISPIXELFORMAT_FOURCC(preferred))
             textureFormat_ = preferred;
@@ -82,19 +86,19 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Size renderSize)
 }
 
 bool SdlRenderer::upload(SDL_Texture* texture, const SDL_Rect* rect, const uint8_t* rgba, int pitch) {
-    if (textureFormat_ == SDL_PIXELFORMAT_RGBA32) return SDL_UpdateTexture(texture, rect, rgba, pitch) == 0;
+    if (textureFormat_ == SDL_PIXELFORMAT_RGBA32) return sdl().UpdateTexture(texture, rect, rgba, pitch) == 0;
     int width = 0, height = 0;
     if (rect) {
         width = rect->w;
         height = rect->h;
     } else {
-        SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+        sdl().QueryTexture(texture, nullptr, nullptr, &width, &height);
     }
     converted_.resize(size_t(width) * height * 4);
-    if (SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, rgba, pitch, textureFormat_, converted_.data(),
+    if (sdl().ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, rgba, pitch, textureFormat_, converted_.data(),
                           width * 4) != 0)
         return false;
-    return SDL_UpdateTexture(texture, rect, converted_.data(), width * 4) == 0;
+    return sdl().UpdateTexture(texture, rect, converted_.data(), width * 4) == 0;
 }
 
 SdlRenderer::~SdlRenderer() = default;
@@ -102,7 +106,7 @@ SdlRenderer::~SdlRenderer() = default;
 void SdlRenderer::reportOnce(bool& reported, const char* what) {
     if (reported) return;
     reported = true;
-    ENG_LOG_ERROR(kTag, "%s: %s", what, SDL_GetError());
+    ENG_LOG_ERROR(kTag, "%s: %s", what, sdl().GetError());
 }
 
 void SdlRenderer::beginFrame(Size targetSize, Color4B clearColor, bool clear) {
@@ -114,15 +118,15 @@ void SdlRenderer::beginFrame(Size targetSize, Color4B clearColor, bool clear) {
     const int width = std::max(1, int(std::lround(picture.width)));
     const int height = std::max(1, int(std::lround(picture.height)));
     int currentWidth = 0, currentHeight = 0;
-    SDL_RenderGetLogicalSize(renderer_, &currentWidth, &currentHeight);
-    if (currentWidth != width || currentHeight != height) SDL_RenderSetLogicalSize(renderer_, width, height);
+    sdl().RenderGetLogicalSize(renderer_, &currentWidth, &currentHeight);
+    if (currentWidth != width || currentHeight != height) sdl().RenderSetLogicalSize(renderer_, width, height);
     scaleX_ = float(width) / target.width;
     scaleY_ = float(height) / target.height;
     targetHeight_ = target.height;
 
     if (!clear) return;
-    SDL_SetRenderDrawColor(renderer_, clearColor.r, clearColor.g, clearColor.b, clearColor.a);
-    SDL_RenderClear(renderer_);
+    sdl().SetRenderDrawColor(renderer_, clearColor.r, clearColor.g, clearColor.b, clearColor.a);
+    sdl().RenderClear(renderer_);
 }
 
 void SdlRenderer::drawTriangles(const Texture2D* texture, const Vertex* vertices, size_t vertexCount,
@@ -145,7 +149,7 @@ void SdlRenderer::drawTriangles(const Texture2D* texture, const Vertex* vertices
     }
     applyBlend(sdlTexture, blend);
     const int stride = int(sizeof(Vertex));
-    int rc = SDL_RenderGeometryRaw(renderer_, sdlTexture, positions_.data(), int(2 * sizeof(float)),
+    int rc = sdl().RenderGeometryRaw(renderer_, sdlTexture, positions_.data(), int(2 * sizeof(float)),
                                    reinterpret_cast<const SDL_Color*>(&vertices[0].color), stride,
                                    &vertices[0].uv.x, stride, int(vertexCount), indices, int(usedIndices),
                                    int(sizeof(uint16_t)));
@@ -155,7 +159,7 @@ void SdlRenderer::drawTriangles(const Texture2D* texture, const Vertex* vertices
 void SdlRenderer::drawFrame(Node* root, Size targetSize, Color4B clearColor) {
     list_.record(root, targetSize, clearColor, getFrameOrigin());
     int width = 0, height = 0;
-    if (renderer_) SDL_GetRendererOutputSize(renderer_, &width, &height);
+    if (renderer_) sdl().GetRendererOutputSize(renderer_, &width, &height);
     const uint64_t hash = list_.frameHash();
     if (hash == lastFrameHash_ && width == lastOutputWidth_ && height == lastOutputHeight_ && lastFrameHash_ != 0) {
         ++framesSkipped_;
@@ -168,12 +172,12 @@ void SdlRenderer::drawFrame(Node* root, Size targetSize, Color4B clearColor) {
 }
 
 void SdlRenderer::endFrame() {
-    if (renderer_) SDL_RenderPresent(renderer_);
+    if (renderer_) sdl().RenderPresent(renderer_);
 }
 
 void SdlRenderer::applyBlend(SDL_Texture* texture, BlendFunc blend) {
     auto set = [&](SDL_BlendMode mode) {
-        return (texture ? SDL_SetTextureBlendMode(texture, mode) : SDL_SetRenderDrawBlendMode(renderer_, mode)) == 0;
+        return (texture ? sdl().SetTextureBlendMode(texture, mode) : sdl().SetRenderDrawBlendMode(renderer_, mode)) == 0;
     };
     SDL_BlendMode mode;
     if (standardMode(blend, mode)) {
@@ -194,11 +198,11 @@ void SdlRenderer::applyBlend(SDL_Texture* texture, BlendFunc blend) {
     if (!customBlendUnsupported_) {
         // A source weighted by its own alpha adds that alpha once, as in the software backend.
         const SDL_BlendFactor srcAlpha = blend.src == kBlendSrcAlpha ? SDL_BLENDFACTOR_ONE : src;
-        mode = SDL_ComposeCustomBlendMode(src, dst, SDL_BLENDOPERATION_ADD, srcAlpha, dst, SDL_BLENDOPERATION_ADD);
+        mode = sdl().ComposeCustomBlendMode(src, dst, SDL_BLENDOPERATION_ADD, srcAlpha, dst, SDL_BLENDOPERATION_ADD);
         if (set(mode)) return;
         customBlendUnsupported_ = true;
         ENG_LOG_WARN(kTag, "this SDL renderer has no custom blending (%s); using the nearest built-in blend",
-                     SDL_GetError());
+                     sdl().GetError());
     }
     set(fallbackMode(blend));
 }
@@ -214,7 +218,7 @@ SDL_Texture* SdlRenderer::textureFor(const Texture2D& texture) {
     const int pitch = image.width * 4;
     if (!reusable) {
         SDL_Texture* created =
-            SDL_CreateTexture(renderer_, textureFormat_, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+            sdl().CreateTexture(renderer_, textureFormat_, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
         if (!created) {
             reportOnce(reportedTexture_, "could not create an SDL texture (picture too large for this renderer?)");
             return nullptr;
@@ -250,18 +254,18 @@ bool SdlRenderer::readPixels(Image& out) {
     if (!renderer_) return false;
     // Without the logical size the viewport is the whole window, read pixel for pixel.
     int logicalWidth = 0, logicalHeight = 0;
-    SDL_RenderGetLogicalSize(renderer_, &logicalWidth, &logicalHeight);
-    SDL_RenderSetLogicalSize(renderer_, 0, 0);
+    sdl().RenderGetLogicalSize(renderer_, &logicalWidth, &logicalHeight);
+    sdl().RenderSetLogicalSize(renderer_, 0, 0);
     int width = 0, height = 0;
-    bool ok = SDL_GetRendererOutputSize(renderer_, &width, &height) == 0 && width > 0 && height > 0;
+    bool ok = sdl().GetRendererOutputSize(renderer_, &width, &height) == 0 && width > 0 && height > 0;
     Image picture;
     if (ok) {
         picture = Image::blank(width, height);
-        ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, picture.pixels.data(), width * 4) == 0;
+        ok = sdl().RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, picture.pixels.data(), width * 4) == 0;
     }
-    SDL_RenderSetLogicalSize(renderer_, logicalWidth, logicalHeight);
+    sdl().RenderSetLogicalSize(renderer_, logicalWidth, logicalHeight);
     if (!ok) {
-        ENG_LOG_ERROR(kTag, "reading the window's pixels failed: %s", SDL_GetError());
+        ENG_LOG_ERROR(kTag, "reading the window's pixels failed: %s", sdl().GetError());
         return false;
     }
     // What the player sees is opaque, whatever the window buffer keeps in its alpha.

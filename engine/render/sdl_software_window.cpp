@@ -4,16 +4,20 @@
 #include <SDL.h>
 
 #include "engine/platform/log.h"
+#include "engine/platform/sdl_library.h"
 
 namespace eng {
 namespace {
 
 constexpr const char* kTag = "render";
 
+/// SDL's calls: loaded, as the SDL renderer drawn through exists.
+const SdlLibrary& sdl() { return *sdlLibrary(); }
+
 /// The window's own format when it is one SDL converts RGBA into directly, else RGBA.
 uint32_t windowFormat(SDL_Renderer* renderer) {
-    SDL_Window* window = renderer ? SDL_RenderGetWindow(renderer) : nullptr;
-    const uint32_t format = window ? SDL_GetWindowPixelFormat(window) : uint32_t(SDL_PIXELFORMAT_UNKNOWN);
+    SDL_Window* window = renderer ? sdl().RenderGetWindow(renderer) : nullptr;
+    const uint32_t format = window ? sdl().GetWindowPixelFormat(window) : uint32_t(SDL_PIXELFORMAT_UNKNOWN);
     if (format != SDL_PIXELFORMAT_UNKNOWN && SDL_BITSPERPIXEL(format) == 32 && !SDL_ISPIXELFORMAT_INDEXED(format))
         return format;
     return SDL_PIXELFORMAT_RGBA32;
@@ -27,24 +31,24 @@ SdlSoftwareWindow::SdlSoftwareWindow(SDL_Renderer* renderer, Size renderSize, un
 }
 
 SdlSoftwareWindow::~SdlSoftwareWindow() {
-    if (texture_) SDL_DestroyTexture(texture_);
+    if (texture_) sdl().DestroyTexture(texture_);
 }
 
 bool SdlSoftwareWindow::ensureTexture() {
     if (texture_) return true;
     if (!renderer_) return false;
-    texture_ = SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_STREAMING, picture_.width, picture_.height);
+    texture_ = sdl().CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_STREAMING, picture_.width, picture_.height);
     if (!texture_ && format_ != SDL_PIXELFORMAT_RGBA32) {
         format_ = SDL_PIXELFORMAT_RGBA32;
-        texture_ = SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_STREAMING, picture_.width, picture_.height);
+        texture_ = sdl().CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_STREAMING, picture_.width, picture_.height);
     }
     if (!texture_) {
-        if (!reportedTexture_) ENG_LOG_ERROR(kTag, "could not create the window's streaming texture: %s", SDL_GetError());
+        if (!reportedTexture_) ENG_LOG_ERROR(kTag, "could not create the window's streaming texture: %s", sdl().GetError());
         reportedTexture_ = true;
         return false;
     }
-    SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
-    SDL_RenderSetLogicalSize(renderer_, picture_.width, picture_.height);
+    sdl().SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
+    sdl().RenderSetLogicalSize(renderer_, picture_.width, picture_.height);
     return true;
 }
 
@@ -54,21 +58,21 @@ void SdlSoftwareWindow::show(const raster::PixelBox& changed) {
         const SDL_Rect rect{changed.x0, changed.y0, changed.x1 - changed.x0, changed.y1 - changed.y0};
         void* pixels = nullptr;
         int pitch = 0;
-        if (SDL_LockTexture(texture_, &rect, &pixels, &pitch) == 0) {
-            SDL_ConvertPixels(rect.w, rect.h, SDL_PIXELFORMAT_RGBA32, picture_.at(rect.x, rect.y), picture_.width * 4,
+        if (sdl().LockTexture(texture_, &rect, &pixels, &pitch) == 0) {
+            sdl().ConvertPixels(rect.w, rect.h, SDL_PIXELFORMAT_RGBA32, picture_.at(rect.x, rect.y), picture_.width * 4,
                               format_, pixels, pitch);
-            SDL_UnlockTexture(texture_);
+            sdl().UnlockTexture(texture_);
         }
     }
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-    SDL_RenderPresent(renderer_);
+    sdl().SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    sdl().RenderClear(renderer_);
+    sdl().RenderCopy(renderer_, texture_, nullptr, nullptr);
+    sdl().RenderPresent(renderer_);
 }
 
 bool SdlSoftwareWindow::outputResized() {
     int width = 0, height = 0;
-    if (renderer_) SDL_GetRendererOutputSize(renderer_, &width, &height);
+    if (renderer_) sdl().GetRendererOutputSize(renderer_, &width, &height);
     const bool resized = width != outputWidth_ || height != outputHeight_;
     outputWidth_ = width;
     outputHeight_ = height;

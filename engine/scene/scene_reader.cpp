@@ -32,19 +32,28 @@ bool definesChain(const SceneNodeDef& def, NodeChain chain) {
     return false;
 }
 
-/// Whether the file defines a node at the slash-separated path below the end of the chain.
-bool definesPart(const SceneNodeDef& def, NodeChain chain, std::string_view path) {
+/// Whether the file defines a node of this name at any depth below def.
+bool definesBelow(const SceneNodeDef& def, std::string_view name) {
+    for (const SceneNodeDef& child : def.children)
+        if (child.name == name || definesBelow(child, name)) return true;
+    return false;
+}
+
+/// Whether the file defines a node at the path (or, reaching any depth, of the name) below the
+/// end of the chain.
+bool definesPart(const SceneNodeDef& def, NodeChain chain, std::string_view path, PartReach reach) {
     if (!chain.empty()) {
         for (const SceneNodeDef& child : def.children)
-            if (child.name == chain.front()->getName() && definesPart(child, chain.subspan(1), path)) return true;
+            if (child.name == chain.front()->getName() && definesPart(child, chain.subspan(1), path, reach)) return true;
         return false;
     }
+    if (reach == PartReach::AnyDepth) return definesBelow(def, path);
     if (path.empty()) return true;
     const size_t slash = path.find('/');
     const std::string_view name = path.substr(0, slash);
     const std::string_view rest = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
     for (const SceneNodeDef& child : def.children)
-        if (child.name == name && definesPart(child, chain, rest)) return true;
+        if (child.name == name && definesPart(child, chain, rest, reach)) return true;
     return false;
 }
 
@@ -98,7 +107,7 @@ Node* SceneReader::createNode(const std::string& file, const PartFilter& keepPar
     return node;
 }
 
-void SceneReader::reportMissingPart(const Node* parent, std::string_view path) {
+void SceneReader::reportMissingPart(const Node* parent, std::string_view path, PartReach reach) {
     std::array<const Node*, kDeepestPart> below;  // parent and its ancestors up to the tree's root, bottom first
     size_t depth = 0;
     for (const Node* node = parent; node && depth < below.size(); node = node->getParent()) {
@@ -108,7 +117,7 @@ void SceneReader::reportMissingPart(const Node* parent, std::string_view path) {
             const NodeChain chain(below.data(), depth);
             const SceneNodeDef& rootDef = tree.data->root;
             // A node the game added itself cannot be judged; a part the file has was taken away.
-            if (!definesChain(rootDef, chain) || definesPart(rootDef, chain, path)) return;
+            if (!definesChain(rootDef, chain) || definesPart(rootDef, chain, path, reach)) return;
             // "file:root/a" then "/path": built in a kept buffer, so a part looked for every
             // frame allocates nothing once it has been reported.
             partKey_.assign(tree.data->file).append(":");

@@ -25,6 +25,12 @@ class Node;
 struct SceneFileData;  // parsed file (scene_file.h)
 struct SceneNodeDef;   // one node of it
 
+/// How a part is looked for below its parent.
+enum class PartReach {
+    Path,      ///< a slash-separated path of child names
+    AnyDepth,  ///< a single name, at any depth
+};
+
 /// One per engine (Engine::sceneReader()).
 class SceneReader {
 public:
@@ -54,10 +60,11 @@ public:
     void clearCache() { cache_.clear(); }
 
     /// Says once per file and path that the game looked for a part at `path` under `parent`
-    /// and the scene file the tree came from has none there: a damaged or outdated package.
-    /// Silent when the file does have it (the game itself removed it), when parent is not of a
-    /// tree built from a file, and when the file could not be read at all (reported already).
-    void reportMissingPart(const Node* parent, std::string_view path);
+    /// (reached as `reach` says) and the scene file the tree came from has none there: a
+    /// damaged or outdated package. Silent when the file does have it (the game itself removed
+    /// it), when parent is not of a tree built from a file, and when the file could not be read
+    /// at all (reported already).
+    void reportMissingPart(const Node* parent, std::string_view path, PartReach reach = PartReach::Path);
 
 private:
     /// A live tree built by createNode, and the file it was built from.

@@ -1,13 +1,14 @@
 // The tessaluna program: the game in a desktop window (the mouse is the finger), or headless
 // on the virtual clock for tests and scripted play sessions.
-#include <SDL.h>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
+#ifdef __GLIBC__  // known once a C library header is in
+#include <malloc.h>
+#endif
 
 #include "engine/audio/device_audio.h"
 #include "engine/core/director.h"
@@ -42,11 +43,21 @@ int usageError(const std::string& message) {
     return kBadUsage;
 }
 
+/// Where the saved state lives when no --data-dir is given: the user's data folder
+/// ($XDG_DATA_HOME, else ~/.local/share) under Tessaluna/tessaluna/, made when missing (where
+/// SDL's preference path put it, so saves made before are found); "tessaluna-data" when there
+/// is none to make.
 std::string defaultDataDir() {
-    char* pref = SDL_GetPrefPath("Tessaluna", "tessaluna");
-    std::string dir = pref ? pref : "tessaluna-data";
-    SDL_free(pref);
-    return dir;
+    const char* data = std::getenv("XDG_DATA_HOME");
+    const char* home = std::getenv("HOME");
+    std::filesystem::path dir;
+    if (data && *data) dir = data;
+    else if (home && *home) dir = std::filesystem::path(home) / ".local" / "share";
+    else return "tessaluna-data";
+    dir /= "Tessaluna/tessaluna/";
+    std::error_code failed;
+    std::filesystem::create_directories(dir, failed);
+    return failed ? "tessaluna-data" : dir.string();
 }
 
 /// With an overlay (a windowed game) the host calls are shown in the window.
@@ -142,8 +153,10 @@ int main(int argc, char** argv) {
     int status = 0;
     if (o.firstFrame) {
         drawFirstFrame(engine.director(), window.get(), *link);
-        // Start-up timing ends here; tearing the game and the devices down would only add to it.
+        // Start-up timing ends here: the output is let go of now, so a caller reading it knows
+        // the moment the frame was shown; taking the process down would only add to it.
         std::fflush(nullptr);
+        close(STDOUT_FILENO);
         std::_Exit(0);
     } else if (o.monkeyEvents > 0) {
         hosts::Monkey monkey(*link, [&engine] { engine.director().tick(); }, o.seed);

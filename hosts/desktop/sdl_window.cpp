@@ -2,17 +2,15 @@
 // SDL's software renderer fed our own rasteriser's picture.
 #include <SDL.h>
 
-#if defined(__linux__)
-#include <stdlib.h>
-#endif
-
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <string>
 
 #include "engine/media/image.h"
 #include "engine/platform/log.h"
+#include "engine/platform/sdl_library.h"
 #include "engine/render/sdl_renderer.h"
 #include "engine/render/sdl_software_window.h"
 #include "engine/render/tile_pool.h"
@@ -21,13 +19,16 @@
 namespace desktop {
 namespace {
 
+/// SDL's calls: openSdlWindow loads the library before anything here runs.
+const eng::SdlLibrary& sdl() { return *eng::sdlLibrary(); }
+
 /// Whether the renderer's OpenGL is emulated on the processor (Mesa's llvmpipe or softpipe).
 bool emulatedOpenGl(SDL_Renderer* renderer) {
     SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name || std::strncmp(info.name, "opengl", 6) != 0)
+    if (sdl().GetRendererInfo(renderer, &info) != 0 || !info.name || std::strncmp(info.name, "opengl", 6) != 0)
         return false;
     using GetString = const unsigned char* (*)(unsigned);
-    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    auto getString = reinterpret_cast<GetString>(sdl().GL_GetProcAddress("glGetString"));
     const unsigned char* name = getString ? getString(0x1F01) : nullptr;  // GL_RENDERER of the current context
     if (!name) return false;
     const std::string device(reinterpret_cast<const char*>(name));
@@ -41,18 +42,18 @@ bool emulatedOpenGl(SDL_Renderer* renderer) {
 SDL_Renderer* createRenderer(SDL_Window* window) {
     // Drawn in software, the window's surface goes to the screen as it is: presenting it through
     // an OpenGL emulated in software costs three times the frame (the environment may override).
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    sdl().SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (surelyNoGraphicsProcessor()) {
         ENG_LOG_INFO("window", "no graphics processor here; the game draws the window itself");
-        return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+        return sdl().CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     }
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    SDL_Renderer* renderer = sdl().CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (renderer && emulatedOpenGl(renderer)) {
         ENG_LOG_INFO("window", "OpenGL is emulated on the processor here; the game draws the window itself");
-        SDL_DestroyRenderer(renderer);
+        sdl().DestroyRenderer(renderer);
         renderer = nullptr;
     }
-    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer) renderer = sdl().CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     return renderer;
 }
 
@@ -62,13 +63,13 @@ SDL_Renderer* createRenderer(SDL_Window* window) {
 /// person names one), and the setting is put back so programs the game starts keep theirs.
 int initVideo() {
 #if defined(__linux__)
-    const bool ownTable = SDL_getenv("XCOMPOSEFILE") == nullptr;
+    const bool ownTable = std::getenv("XCOMPOSEFILE") == nullptr;
     if (ownTable) setenv("XCOMPOSEFILE", "/dev/null", 0);
-    const int status = SDL_InitSubSystem(SDL_INIT_VIDEO);
+    const int status = sdl().InitSubSystem(SDL_INIT_VIDEO);
     if (ownTable) unsetenv("XCOMPOSEFILE");
     return status;
 #else
-    return SDL_InitSubSystem(SDL_INIT_VIDEO);
+    return sdl().InitSubSystem(SDL_INIT_VIDEO);
 #endif
 }
 
@@ -82,9 +83,9 @@ public:
     SdlWindow() = default;
     ~SdlWindow() override {
         renderer_.reset();
-        if (sdl_) SDL_DestroyRenderer(sdl_);
-        if (window_) SDL_DestroyWindow(window_);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        if (sdl_) sdl().DestroyRenderer(sdl_);
+        if (window_) sdl().DestroyWindow(window_);
+        sdl().QuitSubSystem(SDL_INIT_VIDEO);
     }
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
@@ -106,25 +107,25 @@ private:
 };
 
 eng::Status SdlWindow::open(const char* title, eng::Size size) {
-    if (initVideo() != 0) return noDisplay(std::string(" (") + SDL_GetError() + ")");
+    if (initVideo() != 0) return noDisplay(std::string(" (") + sdl().GetError() + ")");
     // Without a display SDL falls back to drivers that draw nowhere; the program would run
     // unseen. Only a driver the person chose on purpose (SDL_VIDEODRIVER) is kept.
-    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-    if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) return noDisplay("");
-    window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(size.width), int(size.height),
+    const std::string driver = sdl().GetCurrentVideoDriver() ? sdl().GetCurrentVideoDriver() : "";
+    if ((driver == "offscreen" || driver == "dummy") && !std::getenv("SDL_VIDEODRIVER")) return noDisplay("");
+    window_ = sdl().CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(size.width), int(size.height),
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) {
-        return eng::Status(eng::StatusCode::IoError, std::string("cannot open a window (") + SDL_GetError() +
+        return eng::Status(eng::StatusCode::IoError, std::string("cannot open a window (") + sdl().GetError() +
                                                          "); run with --headless, or under xvfb-run");
     }
     sdl_ = createRenderer(window_);
     if (!sdl_) {
         return eng::Status(eng::StatusCode::IoError,
-                           std::string("cannot create a renderer for the window (") + SDL_GetError() + ")");
+                           std::string("cannot create a renderer for the window (") + sdl().GetError() + ")");
     }
     // A renderer that draws in software anyway is fed our own rasteriser's picture instead.
     SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(sdl_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) {
+    if (sdl().GetRendererInfo(sdl_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) {
         // A few workers: for a window's mostly small changes, waking more costs more than it saves.
         auto window = std::make_unique<eng::SdlSoftwareWindow>(sdl_, size, std::min(3u, eng::TilePool::suggestedWorkers()));
         readPixels_ = [w = window.get()](eng::Image& out) { return w->readPixels(out); };
@@ -139,7 +140,7 @@ eng::Status SdlWindow::open(const char* title, eng::Size size) {
 
 eng::Vec2 SdlWindow::toPicture(float windowX, float windowY) const {
     float x = 0, y = 0;
-    SDL_RenderWindowToLogical(sdl_, int(windowX), int(windowY), &x, &y);
+    sdl().RenderWindowToLogical(sdl_, int(windowX), int(windowY), &x, &y);
     return {x, y};
 }
 
@@ -163,7 +164,7 @@ bool SdlWindow::translate(const SDL_Event& e, WindowEvent& out) {
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
             int w = 0, h = 0;
-            SDL_GetWindowSize(window_, &w, &h);
+            sdl().GetWindowSize(window_, &w, &h);
             out.kind = e.type == SDL_FINGERDOWN ? Kind::Press : e.type == SDL_FINGERUP ? Kind::Release : Kind::Move;
             out.at = toPicture(e.tfinger.x * float(w), e.tfinger.y * float(h));
             return true;
@@ -189,7 +190,7 @@ bool SdlWindow::translate(const SDL_Event& e, WindowEvent& out) {
 
 bool SdlWindow::pollEvent(WindowEvent& out) {
     SDL_Event e;
-    while (SDL_PollEvent(&e))
+    while (sdl().PollEvent(&e))
         if (translate(e, out)) return true;
     return false;
 }
@@ -197,6 +198,7 @@ bool SdlWindow::pollEvent(WindowEvent& out) {
 }  // namespace
 
 eng::Result<std::unique_ptr<SystemWindow>> openSdlWindow(const char* title, eng::Size size) {
+    if (!eng::sdlLibrary()) return noDisplay(" (SDL2 is not installed)");
     auto window = std::make_unique<SdlWindow>();
     if (eng::Status opened = window->open(title, size); !opened) return opened;
     return std::unique_ptr<SystemWindow>(std::move(window));

@@ -8,6 +8,8 @@
 #include "bridge/mivo_sound_manager.h"
 #include "engine/core/actions_instant.h"
 #include "engine/core/actions_interval.h"
+#include "engine/core/engine.h"
+#include "engine/media/particle_pool.h"
 #include "engine/media/particle_system.h"
 #include "engine/media/sprite.h"
 #include "engine/platform/assert.h"
@@ -166,7 +168,7 @@ void MaskToolView::onToolPicked(const std::string& name, eng::Touch* touch) {
 
 void MaskToolView::addToolParticle(const std::string& file, int z, float fx, float fy) {
     if (!droppingView) return;
-    eng::ParticleSystem* particle = eng::ParticleSystem::create(file);
+    eng::ParticleSystem* particle = engine().particlePool().take(file);
     if (!particle) return;
     const eng::Size size = droppingView->getContentSize();
     particle->setPosition(size.width * fx, size.height * fy);

@@ -68,10 +68,7 @@ void MaskView::onRun() {
 
 eng::Node* MaskView::getRen() const { return getUIPart("ren"); }
 
-eng::Node* MaskView::getFacePart(const std::string& name) const {
-    eng::Node* ren = getRen();
-    return findPart(ren, name);
-}
+eng::Node* MaskView::getFacePart(const std::string& name) const { return findPartBelow(getRen(), name); }
 
 void MaskView::onInitSound() {
     MivoSoundManager* sound = game().sound;

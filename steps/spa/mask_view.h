@@ -61,7 +61,7 @@ public:
 
     /// The girl ("ren" of the face file), or null.
     eng::Node* getRen() const;
-    /// A face layer below the girl by name, or null.
+    /// A face layer by name, at any depth below the girl (a layer may hold others), or null.
     eng::Node* getFacePart(const std::string& name) const;
     /// The spa tool bar, or null when it could not be built.
     MaskToolView* getToolView() const { return toolView_.get(); }

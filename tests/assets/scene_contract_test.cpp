@@ -45,7 +45,7 @@ const eng::SceneNodeDef* find(const eng::SceneNodeDef& root, const std::string& 
 
 TEST(SceneContract, NamedNodesExist) {
     const std::map<std::string, std::vector<std::string>> required = {
-        {"1.csb", {"ren/ximiannai", "ren/yanshuang", "ren/lianshi", "ren/dou", "ren/hui1", "ren/hei1", "ren/hei2",
+        {"1.csb", {"ren/hufu/ximiannai", "ren/yanshuang", "ren/lianshi", "ren/dou", "ren/hui1", "ren/hei1", "ren/hei2",
                    "ren/zamei", "ren/mianmo", "ren/hufu", "ren/shuiguo_left", "ren/shuiguo_right", "ren/biyan",
                    "ren/yan", "ren/toufa"}},
         {"1_ui.csb", {"bg", "tool/tool1", "tool/tool2", "tool/tool3", "tool/tool4", "tool/tool5",
@@ -114,7 +114,7 @@ TEST(SceneContract, SpaFaceStartsWithCanvasesAndHiddenLayers) {
     eng::SceneNodeDef root = loadRoot("1.csb");
     const eng::SceneNodeDef* ren = find(root, "ren");
     ASSERT_TRUE(ren);
-    EXPECT_EQ(find(*ren, "ximiannai")->picture, "1/2/lian0.png");
+    EXPECT_EQ(find(*ren, "hufu/ximiannai")->picture, "1/2/lian0.png");
     EXPECT_EQ(find(*ren, "yanshuang")->picture, "1/2/yanshuang0.png");
     EXPECT_EQ(find(*ren, "shuiguo_left")->opacity, 1);
     EXPECT_EQ(find(*ren, "shuiguo_right")->opacity, 1);

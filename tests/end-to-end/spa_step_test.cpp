@@ -65,9 +65,9 @@ std::string spaScript(const ScriptRun& folder) {
       << "wait 1.8\nexpect node @effect/click_head exists == true\n"
       // Off they come; the second lift peels the mask.
       << "tap " << kLeftEyeX << " " << kEyeY << "\nwait 0.7\nexpect node ren/shuiguo_left opacity == 1\n"
-      << "expect node ren/ximiannai texture != 1/2/lian0.png\n"
+      << "expect node ren/hufu/ximiannai texture != 1/2/lian0.png\n"
       << "tap " << kRightEyeX << " " << kEyeY << "\nwait 1\nexpect node ren/shuiguo_right opacity == 1\n"
-      << "expect node ren/ximiannai texture == 1/2/lian0.png\nexpect node ren/ximiannai opacity == 255\n"
+      << "expect node ren/hufu/ximiannai texture == 1/2/lian0.png\nexpect node ren/hufu/ximiannai opacity == 255\n"
       << folder.shot("peeled");
     return s.str();
 }

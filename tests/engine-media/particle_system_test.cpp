@@ -1,6 +1,7 @@
 // Particle systems on the stage, driven by the virtual clock: the emission rate, the end of a
 // finite system, where particles live when the emitter moves, how they move and look, both
-// forms of the particle picture, unusable files, and replaying a run from the same seed.
+// forms of the particle picture, unusable files, replaying a run from the same seed, and the
+// engine's pool of kept systems.
 #include <gtest/gtest.h>
 #include <zlib.h>
 
@@ -14,6 +15,8 @@
 
 #include "tests/engine-media/fixture_encoding.h"
 #include "engine/media/image.h"
+#include "engine/core/engine.h"
+#include "engine/media/particle_pool.h"
 #include "engine/media/particle_system.h"
 #include "engine/media/texture.h"
 #include "tests/support/engine_fixture.h"
@@ -466,6 +469,109 @@ TEST_F(ParticleSystemTest, SameSeedReplaysTheSameParticles) {
     const std::vector<Vec2> replay = run(7);
     EXPECT_EQ(replay, first);
     EXPECT_NE(run(8), first);
+}
+
+/// A short burst that spreads, spins and fades, all of it drawn from the random source.
+Keys spreadingBurst() {
+    Keys keys = stillEmitter();
+    keys["duration"] = "0.3";
+    keys["maxParticles"] = "40";
+    keys["particleLifespan"] = "0.5";
+    keys["particleLifespanVariance"] = "0.2";
+    keys["speed"] = "80";
+    keys["speedVariance"] = "40";
+    keys["angleVariance"] = "180";
+    keys["startParticleSizeVariance"] = "4";
+    keys["rotationEndVariance"] = "90";
+    return keys;
+}
+
+// A kept burst played again after it has gone draws what a new one would, particle for
+// particle: the pool restarts it and nothing of its last run is left.
+TEST_F(ParticleSystemTest, AKeptBurstPlaysAgainExactlyAsANewOne) {
+    writePlist("fx.plist", spreadingBurst());
+    auto play = [&](ParticleSystem* burst) {
+        burst->setPosition(270, 480);
+        burst->setScale(0.5f);
+        stage()->addChild(burst);
+        std::vector<std::vector<Vec2>> seen;
+        for (int i = 0; i < 4; ++i) {
+            frames(6);
+            seen.push_back(drawnCentres());
+        }
+        return seen;
+    };
+    auto fresh = [&](uint64_t seed) {
+        tessaluna::testing::restartEngine();
+        director().getFileUtils().setAssetRoot(dir.string());
+        director().getRandom().setSeed(seed);
+        return play(ParticleSystem::create("fx.plist"));
+    };
+    const std::vector<std::vector<Vec2>> expected = fresh(11);
+    ASSERT_GT(expected.back().size(), 5u);
+
+    tessaluna::testing::restartEngine();
+    director().getFileUtils().setAssetRoot(dir.string());
+    ParticlePool& pool = Engine::current()->particlePool();
+    ParticleSystem* first = pool.take("fx.plist");
+    ASSERT_NE(first, nullptr);
+    play(first);
+    advance(1.5);  // played out: it has left the stage
+    ASSERT_EQ(first->getParent(), nullptr);
+    director().getRandom().setSeed(11);
+    ParticleSystem* again = pool.take("fx.plist");
+    EXPECT_EQ(again, first) << "the finished burst is the one handed out";
+    EXPECT_EQ(again->getParticleCount(), 0u);
+    EXPECT_EQ(play(again), expected);
+    EXPECT_EQ(pool.keptCount(), 1u);
+}
+
+// A system is handed out again only once nobody else holds it: not while it shows, not in the
+// frame it was taken, not while a caller keeps it off the stage; another file has its own.
+TEST_F(ParticleSystemTest, AKeptSystemIsHandedOutOnlyOnceNobodyHoldsIt) {
+    writePlist("fx.plist", spreadingBurst());
+    writePlist("other.plist", spreadingBurst());
+    ParticlePool& pool = Engine::current()->particlePool();
+    ParticleSystem* shown = pool.take("fx.plist");
+    ASSERT_NE(shown, nullptr);
+    stage()->addChild(shown);
+    ParticleSystem* notAdded = pool.take("fx.plist");
+    EXPECT_NE(notAdded, shown);
+    EXPECT_NE(pool.take("fx.plist"), notAdded) << "taken this frame: the caller's until it ends";
+    EXPECT_NE(pool.take("other.plist"), notAdded);
+    frames(1);
+    RefPtr<ParticleSystem> held = pool.take("fx.plist");
+    EXPECT_EQ(held.get(), notAdded) << "let go at the end of the frame it was taken in";
+    frames(1);
+    const ParticleSystem* next = pool.take("fx.plist");
+    EXPECT_NE(next, held.get());
+    EXPECT_NE(next, shown);
+    EXPECT_EQ(pool.keptCount(), 4u);
+}
+
+// The engine's purge lets the kept systems nobody shows go, and their picture with them; one
+// still showing stays, and so does its picture.
+TEST_F(ParticleSystemTest, APurgeLetsKeptSystemsAndTheirPicturesGo) {
+    writePlist("fx.plist", spreadingBurst());
+    writePlist("other.plist", spreadingBurst());
+    ParticlePool& pool = Engine::current()->particlePool();
+    ParticleSystem* gone = pool.take("fx.plist");
+    ParticleSystem* showing = pool.take("other.plist");
+    ASSERT_TRUE(gone && showing);
+    stage()->addChild(gone);
+    stage()->addChild(showing);
+    showing->setAutoRemoveOnFinish(false);
+    NodeRef<Texture2D> gonePicture(gone->getTexture()), shownPicture(showing->getTexture());
+    ASSERT_TRUE(gonePicture && shownPicture);
+    ASSERT_NE(gonePicture.get(), shownPicture.get());
+    advance(1.5);
+    ASSERT_EQ(gone->getParent(), nullptr);
+
+    director().purgeCachedData();
+    EXPECT_EQ(pool.keptCount(), 1u);
+    EXPECT_FALSE(gonePicture) << "a purge frees the picture of a burst that has gone";
+    EXPECT_TRUE(shownPicture);
+    EXPECT_EQ(showing->getParent(), stage());
 }
 
 }  // namespace

@@ -28,6 +28,7 @@ struct MissingPartCase {
     bool gameTakesItAway;    ///< the game removes the part the file has before looking
     bool underGameNode;      ///< look under a node the game added to the tree
     const char* expected;    ///< text of the one line, or null for silence
+    PartReach reach = PartReach::Path;
 };
 
 class MissingPartTest : public testing::AssetTest, public ::testing::WithParamInterface<MissingPartCase> {};
@@ -48,7 +49,7 @@ TEST_P(MissingPartTest, OneLineNamesFileAndPathOnlyWhenTheFileLacksThePart) {
     }
 
     LogCapture log;
-    for (int frame = 0; frame < 3; ++frame) reader.reportMissingPart(parent, c.path);
+    for (int frame = 0; frame < 3; ++frame) reader.reportMissingPart(parent, c.path, c.reach);
     const std::vector<std::string> lines = log.errorLines();
 
     if (!c.expected) {
@@ -70,7 +71,10 @@ INSTANTIATE_TEST_SUITE_P(
         // "cancel" is in the second panel of that name: the file has the path.
         MissingPartCase{"InANamesake", "", "panel/cancel", false, false, nullptr},
         MissingPartCase{"TakenAwayByTheGame", "", "panel", true, false, nullptr},
-        MissingPartCase{"UnderANodeTheGameAdded", "", "close", false, true, nullptr}),
+        MissingPartCase{"UnderANodeTheGameAdded", "", "close", false, true, nullptr},
+        // A name looked for at any depth: "cancel" lies two levels down in the file.
+        MissingPartCase{"AtAnyDepthInTheFile", "", "cancel", false, false, nullptr, PartReach::AnyDepth},
+        MissingPartCase{"AtNoDepth", "", "back", false, false, "no node 'back' under 'root'", PartReach::AnyDepth}),
     [](const ::testing::TestParamInfo<MissingPartCase>& row) { return row.param.label; });
 
 using MissingPartOfFileTest = testing::AssetTest;

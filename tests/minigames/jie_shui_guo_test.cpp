@@ -4,9 +4,15 @@
 // the falling items.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+#include <vector>
+
 #include "tests/minigames/minigame_fixture.h"
 #include "minigames/jie_shui_guo_view.h"
 #include "minigames/shui_guo_view.h"
+#include "engine/media/sprite.h"
+#include "engine/media/texture.h"
 
 namespace minigames::testing {
 namespace {
@@ -99,6 +105,47 @@ TEST_F(JieShuiGuoTest, AnItemCaughtMidFallFallsWholeWhenItComesAgain) {
             y = item->getPositionY();
         }
     }
+}
+
+// Each catch drops a copy of the fruit's picture onto the basket, behind the basket's own, from
+// its top edge to a resting place near its middle in 0.2 s; half the time the new copy sinks
+// again, and a sunk copy is the next catch's, showing that fruit's picture whole.
+TEST_F(JieShuiGuoTest, EachCatchDropsACopyOntoTheHeapAndASunkCopyLandsAgain) {
+    eng::Node* basket = game()->getBasket();
+    const eng::Size box = basket->getContentSize();
+    std::set<const eng::Node*> copies;
+    int sunk = 0;
+    for (int i = 0; i < 16; ++i) {
+        SCOPED_TRACE(i);
+        ShuiGuoView* item = placeItem({0, 10}, false);
+        auto* picture = dynamic_cast<eng::Sprite*>(item->getSprite());
+        ASSERT_NE(picture, nullptr);
+        const std::vector<eng::Node*> before = basket->getChildren();
+        game()->onDecodeHit();
+        eng::Sprite* copy = nullptr;
+        for (eng::Node* child : basket->getChildren()) {
+            if (std::find(before.begin(), before.end(), child) == before.end()) copy = dynamic_cast<eng::Sprite*>(child);
+        }
+        ASSERT_NE(copy, nullptr) << "a copy joins the heap";
+        copies.insert(copy);
+        EXPECT_EQ(copy->getLocalZOrder(), -1);
+        EXPECT_EQ(copy->getTexture(), picture->getTexture());
+        EXPECT_EQ(copy->getContentSize(), picture->getTexture()->getContentSize());
+        EXPECT_EQ(copy->getPositionY(), box.height) << "it starts at the basket's top edge";
+        const float x = copy->getPositionX();
+        EXPECT_GE(x, box.width / 2 - 20);
+        EXPECT_LT(x, box.width / 2 + 20);
+        advance(0.25);
+        if (!copy->getParent()) {
+            ++sunk;
+            continue;
+        }
+        EXPECT_EQ(copy->getPositionX(), x);
+        EXPECT_GE(copy->getPositionY(), copy->getContentSize().height + 10);
+        EXPECT_LT(copy->getPositionY(), copy->getContentSize().height + 40);
+    }
+    EXPECT_GT(sunk, 0);
+    EXPECT_LT(copies.size(), 16u) << "sunk copies land again as later catches";
 }
 
 TEST_F(JieShuiGuoTest, TheBasketFollowsTheFingersXEvenOffTheScreen) {

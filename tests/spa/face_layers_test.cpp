@@ -1,6 +1,6 @@
 // What the player sees of the face's layers: foam and mask are painted on the face canvas, which
 // lies over the spots and wet patches, so while they are on nothing of what is under shows, and
-// once they are wiped off everything under shows as before.
+// once they are wiped off everything under shows as before. Skin cream soaks in: it fades away.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -20,7 +20,7 @@ struct Covering {
 
 void PrintTo(const Covering& c, std::ostream* os) { *os << c.tool << " over " << c.group << "/" << c.layer; }
 
-class FaceLayersTest : public SpaTest, public ::testing::WithParamInterface<Covering> {
+class FaceScreenTest : public SpaTest {
 protected:
     /// Mean difference per channel, over a 9 x 9 square at a window point, between the screen
     /// with the layer shown and with it hidden: how much of the layer the player sees.
@@ -46,6 +46,8 @@ protected:
     }
 };
 
+class FaceLayersTest : public FaceScreenTest, public ::testing::WithParamInterface<Covering> {};
+
 TEST_P(FaceLayersTest, TheCanvasCoversTheLayerWhileItsPaintIsOnAndShowsItAgainWhenWiped) {
     const Covering& c = GetParam();
     eng::Node* layer = nthChild(c.group, c.layer, 0);
@@ -62,6 +64,39 @@ TEST_P(FaceLayersTest, TheCanvasCoversTheLayerWhileItsPaintIsOnAndShowsItAgainWh
     game().painter().onClearDrawImage(spa::kFaceCanvas);
     static_cast<eng::Sprite*>(face("ximiannai"))->setTexture(spa::kFaceCanvas);
     EXPECT_GT(layerShows(layer, at), 10) << "the clean canvas still hides the layer";
+}
+
+TEST_F(FaceScreenTest, SkinCreamSoaksInOverHalfASecondAndLeavesTheSkinLayerAndABareCanvas) {
+    auto* canvas = dynamic_cast<eng::Sprite*>(face("ximiannai"));
+    ASSERT_NE(canvas, nullptr);
+    // A dab of the cream's picture on the left cheek (canvas space, y up), clear of the hair.
+    const eng::Vec2 cheek = canvas->convertToWorldSpace({126, 173});
+    pickUp("hufushuang");
+    for (int i = 0; i < 12; ++i) {
+        tipTo(cheek + eng::Vec2(float(i % 2), 0), 20);
+        frames(1);
+    }
+    // Looked at just left of the tip, where the dragged jar does not cover it.
+    const eng::Vec2 seen = cheek - eng::Vec2(28, 0);
+    const double painted = layerShows(canvas, seen);
+    ASSERT_GT(painted, 10) << "the cream is hard to see on the cheek";
+
+    release();
+    // It fades out over the half second, a fifth of it or so every tenth: never all at once.
+    double before = painted;
+    for (int tenth = 1; tenth <= 4; ++tenth) {
+        advance(0.1);
+        const double now = layerShows(canvas, seen);
+        EXPECT_LT(now, before - painted / 10) << "after " << tenth << " tenths the cream shows as much as before";
+        EXPECT_GT(now, painted / 20) << "after " << tenth << " tenths the cream is gone already";
+        before = now;
+    }
+    advance(0.15);
+    EXPECT_EQ(face("hufu")->getOpacity(), 255);
+    EXPECT_EQ(canvas->getDisplayedOpacity(), 255);
+    EXPECT_EQ(canvas->getTextureFile(), spa::kFaceCanvas);
+    EXPECT_TRUE(canvasIsPristine(spa::kFaceCanvas));
+    EXPECT_LT(layerShows(canvas, seen), 1) << "cream is left on the cheek";
 }
 
 INSTANTIATE_TEST_SUITE_P(SpotsAndWetPatches, FaceLayersTest,

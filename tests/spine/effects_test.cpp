@@ -5,6 +5,8 @@
 #include <set>
 
 #include "engine/core/event.h"
+#include "engine/core/engine.h"
+#include "engine/media/particle_pool.h"
 #include "engine/media/particle_system.h"
 #include "engine/media/texture.h"
 #include "engine/media/sprite.h"
@@ -139,6 +141,40 @@ TEST_F(EffectsTest, ParticlesLandAtTheNodesWorldPositionScaledToTheWindow) {
     ASSERT_NE(burst, nullptr);
     EXPECT_EQ(burst->getPosition(), eng::Vec2(55, 66));
     EXPECT_FLOAT_EQ(burst->getScale(), 0.5f);
+}
+
+// A burst that has gone is the next one of its file, placed anew; a screen switch lets every
+// kept burst go, so the switch's purge frees their picture as it did when each burst was new.
+TEST_F(EffectsTest, ABurstIsKeptForTheNextOneAndAScreenSwitchLetsItsPictureGo) {
+    eng::Node* item = eng::Node::create();
+    item->setPosition(40, 50);
+    effects().addChild(item);
+    auto burstOnLayer = [] {
+        eng::ParticleSystem* found = nullptr;
+        for (eng::Node* child : effects().getChildren()) {
+            if (auto* p = dynamic_cast<eng::ParticleSystem*>(child)) found = p;
+        }
+        return found;
+    };
+    effects().addParticle("xiaoxing.plist", item);
+    eng::ParticleSystem* first = burstOnLayer();
+    ASSERT_NE(first, nullptr);
+    eng::NodeRef<eng::Texture2D> picture(first->getTexture());
+    ASSERT_TRUE(picture);
+    advance(1.0);
+    ASSERT_EQ(burstOnLayer(), nullptr) << "the burst has played out";
+
+    item->setPosition(80, 20);
+    effects().addParticle("xiaoxing.plist", item);
+    EXPECT_EQ(burstOnLayer(), first);
+    EXPECT_EQ(first->getPosition(), eng::Vec2(80, 20));
+    EXPECT_TRUE(first->isActive());
+    eng::ParticlePool& pool = effects().engine().particlePool();
+    EXPECT_EQ(pool.keptCount(), 1u);
+
+    switchTo(SCENE_MASK);  // mid-burst: the switch takes it off the layer
+    EXPECT_EQ(pool.keptCount(), 0u);
+    EXPECT_FALSE(picture) << "no kept burst holds its picture past the switch";
 }
 
 TEST_F(EffectsTest, PopAndSquashEndWhereTheyBeganAndAnEmptyCallbackSchedulesNothing) {

@@ -3,6 +3,7 @@
 //
 // The face canvas is a clear overlay above the spots, drops, dirt and dark circles, so foam and
 // mask cover them while they are on; the bare face is a sprite of its own at the bottom. The
+// canvas lies in the skin layer "hufu", so a fade of that layer fades whatever is painted on it. The
 // painting blends every byte towards its target, so the canvas and its targets keep the bare
 // face's colour where they are clear: a stroke's edge then fades into skin, never into grey.
 #include "tools/assetgen/canvas.h"
@@ -360,9 +361,11 @@ void writeFaceScene(Package& pkg) {
     ren.add(std::move(brows));
 
     // Over the skin: the face canvas that foam, mask and cream are painted on (clear until then),
-    // and the eye cream's canvas.
-    ren.add(SceneNode::sprite("ximiannai", "1/2/lian0.png").at(kSceneX, kSceneY));
-    ren.add(SceneNode::node("hufu").size(kWidth, kHeight).anchor(0.5, 0.5).at(kSceneX, kSceneY));
+    // held by the skin layer "hufu", whose fade passes down to it: fading "hufu" lets the cream
+    // soak in. Then the eye cream's canvas.
+    SceneNode skinLayer = SceneNode::node("hufu").size(kWidth, kHeight).anchor(0.5, 0.5).at(kSceneX, kSceneY);
+    skinLayer.add(SceneNode::sprite("ximiannai", "1/2/lian0.png").at(kMidX, kMidY));
+    ren.add(std::move(skinLayer));
     ren.add(onFace(SceneNode::sprite("yanshuang", "1/2/yanshuang0.png"), kMidX, kEyeY + 42));
 
     ren.add(SceneNode::node("toufa").size(kWidth, kHeight).anchor(0.5, 0.5).at(kSceneX, kSceneY));
