@@ -14,13 +14,6 @@
 //                          first ones: what stays behind round after round; goal 0
 #include <benchmark/benchmark.h>
 
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -30,6 +23,7 @@
 #include <sstream>
 
 #include "bench/program_run.h"
+#include "tests/support/xvfb_display.h"
 
 namespace {
 
@@ -51,70 +45,8 @@ void Start_firstFrame(benchmark::State& state) {
 }
 BENCHMARK(Start_firstFrame)->Name("Start/firstFrame")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
-/// An X server of our own (Xvfb, found on the PATH) for as long as it lives; it picks a free
-/// display number and tells it through a pipe once it accepts clients. A server whose last
-/// client leaves resets itself, compiling its keymap again (xkbcomp: about 15 ms of its processor
-/// time), and the next start would wait for that; a desktop's server, whose window manager stays
-/// connected, never does, so this one is told not to (-noreset).
-class XvfbDisplay {
-public:
-    XvfbDisplay() {
-        int ready[2];
-        if (pipe(ready) != 0) return;
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_adddup2(&actions, ready[1], 3);
-        std::string fd = "3";
-        std::vector<std::string> args = {"Xvfb", "-displayfd", fd, "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset"};
-        std::vector<char*> argv;
-        argv.reserve(args.size() + 1);
-        for (std::string& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        if (posix_spawnp(&pid_, "Xvfb", &actions, nullptr, argv.data(), environ) != 0) pid_ = 0;
-        posix_spawn_file_actions_destroy(&actions);
-        close(ready[1]);
-        char number[16] = {};
-        const ssize_t got = pid_ ? read(ready[0], number, sizeof number - 1) : 0;  // blocks until ready
-        close(ready[0]);
-        if (got <= 0) return;
-        const std::string digits(number, size_t(std::count_if(number, number + got, ::isdigit)));
-        // Its socket may take a moment longer to accept clients than the number to arrive.
-        for (int attempt = 0; attempt < 200 && display_.empty(); ++attempt) {
-            if (accepts("/tmp/.X11-unix/X" + digits)) display_ = ":" + digits;
-            else usleep(10000);
-        }
-    }
-    ~XvfbDisplay() {
-        if (pid_ <= 0) return;
-        kill(pid_, SIGTERM);
-        waitpid(pid_, nullptr, 0);
-    }
-    XvfbDisplay(const XvfbDisplay&) = delete;
-    XvfbDisplay& operator=(const XvfbDisplay&) = delete;
-
-    /// "DISPLAY=:n", empty when no server could be started.
-    std::string environment() const { return display_.empty() ? "" : "DISPLAY=" + display_; }
-
-private:
-    static bool accepts(const std::string& socketPath) {
-        const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
-        if (fd < 0) return false;
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        std::snprintf(address.sun_path, sizeof address.sun_path, "%s", socketPath.c_str());
-        const bool ok = connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
-        close(fd);
-        return ok;
-    }
-
-    pid_t pid_ = 0;
-    std::string display_;
-};
-
 void Start_firstFrameX11(benchmark::State& state) {
-    const XvfbDisplay display;
+    const tessaluna::testing::XvfbDisplay display;
     if (display.environment().empty()) return state.SkipWithError("Xvfb could not be started (is it installed?)");
     const std::vector<std::string> env = {display.environment(), "SDL_AUDIODRIVER=dummy"};
     double toExit = 0;

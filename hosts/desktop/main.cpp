@@ -106,8 +106,11 @@ int main(int argc, char** argv) {
     mallopt(M_ARENA_MAX, 1);
     // Pictures are mapped on their own and unmapped when freed, whatever their order: glibc's
     // sliding threshold would otherwise put them on the heap once the first one is freed, where
-    // a scene's freed pictures stay resident behind the next scene's.
-    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+    // a scene's freed pictures stay resident behind the next scene's. From 64 KB, so that the
+    // button and icon pictures and the files a build reads go too: the heap of a scene built
+    // after others held 3 MB freed but resident (at 256 KB). A frame seldom allocates that
+    // much (busy play maps about once in 700 frames).
+    mallopt(M_MMAP_THRESHOLD, 64 * 1024);
 #endif
     auto parsed = hosts::parseOptions(argc, argv);
     if (!parsed) return usageError(parsed.status().message());

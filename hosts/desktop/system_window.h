@@ -10,7 +10,7 @@
 #include "engine/platform/status.h"
 
 namespace eng {
-class Image;
+struct Image;
 class Renderer;
 }  // namespace eng
 
