@@ -165,7 +165,7 @@ using Actions = std::span<FiniteTimeAction* const>;
 /// Runs actions one after another; instant steps complete in the same frame.
 class Sequence : public ActionInterval {
 public:
-    static Sequence* create(std::initializer_list<FiniteTimeAction*> actions) { return make<Sequence>(Actions(actions)); }
+    static Sequence* create(std::initializer_list<FiniteTimeAction*> actions) { return make<Sequence>(Actions(actions.begin(), actions.size())); }
     static Sequence* create(const std::vector<FiniteTimeAction*>& actions) { return make<Sequence>(Actions(actions)); }
     explicit Sequence(Actions actions);
     ~Sequence() override;
@@ -183,7 +183,7 @@ private:
 /// Runs actions together; lasts as long as the longest.
 class Spawn : public ActionInterval {
 public:
-    static Spawn* create(std::initializer_list<FiniteTimeAction*> actions) { return make<Spawn>(Actions(actions)); }
+    static Spawn* create(std::initializer_list<FiniteTimeAction*> actions) { return make<Spawn>(Actions(actions.begin(), actions.size())); }
     static Spawn* create(const std::vector<FiniteTimeAction*>& actions) { return make<Spawn>(Actions(actions)); }
     explicit Spawn(Actions actions);
     ~Spawn() override;
