@@ -13,6 +13,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -24,6 +25,7 @@
 #include "bench/bench_game.h"
 #include "app/mivo_screen_manager.h"
 #include "app/mivo_ui_layer.h"
+#include "toolkit/mivo_list_icon_view.h"
 #include "engine/core/director.h"
 #include "engine/core/event.h"
 #include "engine/core/node.h"
@@ -88,8 +90,15 @@ void tapAt(eng::Vec2 at) {
     frames(60);
 }
 
-eng::Vec2 centreOf(const char* name, eng::Vec2 otherwise) {
-    eng::Node* node = findNamed(director().getRunningScene(), name);
+/// The centre of the node of that name ("parent/child": the child of that name under the
+/// first such parent), or otherwise.
+eng::Vec2 centreOf(const std::string& path, eng::Vec2 otherwise) {
+    eng::Node* node = director().getRunningScene();
+    for (size_t from = 0; node && from <= path.size();) {
+        const size_t end = std::min(path.find('/', from), path.size());
+        node = findNamed(node, path.substr(from, end - from));
+        from = end + 1;
+    }
     return node ? node->getWorldBoundingBox().center() : otherwise;
 }
 
@@ -126,17 +135,23 @@ void makeupStroke(int frame) {
     director().queueTouch(eng::TouchPhase::Moved, &gFinger);
 }
 
-/// The wardrobe during a flight: page 2's tops open, and every 40 frames another one tapped,
-/// so its icon flies onto the girl.
+/// The wardrobe during a flight: page 2's tops open, and every 40 frames the next of the first
+/// three open ones tapped (a locked one would ask for coins), so its icon flies onto the girl.
 void dressFlight(int frame) {
     if (frame == 0) {
         dragAcross({450, 70}, {120, 70}, 18);  // to page 2
-        tapAt(centreOf("shangyi", {270, 70}));
+        tapAt(centreOf("tool2/shangyi", {270, 70}));  // the tab, not the girl's top
         return;
     }
     if (frame % 40 != 1) return;
-    const std::string icon = "shangyi" + std::to_string(1 + frame / 40 % 3);
-    gFinger.begin(0, centreOf(icon.c_str(), {270, 200}));
+    std::array<eng::Node*, 3> open{};
+    size_t count = 0;
+    for (int k = 1; k <= 9 && count < open.size(); ++k) {
+        auto* icon = dynamic_cast<MivoListIconView*>(findNamed(director().getRunningScene(), "shangyi" + std::to_string(k)));
+        if (icon && !icon->getIsLock()) open[count++] = icon;
+    }
+    if (count == 0) return;
+    gFinger.begin(0, open[size_t(frame / 40) % count]->getWorldBoundingBox().center());
     director().queueTouch(eng::TouchPhase::Began, &gFinger);
     director().queueTouch(eng::TouchPhase::Ended, &gFinger);
 }

@@ -25,7 +25,7 @@ public:
     virtual eng::Node* getListView() const { return listView.get(); }
     virtual void setListView(eng::Node* list) { listView = list; }
     /// The icon's picture file, also used for the copy dragged out of the list.
-    virtual std::string getFileName() const { return fileName; }
+    virtual const std::string& getFileName() const { return fileName; }
     virtual void setFileName(const std::string& file) { fileName = file; }
     /// The item's name in the lock table.
     std::string getIconName() const override { return iconName; }

@@ -1,5 +1,6 @@
 #include "toolkit/move_tool_view.h"
 
+#include <algorithm>
 #include <string>
 
 #include "toolkit/mivo_screen_scale.h"
@@ -13,8 +14,11 @@ constexpr float kPageSlideSeconds = 0.2f;
 constexpr float kSwipeDivisor = 7;  // a page turns on a swipe longer than 1/7 of the window width
 constexpr float kDotSpacing = 1.5f;         // dot widths from one dot to the next
 constexpr float kDotHeight = 0.75f;         // dot heights above the window's bottom
-const char* const kCurrentDot = "common/page_c.png";
-const char* const kOtherDot = "common/page_n.png";
+/// The picture of the current page's dot or another's, named once.
+const std::string& dotPicture(bool current) {
+    static const std::string currentDot = "common/page_c.png", otherDot = "common/page_n.png";
+    return current ? currentDot : otherDot;
+}
 // The strip's slide to its page. A new slide or the finger takes over from the one under way:
 // two slides at once would leave the strip wherever the longer one ends (the 1-s start-up slide
 // outlasts a page turn), away from the page the dots show.
@@ -95,17 +99,26 @@ void MoveToolView::rebuildDots() {
         if (!pageDots) return;
         addChild(pageDots.get());
     }
-    pageDots->removeAllChildren();
+    // The dots stay from touch to touch (only which one is current changes); a new page count,
+    // or a dot whose picture was missing, makes them afresh.
+    if (pageDots->getChildrenCount() != size_t(std::max(maxPage, 0))) {
+        pageDots->removeAllChildren();
+        for (int i = 1; i <= maxPage; ++i) {
+            if (eng::Sprite* dot = eng::Sprite::create(dotPicture(i == currentPage))) pageDots->addChild(dot);
+        }
+    }
     const float winWidth = director().getWinSize().width;
     const float scale = screenScale().getScreenSmallScale();
-    for (int i = 1; i <= maxPage; ++i) {
-        eng::Sprite* dot = eng::Sprite::create(i == currentPage ? kCurrentDot : kOtherDot);
-        if (!dot) continue;
-        pageDots->addChild(dot);
+    int i = 1;
+    for (eng::Node* child : pageDots->getChildren()) {
+        auto* dot = static_cast<eng::Sprite*>(child);
+        dot->setTexture(dotPicture(i == currentPage));
         dot->setScale(scale);
         const eng::Size size = dot->getContentSize();
         const float step = kDotSpacing * size.width * dot->getScaleX();
-        dot->setPosition(step * (i - 1) + (winWidth - step * maxPage) / 2, kDotHeight * size.height * dot->getScaleY());
+        dot->setPosition(step * float(i - 1) + (winWidth - step * float(maxPage)) / 2,
+                         kDotHeight * size.height * dot->getScaleY());
+        ++i;
     }
 }
 

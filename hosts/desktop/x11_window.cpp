@@ -7,6 +7,7 @@
 #include <sys/shm.h>
 
 #include <algorithm>
+#include <bit>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -54,6 +55,25 @@ struct PixelLayout {
     int red = 16, green = 8, blue = 0;
 };
 
+/// One RGBA pixel as the server's word.
+uint32_t serverPixel(const uint8_t* rgba, PixelLayout layout) {
+    return uint32_t(rgba[0]) << layout.red | uint32_t(rgba[1]) << layout.green | uint32_t(rgba[2]) << layout.blue;
+}
+
+/// A row of `count` RGBA pixels as the server's words.
+void toServerRow(const uint8_t* from, uint32_t* to, int count, PixelLayout layout) {
+    if (layout.red == 16 && layout.green == 8 && layout.blue == 0 && std::endian::native == std::endian::little) {
+        // The usual layout (bytes B, G, R, X): a byte swap of each word, three times the speed.
+        for (int i = 0; i < count; ++i, from += 4) {
+            uint32_t word;
+            std::memcpy(&word, from, 4);
+            to[i] = __builtin_bswap32(word) >> 8;
+        }
+        return;
+    }
+    for (int i = 0; i < count; ++i, from += 4) to[i] = serverPixel(from, layout);
+}
+
 /// The layout of a visual whose pixels are 32-bit words of 8-bit colours in this machine's byte
 /// order; false for any other (the SDL backend then draws).
 bool layoutOf(Display* display, const Visual* visual, int depth, PixelLayout& out) {
@@ -63,9 +83,8 @@ bool layoutOf(Display* display, const Visual* visual, int depth, PixelLayout& ou
     for (int i = 0; i < formats; ++i)
         if (list[i].depth == depth) bitsPerPixel = list[i].bits_per_pixel;
     if (list) XFree(list);
-    const uint16_t probe = 1;
-    const bool littleEndian = *reinterpret_cast<const uint8_t*>(&probe) == 1;
-    if (bitsPerPixel != 32 || ImageByteOrder(display) != (littleEndian ? LSBFirst : MSBFirst)) return false;
+    const int ownOrder = std::endian::native == std::endian::little ? LSBFirst : MSBFirst;
+    if (bitsPerPixel != 32 || ImageByteOrder(display) != ownOrder) return false;
     auto shiftOf = [](unsigned long mask) {
         int shift = 0;
         while (shift < 32 && !((mask >> shift) & 1)) ++shift;
@@ -275,17 +294,10 @@ bool X11Screen::fitImageToWindow() {
 }
 
 void X11Screen::convert(const eng::raster::PixelBox& box) {
-    const int red = layout_.red, green = layout_.green, blue = layout_.blue;
-    for (int y = box.y0; y < box.y1; ++y) {
-        const uint8_t* from = picture_.at(box.x0, y);
-        uint32_t* to = image_.row(y) + box.x0;
-        for (int x = box.x0; x < box.x1; ++x, from += 4)
-            *to++ = uint32_t(from[0]) << red | uint32_t(from[1]) << green | uint32_t(from[2]) << blue;
-    }
+    for (int y = box.y0; y < box.y1; ++y) toServerRow(picture_.at(box.x0, y), image_.row(y) + box.x0, box.x1 - box.x0, layout_);
 }
 
 void X11Screen::convertScaled(const Fit& fit) {
-    const int red = layout_.red, green = layout_.green, blue = layout_.blue;
     columns_.resize(size_t(fit.width));
     for (int x = 0; x < fit.width; ++x)
         columns_[size_t(x)] = std::min(picture_.width - 1, int((float(x) + 0.5f) / fit.scale));
@@ -299,8 +311,7 @@ void X11Screen::convertScaled(const Fit& fit) {
         std::fill(to, to + fit.x, 0u);
         const uint8_t* row = picture_.at(0, pictureY);
         for (int x = 0; x < fit.width; ++x) {
-            const uint8_t* from = row + ptrdiff_t(columns_[size_t(x)]) * 4;
-            to[fit.x + x] = uint32_t(from[0]) << red | uint32_t(from[1]) << green | uint32_t(from[2]) << blue;
+            to[fit.x + x] = serverPixel(row + ptrdiff_t(columns_[size_t(x)]) * 4, layout_);
         }
         std::fill(to + fit.x + fit.width, to + image_.width(), 0u);
     }

@@ -1,5 +1,6 @@
 #include "steps/portrait/save_face_view.h"
 
+#include <string_view>
 #include <utility>
 
 #include "app/mivo_screen_manager.h"
@@ -98,24 +99,23 @@ void SaveFaceView::placeFace(eng::Node* target, eng::Node* capture) {
 
 // --- finding the figures ----------------------------------------------------------------------
 
-eng::Node* SaveFaceView::findFigure(const std::string& name) const {
-    std::vector<const eng::Node*> pending{this};
-    while (!pending.empty()) {
-        const eng::Node* node = pending.back();
-        pending.pop_back();
-        const auto& children = node->getChildren();
-        for (eng::Node* child : children) {
-            if (child->getName() == name) return child;
-        }
-        for (auto it = children.rbegin(); it != children.rend(); ++it) pending.push_back(*it);
-    }
+namespace {
+/// The first child of that name below node: its own children first, then each child's in turn.
+eng::Node* findBelow(const eng::Node* node, std::string_view name) {
+    for (eng::Node* child : node->getChildren())
+        if (child->getName() == name) return child;
+    for (eng::Node* child : node->getChildren())
+        if (eng::Node* found = findBelow(child, name)) return found;
     return nullptr;
 }
+}  // namespace
 
-eng::Node* SaveFaceView::findHolder(const std::string& path) const {
+eng::Node* SaveFaceView::findFigure(std::string_view name) const { return findBelow(this, name); }
+
+eng::Node* SaveFaceView::findHolder(std::string_view path) const {
     const size_t slash = path.find('/');
     eng::Node* figure = findFigure(path.substr(0, slash));
-    return slash == std::string::npos ? figure : findPart(figure, std::string_view(path).substr(slash + 1));
+    return slash == std::string_view::npos ? figure : findPart(figure, path.substr(slash + 1));
 }
 
 eng::Node* SaveFaceView::getDressUpHolder(DressUpSlot slot) const { return findHolder(dressUpRuleOf(slot).holder); }
@@ -127,21 +127,42 @@ void SaveFaceView::addListIcon(eng::Node* target, MivoListIconView* icon, eng::V
     const std::optional<DressUpSlot> slot = dressUpSlotOfFlight(kind);
     ENG_FAIL_IF(!slot, "unknown dress-up flight kind");
     MivoEffectLayer* effects = game().effectLayer.get();
-    eng::Sprite* copy = eng::Sprite::create(icon->getFileName());
-    if (!copy) return;
+    Flight* flight = freeFlight(icon->getFileName());
+    if (!flight) return;
+    flight->slot = *slot;
+    eng::Sprite* copy = flight->copy.get();
     copy->setPosition(effects->convertToNodeSpace(from));
     copy->setScale(screenScale().getScreenSmallScale());
     effects->addChild(copy);
-
     const eng::Vec2 landing = MivoScreenScale::getScreenNodeWorldPosition(target);
+    flight->move->setEndPosition(effects->convertToNodeSpace(landing));
+    copy->runAction(flight->spinAndFly.get());
+}
+
+SaveFaceView::Flight* SaveFaceView::freeFlight(const std::string& picture) {
+    for (Flight& kept : flights_) {
+        eng::Sprite* copy = kept.copy.get();
+        if (copy->getParent()) continue;
+        // As a new copy: upright (one taken off mid-turn stopped turned) and showing the picture whole.
+        copy->stopAllActions();
+        copy->setRotation(0);
+        copy->setTexture(picture);
+        return &kept;
+    }
+    Flight made{eng::Sprite::create(picture), eng::MoveTo::create(kFlightSeconds, {}), nullptr};
+    if (!made.copy || !made.move) return nullptr;
     eng::NodeRef<SaveFaceView> self(this);
-    auto spin = eng::Repeat::create(makeFullTurn(copy, kHalfTurnSeconds), kTurns);
+    const size_t index = flights_.size();
+    auto spin = eng::Repeat::create(makeFullTurn(made.copy.get(), kHalfTurnSeconds), kTurns);
     auto fly = eng::Sequence::create({
-        eng::MoveTo::create(kFlightSeconds, effects->convertToNodeSpace(landing)),
-        eng::CallFunc::create([self, slot] {
-            if (SaveFaceView* view = self.get()) view->addDressUp(*slot, true, nullptr, {0, 0});
+        made.move.get(),
+        eng::CallFunc::create([self, index] {
+            if (SaveFaceView* view = self.get()) view->addDressUp(view->flights_[index].slot, true, nullptr, {0, 0});
         }),
         eng::RemoveSelf::create(),
     });
-    copy->runAction(eng::Spawn::create({spin, fly}));
+    made.spinAndFly = eng::Spawn::create({spin, fly});
+    if (!made.spinAndFly) return nullptr;
+    flights_.push_back(std::move(made));
+    return &flights_.back();
 }

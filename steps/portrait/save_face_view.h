@@ -15,9 +15,15 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "toolkit/mivo_base_view.h"
+#include "engine/core/action.h"
+#include "engine/core/actions_interval.h"
 #include "engine/core/math.h"
+#include "engine/core/ref.h"
+#include "engine/media/sprite.h"
 #include "steps/portrait/saved_faces.h"
 
 class MivoListIconView;
@@ -93,7 +99,7 @@ public:
     /// The holder a category draws into (the front hair for the full figure's hair), or null.
     eng::Node* getDressUpHolder(DressUpSlot slot) const;
     /// The first node of that name below the view, searched depth first, or null.
-    eng::Node* findFigure(const std::string& name) const;
+    eng::Node* findFigure(std::string_view name) const;
 
 private:
     /// Draws the chosen item of a category into its holder (no flight).
@@ -105,7 +111,19 @@ private:
     /// Puts one of the captured faces on a "face" holder.
     static void placeFace(eng::Node* target, eng::Node* capture);
     /// A holder below a figure by slash-separated path ("role/quanshen/lianyi"), or null.
-    eng::Node* findHolder(const std::string& path) const;
+    eng::Node* findHolder(std::string_view path) const;
+
+    /// A copy flying an icon onto the figure, kept with its spin and flight: once it has landed
+    /// and left the effect layer it flies a later icon.
+    struct Flight {
+        eng::RefPtr<eng::Sprite> copy;
+        eng::RefPtr<eng::MoveTo> move;
+        eng::RefPtr<eng::Action> spinAndFly;
+        DressUpSlot slot = DressUpSlot::Top;  // what it draws when it lands
+    };
+    /// A flight out of the tree showing the picture, made when every kept one flies; null on failure.
+    Flight* freeFlight(const std::string& picture);
 
     SavedFaces& faces_;
+    std::vector<Flight> flights_;
 };

@@ -220,6 +220,31 @@ TEST_F(SaveFaceViewTest, APickedItemFliesToTheHalfBodyAndIsDrawnWhenItLands) {
     for (eng::Node* child : MivoEffectLayer::getInstance()->getChildren()) EXPECT_NE(child, copy);
 }
 
+// A flight's copy is kept: one taken off mid-turn (as a screen switch clears the effect layer)
+// flies the next icon upright from the next place, and only that flight draws its item.
+TEST_F(SaveFaceViewTest, ACopyTakenOffMidFlightFliesTheNextIconAsANewOne) {
+    MivoEffectLayer& effects = *ViewContext::of(view()->engine()).effectLayer.get();
+    eng::RefPtr<MivoListIconView> icon = MivoListIconView::create();
+    icon->setFileName("icon.png");
+    data()->setXiangLian(5);
+    view()->addDressUpXiangLianQuan(true, icon.get(), {700, 100});
+    eng::Node* copy = effects.getChildren().back();
+    advance(0.1);
+    ASSERT_NE(copy->getRotation(), 0) << "mid-turn";
+    copy->removeFromParent();
+
+    data()->setErHuan(3);
+    view()->addDressUpErHuanQuan(true, icon.get(), {300, 200});
+    ASSERT_EQ(effects.getChildren().back(), copy) << "the kept copy flies again";
+    EXPECT_EQ(copy->getRotation(), 0);
+    EXPECT_EQ(copy->getPosition(), eng::Vec2(300, 200));
+    EXPECT_EQ(copy->getNumberOfRunningActions(), 1u);
+    advance(0.65);
+    EXPECT_EQ(shownIn(holder(DressUpSlot::HalfEarrings)), "3/1/b_erhuan3.png");
+    EXPECT_EQ(holder(DressUpSlot::HalfNecklace)->getChildrenCount(), 0u) << "the flight taken off never lands";
+    EXPECT_EQ(copy->getParent(), nullptr);
+}
+
 TEST_F(SaveFaceViewTest, LeavingTheSalonTwiceReplacesBothCapturesAndReleasesTheOldOnes) {
     EXPECT_EQ(game().savedFaces().getSaveFace(), nullptr);
     view()->addSaveFace();

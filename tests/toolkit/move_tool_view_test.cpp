@@ -3,6 +3,8 @@
 // takes back.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "app/mivo_layout.h"
 #include "app/mivo_reader_manager.h"
 #include "engine/media/sprite.h"
@@ -118,6 +120,25 @@ TEST_F(PagedBarTest, ASwipeTurnsOnePageOnlyPastOneSeventhOfTheWindowAndNeverPast
     }
     EXPECT_EQ(bar->decoded, expectedDecodes);
     EXPECT_EQ(bar->clicks, 0);
+}
+
+// The dots stay as the pages turn: the same three, the current one moving with the page.
+TEST_F(PagedBarTest, ThePageDotsStayAndTheCurrentOneFollowsThePage) {
+    TestPagedBar* bar = settledBar();
+    eng::Node* dots = bar->getPageDots();
+    ASSERT_NE(dots, nullptr);
+    const std::vector<eng::Node*> first = dots->getChildren();
+    ASSERT_EQ(first.size(), 3u);
+    for (int page : {2, 3}) {
+        swipe(kBackground, -150);
+        ASSERT_EQ(bar->getCurrentPage(), page);
+        EXPECT_EQ(dots->getChildren(), first);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(static_cast<eng::Sprite*>(first[size_t(i)])->getTextureFile(),
+                      i + 1 == page ? "common/page_c.png" : "common/page_n.png")
+                << "page " << page << ", dot " << i + 1;
+        }
+    }
 }
 
 TEST_F(PagedBarTest, TheStripFollowsTheFingerUntilADragStarts) {
