@@ -83,9 +83,8 @@ bool layoutOf(Display* display, const Visual* visual, int depth, PixelLayout& ou
     for (int i = 0; i < formats; ++i)
         if (list[i].depth == depth) bitsPerPixel = list[i].bits_per_pixel;
     if (list) XFree(list);
-    const uint16_t probe = 1;
-    const bool littleEndian = *reinterpret_cast<const uint8_t*>(&probe) == 1;
-    if (bitsPerPixel != 32 || ImageByteOrder(display) != (littleEndian ? LSBFirst : MSBFirst)) return false;
+    const int ownOrder = std::endian::native == std::endian::little ? LSBFirst : MSBFirst;
+    if (bitsPerPixel != 32 || ImageByteOrder(display) != ownOrder) return false;
     auto shiftOf = [](unsigned long mask) {
         int shift = 0;
         while (shift < 32 && !((mask >> shift) & 1)) ++shift;
