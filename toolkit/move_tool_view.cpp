@@ -87,8 +87,12 @@ void MoveToolView::slideStrip(bool animated) {
         container->setPositionX(restingX(maxPage));
         seconds = maxPage * kPageSlideSeconds;
     }
-    eng::Action* slide = eng::MoveTo::create(seconds, target);
+    // The page turn's slide is kept, so a touch on the bar makes no new one; the start-up's is its own.
+    eng::MoveTo* slide = animated ? pageSlide_.get() : nullptr;
+    if (!slide) slide = eng::MoveTo::create(seconds, target);
     if (!slide) return;
+    if (animated) pageSlide_ = slide;
+    slide->setEndPosition(target);
     slide->setTag(kSlideActionTag);
     container->runAction(slide);
 }

@@ -5,6 +5,8 @@
 // the UI node in onRun, sets the page count and calls onInitPage(false).
 #pragma once
 
+#include "engine/core/actions_interval.h"
+#include "engine/core/ref.h"
 #include "toolkit/tool_view.h"
 
 class MoveToolView : public ToolView {
@@ -50,4 +52,6 @@ private:
     float followX(float dx) const;
     void slideStrip(bool animated);
     void rebuildDots();
+
+    eng::RefPtr<eng::MoveTo> pageSlide_;  // a page turn's slide, made at the first
 };

@@ -1,5 +1,8 @@
 // The portrait composer's dressing operations: each category draws the chosen item's picture or
 // skeleton into its holder, and the outfit rules keep a dress and a two-piece apart.
+#include <string>
+#include <typeinfo>
+
 #include "app/dragon_bones_view.h"
 #include "app/mivo_dragon_bones_manager.h"
 #include "app/mivo_layout.h"
@@ -13,8 +16,18 @@
 namespace {
 constexpr int kLoopForever = -1;
 
-/// The picture or skeleton of item N, placed in its holder as the rule says.
-void addItemNode(eng::Node* holder, const char* picture, const char* skeleton, bool skeletal, bool centred, int item) {
+/// The holder's one child when it is a plain picture (a dress item drawn before), else null.
+eng::Sprite* soleSprite(eng::Node* holder) {
+    if (!holder || holder->getChildrenCount() != 1) return nullptr;
+    eng::Node* child = holder->getChildren()[0];
+    return typeid(*child) == typeid(eng::Sprite) ? static_cast<eng::Sprite*>(child) : nullptr;
+}
+
+/// The picture or skeleton of item N, placed in its holder as the rule says. A picture is
+/// `shown` when one is handed (the holder's last, taken out as it was emptied) or a new sprite;
+/// `name` is the buffer its file name is written into.
+void addItemNode(eng::Node* holder, eng::Sprite* shown, std::string& name, const char* picture, const char* skeleton,
+                 bool skeletal, bool centred, int item) {
     const eng::Size size = holder->getContentSize();
     if (skeletal) {
         const auto [ske, tex] = dressUpSkeletonFiles(skeleton, item);
@@ -25,9 +38,14 @@ void addItemNode(eng::Node* holder, const char* picture, const char* skeleton, b
         holder->addChild(bones);
         return;
     }
-    eng::Sprite* sprite = eng::Sprite::create(std::string(picture) + std::to_string(item) + ".png");
+    name.assign(picture);
+    name += std::to_string(item);
+    name += ".png";
+    eng::Sprite* sprite = shown;
+    if (sprite) sprite->setTexture(name);
+    else sprite = eng::Sprite::create(name);
     if (!sprite) return;
-    if (centred) sprite->setPosition(size.width / 2, size.height / 2);
+    sprite->setPosition(centred ? eng::Vec2(size.width / 2, size.height / 2) : eng::Vec2(0, 0));
     holder->addChild(sprite);
 }
 }  // namespace
@@ -48,12 +66,16 @@ void SaveFaceView::drawItem(DressUpSlot slot, bool withEffect) {
         ENG_LOG_WARN("dress-up", "the figure has no holder \"%s\"; the item is not drawn", rule.holder);
         return;
     }
+    const int item = (game().data->*rule.get)();
+    const bool skeletal = rule.skeleton && rule.isSkeletal(item);
+    // A picture drawn before shows the new item instead of a new sprite being made.
+    const eng::RefPtr<eng::Sprite> shown = item >= 1 && !skeletal ? soleSprite(holder) : nullptr;
+    const eng::RefPtr<eng::Sprite> shownBack = item >= 1 ? soleSprite(back) : nullptr;
     holder->removeAllChildren();
     if (back) back->removeAllChildren();
-    const int item = (game().data->*rule.get)();
     if (item < 1) return;
-    if (back) addItemNode(back, rule.backPicture, nullptr, false, rule.centred, item);
-    addItemNode(holder, rule.picture, rule.skeleton, rule.skeleton && rule.isSkeletal(item), rule.centred, item);
+    if (back) addItemNode(back, shownBack.get(), itemPicture_, rule.backPicture, nullptr, false, rule.centred, item);
+    addItemNode(holder, shown.get(), itemPicture_, rule.picture, rule.skeleton, skeletal, rule.centred, item);
     if (withEffect) game().effects->addDressUpPar(holder);
     keepOutfitConsistent(slot);
 }

@@ -126,4 +126,5 @@ private:
 
     SavedFaces& faces_;
     std::vector<Flight> flights_;
+    std::string itemPicture_;  // the file name of the item being drawn, written in place
 };

@@ -199,6 +199,24 @@ TEST_F(SaveFaceViewTest, PicturesAreCentredAndAnEmptyChoiceEmptiesTheHolder) {
     EXPECT_EQ(earrings->getChildrenCount(), 0u);
 }
 
+// Drawn over a picture, an item shows in that same picture: the new one whole, placed as the
+// rule says.
+TEST_F(SaveFaceViewTest, AnItemDrawnOverAPictureShowsInItWhole) {
+    writePicture("3/1/erhuan5.png", 16, 12);
+    data()->setErHuan(4);
+    view()->addDressUpErHuanQuan(true, nullptr, {0, 0});
+    eng::Node* earrings = holder(DressUpSlot::FullEarrings);
+    ASSERT_EQ(earrings->getChildrenCount(), 1u);
+    eng::Node* first = earrings->getChildren()[0];
+    data()->setErHuan(5);
+    view()->addDressUpErHuanQuan(true, nullptr, {0, 0});
+    ASSERT_EQ(earrings->getChildrenCount(), 1u);
+    EXPECT_EQ(earrings->getChildren()[0], first);
+    EXPECT_EQ(shownIn(earrings), "3/1/erhuan5.png");
+    EXPECT_EQ(first->getContentSize(), eng::Size(16, 12));
+    EXPECT_EQ(first->getPosition(), eng::Vec2(30, 40));
+}
+
 TEST_F(SaveFaceViewTest, APickedItemFliesToTheHalfBodyAndIsDrawnWhenItLands) {
     MivoListIconView* icon = MivoListIconView::create();
     icon->setFileName("icon.png");
