@@ -115,7 +115,7 @@ void pickUp(const char* tool, eng::Vec2 otherwise, float liftTo) {
 
 /// The spa during a stroke: the cleanser picked up and rubbed round the left cheek.
 void spaStroke(int frame) {
-    if (frame == 0) return pickUp("ximiannai", {135, 60}, 160);
+    if (frame == 0) return pickUp("tool1/ximiannai", {135, 60}, 160);
     const float t = float(frame) * 0.2f;
     gFinger.moveTo({255 + 20 * std::cos(t), 290 + 20 * std::sin(t)});
     director().queueTouch(eng::TouchPhase::Moved, &gFinger);
@@ -133,6 +133,39 @@ void makeupStroke(int frame) {
     }
     gFinger.moveTo({kLips.x + 45 * std::sin(float(frame) * 0.15f), kLips.y});
     director().queueTouch(eng::TouchPhase::Moved, &gFinger);
+}
+
+// Drags over and over: every cycle a tool is picked up, stroked for 50 frames and let go, and
+// its copy flies back to the bar (0.3 s) before the next pick-up.
+constexpr int kDragCycle = 90;
+constexpr int kDragFrames = 50;
+int gDragsSeen = 0;  // drags whose copy followed the finger, so the figure counts real pick-ups
+
+/// One frame of a drag cycle: `pick` picks up, `stroke` moves the finger (frame of the stroke).
+template <class Pick, class Stroke>
+void dragCycle(int frame, Pick pick, Stroke stroke) {
+    const int at = (frame - 1) % kDragCycle;
+    if (at == 0) return pick();
+    if (at == 1 && findNamed(director().getRunningScene(), "drop_view")) ++gDragsSeen;
+    if (at < kDragFrames) return stroke(at);
+    if (at == kDragFrames) director().queueTouch(eng::TouchPhase::Ended, &gFinger);
+}
+
+/// The spa's cleanser picked up, rubbed round the left cheek and put back, again and again.
+void spaDrags(int frame) {
+    if (frame == 0) return;
+    dragCycle(frame, [] { pickUp("tool1/ximiannai", {135, 60}, 160); }, spaStroke);
+}
+
+/// The salon's third lipstick (its list open) picked up, drawn across the lips and put back,
+/// again and again.
+void makeupDrags(int frame) {
+    if (frame == 0) {
+        makeupStroke(0);
+        director().queueTouch(eng::TouchPhase::Ended, &gFinger);
+        return;
+    }
+    dragCycle(frame, [] { pickUp("kouhong", {405, 60}, 170); }, makeupStroke);
 }
 
 /// The wardrobe during a flight: page 2's tops open, and every 40 frames the next of the first
@@ -289,6 +322,12 @@ const SceneCase kScenes[] = {
     {"fruit", openMiniGame<JieShuiGuoView>, fruitFalling},
     {"fruitCaught", openMiniGame<JieShuiGuoView>, fruitCaught},
     {"bottle", openMiniGame<RongPingZiView>, bottleLanding},
+};
+
+// Busy scenes benchmarked only frame by frame (their frozen moment is another's).
+const SceneCase kDragScenes[] = {
+    {"spaDrags", [] { openScene(SCENE_MASK); }, spaDrags},
+    {"makeupDrags", [] { openScene(SCENE_MAKEUP); }, makeupDrags},
 };
 
 const int kSizes[][2] = {{540, 960}, {1080, 1920}};
@@ -500,6 +539,16 @@ const bool kRegistered = [] {
             const std::string at = scene + "/" + dimensions(size);
             add("Frame/" + at, [&c, w, h](benchmark::State& s) { frameBench(s, c, w, h, false); });
             add("Frame/" + at + "/threads", [&c, w, h](benchmark::State& s) { frameBench(s, c, w, h, true); });
+        }
+    }
+    for (const SceneCase& c : kDragScenes) {
+        for (const auto& size : kSizes) {
+            const int w = size[0], h = size[1];
+            add("Frame/" + std::string(c.name) + "/" + dimensions(size), [&c, w, h](benchmark::State& s) {
+                const int seen = gDragsSeen;
+                frameBench(s, c, w, h, false);
+                s.counters["drags"] = double(gDragsSeen - seen);
+            });
         }
     }
     return true;

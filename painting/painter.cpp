@@ -6,8 +6,8 @@
 
 namespace painting {
 
-void Painter::onDrawImage(eng::Sprite* sprite, eng::Vec2 point, const std::string& initFile,
-                                  const std::string& drawFile, DRAWTYPE type, int radiusInPixels, bool autoFill) {
+void Painter::onDrawImage(eng::Sprite* sprite, eng::Vec2 point, std::string_view initFile,
+                                  std::string_view drawFile, DRAWTYPE type, int radiusInPixels, bool autoFill) {
     if (!sprite) return;
     stroke.brush = {type, radiusInPixels, autoFill};
     DrawImageIcon& canvasIcon = findOrLoad(initIcons, initFile);
@@ -61,12 +61,14 @@ void Painter::onDrawImageAll(const std::string& file, const std::string& otherFi
     }
 }
 
-DrawImageIcon& Painter::findOrLoad(std::vector<DrawImageIcon>& icons, const std::string& file) {
+DrawImageIcon& Painter::findOrLoad(std::vector<DrawImageIcon>& icons, std::string_view file) {
     for (DrawImageIcon& icon : icons) {
         if (icon.fileName == file) return icon;
     }
     // loadImage logs a file that cannot be read and yields an empty picture, which paints nothing.
-    icons.emplace_back(file, std::make_unique<eng::Image>(eng::loadImage(file)));
+    std::string name(file);
+    auto picture = std::make_unique<eng::Image>(eng::loadImage(name));
+    icons.emplace_back(std::move(name), std::move(picture));
     return icons.back();
 }
 

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -33,8 +34,8 @@ public:
     /// Paints one stroke on the sprite from the previous touch point to this world-space point:
     /// the canvas initFile moves towards the target drawFile under a brush of the given radius
     /// with the given rule; isAuto also fills the gap between the two points. Null sprite: nothing.
-    void onDrawImage(eng::Sprite* sprite, eng::Vec2 point, const std::string& initFile,
-                     const std::string& drawFile, DRAWTYPE type, int radius, bool isAuto);
+    void onDrawImage(eng::Sprite* sprite, eng::Vec2 point, std::string_view initFile,
+                     std::string_view drawFile, DRAWTYPE type, int radius, bool isAuto);
     /// Ends a painting drag (nothing to do: the painting stays on the canvas).
     void onDrawEnd() {}
 
@@ -46,9 +47,9 @@ public:
     void onDrawImageAll(const std::string& file, const std::string& otherFile);
 
     /// The canvas loaded from file, loaded and cached on first use (empty when it cannot be loaded).
-    eng::Image* getInitImageIcon(const std::string& file) { return findOrLoad(initIcons, file).image.get(); }
+    eng::Image* getInitImageIcon(std::string_view file) { return findOrLoad(initIcons, file).image.get(); }
     /// The target loaded from file, loaded and cached on first use (empty when it cannot be loaded).
-    eng::Image* getDrawImageIcon(const std::string& file) { return findOrLoad(drawIcons, file).image.get(); }
+    eng::Image* getDrawImageIcon(std::string_view file) { return findOrLoad(drawIcons, file).image.get(); }
 
     // --- the stroke's brush and pictures -----------------------------------------------------
     eng::Image* getInitImage() const { return initImage; }
@@ -83,7 +84,8 @@ public:
 
 private:
     /// The cache entry for file, loading it on first use.
-    static DrawImageIcon& findOrLoad(std::vector<DrawImageIcon>& icons, const std::string& file);
+    /// (A file name written where it is painted costs no string once the picture is cached.)
+    static DrawImageIcon& findOrLoad(std::vector<DrawImageIcon>& icons, std::string_view file);
     /// Paints the footprints with a rule on the current pictures and notes what it wrote.
     void paintWith(DRAWTYPE rule);
     /// Puts the canvas of the stroke just painted on the sprite, uploading only what changed.

@@ -26,6 +26,21 @@ constexpr int kShortestRise = 10;
 
 MivoEffectManager* MivoEffectManager::getInstance() { return instance(); }
 
+void MivoKeptPop::play(eng::Node* node) {
+    if (!node) return;
+    if (!pop_ || pop_->getTarget()) {
+        grow_ = eng::ScaleTo::create(kHalfEffect, 1);
+        settle_ = eng::ScaleTo::create(kHalfEffect, 1);
+        if (!grow_ || !settle_) return;
+        pop_ = eng::Sequence::create({eng::EaseBackOut::create(grow_.get()), eng::EaseBackOut::create(settle_.get())});
+        if (!pop_) return;
+    }
+    const float sx = node->getScaleX(), sy = node->getScaleY();
+    grow_->setEndScale(1.2f * sx, 1.2f * sy);
+    settle_->setEndScale(sx, sy);
+    node->runAction(pop_.get());
+}
+
 void MivoEffectManager::playBigToSmall(eng::Node* node, std::function<void()> callback) {
     if (!node) return;
     const float sx = node->getScaleX(), sy = node->getScaleY();

@@ -5,11 +5,27 @@
 #include <functional>
 
 #include "engine/core/current_instance.h"
+#include "engine/core/ref.h"
 
 namespace eng {
+class Action;
 class Node;
+class ScaleTo;
 class Sequence;
 }  // namespace eng
+
+/// The pop of playBigToSmall (without a callback) kept to be played again, on one node at a
+/// time: a pop played over and over allocates nothing after the first.
+class MivoKeptPop {
+public:
+    /// Pops the node from its present scale; while the kept pop still plays on another node,
+    /// that one finishes and a new pop is kept.
+    void play(eng::Node* node);
+
+private:
+    eng::RefPtr<eng::ScaleTo> grow_, settle_;
+    eng::RefPtr<eng::Action> pop_;
+};
 
 class MivoEffectManager : public eng::CurrentInstance<MivoEffectManager> {
 public:

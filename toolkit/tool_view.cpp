@@ -161,7 +161,7 @@ void ToolView::onTouchMoved(eng::Touch* touch, eng::Event*) {
 }
 
 void ToolView::startDrag() {
-    if (eng::Sprite* copy = getDropingView()) game().effects->playBigToSmall(copy, nullptr);
+    if (eng::Sprite* copy = getDropingView()) copyPop_.play(copy);
     game().sound->onPlayEffect(kClickSound);
     setClickNode(nullptr);
     onToolDropMove();
@@ -222,11 +222,18 @@ void ToolView::restorePlacement(eng::Node* node, bool firstOnly) {
 void ToolView::onToolDropMove() {
     eng::Node* tool = getDropNode();
     if (!tool) return;
-    tool->runAction(eng::RepeatForever::create(eng::Sequence::create({
-        eng::RotateTo::create(kWobbleSeconds, -kWobbleDegrees),
-        eng::RotateTo::create(kWobbleSeconds, kWobbleDegrees),
-    })));
-    tool->runAction(eng::MoveTo::create(kLiftSeconds, tool->getPosition() + eng::Vec2(0, kLiftHeight)));
+    if (!wobble_ || wobble_->getTarget()) {
+        wobble_ = eng::RepeatForever::create(eng::Sequence::create({
+            eng::RotateTo::create(kWobbleSeconds, -kWobbleDegrees),
+            eng::RotateTo::create(kWobbleSeconds, kWobbleDegrees),
+        }));
+    }
+    if (!lift_ || lift_->getTarget()) lift_ = eng::MoveTo::create(kLiftSeconds, {});
+    if (wobble_) tool->runAction(wobble_.get());
+    if (lift_) {
+        lift_->setEndPosition(tool->getPosition() + eng::Vec2(0, kLiftHeight));
+        tool->runAction(lift_.get());
+    }
     setShadowVisible(tool, false);
 }
 

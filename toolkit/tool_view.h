@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "toolkit/mivo_drop_view.h"
+#include "toolkit/mivo_effect_manager.h"
 
 /// Where the studio file placed one node of a tool group.
 struct TOOLPOSITION {
@@ -114,4 +115,9 @@ private:
     void endClick(eng::Touch* touch);
     /// Moves a node back to its recorded placement; with `firstOnly`, the first record only.
     void restorePlacement(eng::Node* node, bool firstOnly);
+
+    // The pick-up's actions, kept for the next pick-up (made again while one still runs).
+    eng::RefPtr<eng::Action> wobble_;
+    eng::RefPtr<eng::MoveTo> lift_;
+    MivoKeptPop copyPop_;
 };

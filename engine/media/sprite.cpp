@@ -27,9 +27,7 @@ Sprite* Sprite::createWithTexture(Texture2D* texture) {
 
 Sprite* Sprite::createWithTexture(Texture2D* texture, const Rect& rect) {
     Sprite* sprite = make<Sprite>();
-    if (!sprite) return nullptr;
-    sprite->setTextureKeepingFile(texture);
-    sprite->setTextureRect(rect);
+    if (sprite) sprite->setTexture(texture, rect);
     return sprite;
 }
 
@@ -65,6 +63,12 @@ void Sprite::setTexture(const std::string& file) {
     file_ = file;
     frameOffset_ = {};
     setTextureRect(texture ? Rect{{0, 0}, texture->getContentSize()} : Rect{});
+}
+
+void Sprite::setTexture(Texture2D* texture, const Rect& rect) {
+    setTextureKeepingFile(texture);
+    file_.clear();
+    setTextureRect(rect);
 }
 
 void Sprite::setTextureRect(const Rect& rect) {

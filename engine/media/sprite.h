@@ -34,6 +34,8 @@ public:
     void setTexture(Texture2D* texture);
     /// Shows a picture file; the rectangle becomes the whole new picture.
     void setTexture(const std::string& file);
+    /// Shows a rectangle of a texture as createWithTexture does (no file name).
+    void setTexture(Texture2D* texture, const Rect& rect);
     /// The shown rectangle (pixels, origin top-left); also sets the content size.
     void setTextureRect(const Rect& rect);
     const Rect& getTextureRect() const { return rect_; }

@@ -1,5 +1,7 @@
 #include "steps/makeup/make_up_tool_view.h"
 
+#include <charconv>
+
 #include "app/mivo_layout.h"
 #include "app/mivo_reader_manager.h"
 #include "engine/media/sprite.h"
@@ -163,7 +165,7 @@ bool MakeUpToolView::onToolDropBegan(eng::Touch* touch) {
     // The bar's own pick-up (wobble, lift) follows once the drag is accepted.
     if (droppingView) {
         droppingView->setRotation(paint->rotation);
-        if (eng::Sprite* flag = eng::Sprite::create(paint->flag + std::to_string(chosenValue(*game().data, *paint)) + ".png")) {
+        if (eng::Sprite* flag = takeFlag(*paint)) {
             flag->setPosition(paint->flagAt);
             droppingView->addChild(flag);
         }
@@ -171,6 +173,20 @@ bool MakeUpToolView::onToolDropBegan(eng::Touch* touch) {
     openList(paint->list);
     painter_.onDrawBegan(touch->getLocation());
     return true;
+}
+
+eng::Sprite* MakeUpToolView::takeFlag(const MakeUpPaintTool& tool) {
+    char value[16];
+    const auto written = std::to_chars(value, value + sizeof value, chosenValue(*game().data, tool));
+    flagPicture_.assign(tool.flag).append(value, written.ptr).append(".png");
+    for (const eng::RefPtr<eng::Sprite>& flag : flags_) {
+        if (flag->getParent()) continue;
+        flag->setTexture(flagPicture_);
+        return flag.get();
+    }
+    eng::Sprite* made = eng::Sprite::create(flagPicture_);
+    if (made) flags_.emplace_back(made);
+    return made;
 }
 
 eng::Vec2 MakeUpToolView::getBrushTip(const std::string& toolName, eng::Vec2 finger) const {

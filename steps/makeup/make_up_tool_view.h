@@ -7,8 +7,10 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/ref.h"
+#include "engine/media/sprite.h"
 #include "toolkit/move_tool_view.h"
 
 class MakeUpView;
@@ -56,7 +58,12 @@ private:
     void paintAt(const MakeUpPaintTool& tool, eng::Vec2 tip);
     /// Puts the list away when the tip passes over its frame.
     void hideListUnder(eng::Vec2 tip) const;
+    /// A flag out of the tree (the copy that wore it has landed) showing the tool's chosen
+    /// colour, made when every kept one is worn; null on failure.
+    eng::Sprite* takeFlag(const MakeUpPaintTool& tool);
 
     static eng::NodeRef<MakeUpToolView> MakeUpToolViewInstance;
     MivoDrawManager& painter_;
+    std::vector<eng::RefPtr<eng::Sprite>> flags_;
+    std::string flagPicture_;  // the file name of the flag being shown, written in place
 };

@@ -179,7 +179,7 @@ void MaskToolView::addToolParticle(const std::string& file, int z, float fx, flo
 
 void MaskToolView::onToolDropMoved(eng::Touch* touch) {
     if (!dropNode) return;
-    const std::string name = dropNode->getName();
+    const std::string& name = dropNode->getName();  // the tool stays in its bar throughout
     if (name == "ximiannai") onCleanserMoved(touch);
     else if (name == "pentou") onSprayerMoved(touch);
     else if (name == "maojin") onTowelMoved(touch);
@@ -349,8 +349,7 @@ bool MaskToolView::placeSlice(const char* sliceName, eng::Vec2 at, bool& placedF
 }
 
 void MaskToolView::dropDraggedPictureNow() {
-    if (droppingView) droppingView->removeFromParent();
-    setDropingView(nullptr);
+    putCopyAwayNow();
     setDropNode(nullptr);
 }
 

@@ -1,5 +1,6 @@
 // A drag cut short by a scene change: the finger still holds a tool when the screen switches,
-// the copy it drags dies with the effect layer's children, and the finger lifts afterwards.
+// the copy it drags leaves the effect layer (its bar keeps it until the bar goes), and the
+// finger lifts afterwards.
 // Nothing may touch the freed copy; the switch abandons the drag, and the old finger's last
 // moves and its release reach nobody.
 #include <gtest/gtest.h>
@@ -23,7 +24,8 @@ TEST_F(DragCutTest, ASceneSwitchAbandonsTheDragAndTheReleaseTouchesNothing) {
     const int clicks = audio().countEffectsPlayed("click_btn.mp3");
 
     MivoScreenManager::getInstance()->changeScene(SCENE_HOME, true);
-    EXPECT_FALSE(copy) << "the copy went with the effect layer";
+    ASSERT_TRUE(copy) << "the bar keeps its copy for a later drag";
+    EXPECT_EQ(copy->getParent(), nullptr) << "the copy left the effect layer";
     ASSERT_TRUE(oldBar) << "the old screen stays 0.3 s under the cover";
     EXPECT_EQ(oldBar->getDropingView(), nullptr);
     EXPECT_EQ(oldBar->getDropNode(), nullptr) << "the drag was abandoned";
@@ -34,6 +36,7 @@ TEST_F(DragCutTest, ASceneSwitchAbandonsTheDragAndTheReleaseTouchesNothing) {
     EXPECT_EQ(audio().countEffectsPlayed("click_btn.mp3"), clicks) << "the release reached no one";
     advance(2.0);
     EXPECT_FALSE(oldBar) << "the old bar died with the old screen";
+    EXPECT_FALSE(copy) << "and its kept copy with it";
     EXPECT_EQ(MivoScreenManager::getInstance()->getCurrentScene(), SCENE_HOME);
     EXPECT_EQ(copyOnStage(), nullptr);
 }

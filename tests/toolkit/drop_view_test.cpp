@@ -1,7 +1,12 @@
 // The dragged copy: it blocks other touches while it is on screen, flies back in 0.3 s, leaves
-// the source as asked, and its optional streak lives for one drag.
+// the source as asked, and its optional streak lives for one drag. A landed copy is kept and
+// follows the finger again, looking and flying as a new one.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "engine/core/actions_interval.h"
 #include "engine/media/motion_streak.h"
 #include "engine/media/sprite.h"
 #include "tests/support/row_names.h"
@@ -149,6 +154,151 @@ TEST_F(ToolBarTest, AStreakLivesForOneDrag) {
     EXPECT_EQ(streaksOnLayer(), 0u);
     EXPECT_TRUE(source->isVisible());  // kept visible throughout
 }
+
+/// What the player sees of a copy and where it sits in the tree.
+struct CopyLook {
+    const eng::Texture2D* texture;
+    std::string file;
+    eng::Rect rect;
+    eng::Vec2 position;
+    float rotation, scaleX, scaleY;
+    bool visible;
+    uint8_t opacity;
+    size_t children, actions;
+    const eng::Node* parent;
+    std::string name;
+    int z;
+    bool operator==(const CopyLook&) const = default;
+};
+
+CopyLook lookOf(const eng::Sprite* copy) {
+    return {copy->getTexture(),  copy->getTextureFile(),  copy->getTextureRect(), copy->getPosition(),
+            copy->getRotation(), copy->getScaleX(),       copy->getScaleY(),      copy->isVisible(),
+            copy->getOpacity(),  copy->getChildrenCount(), copy->getNumberOfRunningActions(),
+            copy->getParent(),   copy->getName(),          copy->getLocalZOrder()};
+}
+
+/// What a drag's users do to their copy: the salon turns it and puts a flag on it, the spa's
+/// tweezers snap (another picture, an action), a list hides it as it lets go.
+void wearOut(eng::Sprite* copy) {
+    copy->setRotation(45);
+    copy->addChild(eng::Sprite::create("tools/box.png"));
+    copy->setTexture("tools/box.png");
+    copy->runAction(eng::ScaleTo::create(5, 3));
+    copy->setVisible(false);
+}
+
+struct PictureCase {
+    const char* name;
+    const char* file;  // "" drags the tool's own picture
+};
+
+class KeptCopyTest : public ToolBarTest, public ::testing::WithParamInterface<PictureCase> {
+protected:
+    /// Picks meibi up, the copy under the finger at `at`.
+    eng::Sprite* pickUp(TestToolBar* bar, eng::Vec2 at) {
+        bar->setDropNode(bar->tool("meibi"));
+        press(at);
+        bar->onDropBegin(&finger(), GetParam().file, false, false);
+        return bar->getDropingView();
+    }
+    /// Lets go at `at`: the copy flies back to meibi.
+    void letGo(TestToolBar* bar, eng::Vec2 at) {
+        drag(at);
+        bar->onDropMove(&finger());
+        lift();
+        bar->onRemoveDropView(DROP_NODE_SHOW);
+    }
+    /// Where the copy is, frame by frame, until it leaves the effect layer (two seconds at most).
+    static std::vector<eng::Vec2> flightOf(const eng::Sprite* copy) {
+        std::vector<eng::Vec2> path;
+        for (int i = 0; i < 120 && copy->getParent(); ++i) {
+            frames(1);
+            path.push_back(copy->getPosition());
+        }
+        return path;
+    }
+};
+
+TEST_P(KeptCopyTest, ALandedCopyFollowsTheNextDragLookingAndFlyingAsANewOne) {
+    TestToolBar* bar = newBar();
+    eng::Node* meibi = bar->tool("meibi");
+    eng::Sprite* fresh = pickUp(bar, kMeiBi);
+    ASSERT_NE(fresh, nullptr);
+    const CopyLook freshLook = lookOf(fresh);
+    wearOut(fresh);
+    letGo(bar, {400, 500});
+    const std::vector<eng::Vec2> freshFlight = flightOf(fresh);
+    ASSERT_EQ(fresh->getParent(), nullptr) << "landed";
+    EXPECT_TRUE(meibi->isVisible());
+    EXPECT_EQ(bar->getDropNode(), nullptr);
+
+    eng::Sprite* kept = pickUp(bar, kMeiBi);
+    EXPECT_EQ(kept, fresh) << "the landed copy is the next one";
+    EXPECT_EQ(lookOf(kept), freshLook) << "looks as the new one did";
+    EXPECT_FALSE(meibi->isVisible());
+    letGo(bar, {400, 500});
+    EXPECT_EQ(flightOf(kept), freshFlight) << "flies as the new one did";
+    EXPECT_TRUE(meibi->isVisible());
+    EXPECT_TRUE(bar->getYingZi(meibi)->isVisible());
+    EXPECT_EQ(bar->getDropingView(), nullptr);
+    EXPECT_EQ(bar->getDropNode(), nullptr);
+    EXPECT_EQ(kept->getTexture(), nullptr) << "a resting copy holds no picture";
+}
+
+TEST_P(KeptCopyTest, ADragAfterAFlightCutOffMidWayStartsCleanly) {
+    TestToolBar* bar = newBar();
+    eng::Sprite* first = pickUp(bar, kMeiBi);
+    ASSERT_NE(first, nullptr);
+    const CopyLook freshLook = lookOf(first);
+    wearOut(first);
+    letGo(bar, {400, 500});
+    const std::vector<eng::Vec2> freshFlight = flightOf(first);
+
+    // Flights cut off mid-way, twice: the effect layer cleared under the flying copy (as a
+    // screen switch does), which frees it, and a drag begun while the copy still flies back.
+    eng::NodeRef<eng::Sprite> cut = pickUp(bar, kMeiBi);
+    wearOut(cut.get());
+    letGo(bar, {400, 500});
+    frames(8);
+    cut->getParent()->removeAllChildren();  // the effect layer
+    EXPECT_FALSE(cut) << "the layer owned the flying copy alone";
+    eng::NodeRef<eng::Sprite> flying = pickUp(bar, kMeiBi);
+    letGo(bar, {400, 500});
+    frames(8);
+    eng::Sprite* during = pickUp(bar, kMeiBi);
+    ASSERT_NE(during, nullptr);
+    EXPECT_NE(during, flying.get()) << "a copy still flying back is not taken";
+    EXPECT_EQ(lookOf(during), freshLook);
+    advance(0.3);  // the earlier copy lands, leaving the drag under way alone
+    EXPECT_EQ(bar->getDropingView(), during);
+    EXPECT_EQ(bar->getDropNode(), bar->tool("meibi"));
+    EXPECT_FALSE(bar->tool("meibi")->isVisible());
+
+    letGo(bar, {400, 500});
+    EXPECT_EQ(flightOf(during), freshFlight);
+    EXPECT_TRUE(bar->tool("meibi")->isVisible());
+    EXPECT_EQ(bar->getDropNode(), nullptr);
+    EXPECT_EQ(pickUp(bar, kMeiBi), flying.get()) << "landed copies follow later drags";
+}
+
+TEST_P(KeptCopyTest, ACancelledDragPutsItsCopyAwayForTheNext) {
+    TestToolBar* bar = newBar();
+    eng::Sprite* copy = pickUp(bar, kMeiBi);
+    ASSERT_NE(copy, nullptr);
+    const CopyLook freshLook = lookOf(copy);
+    wearOut(copy);
+    bar->cancelDrop();
+    lift();
+    EXPECT_EQ(copy->getParent(), nullptr);
+    EXPECT_EQ(copy->getChildrenCount(), 0u) << "what the drag put on it goes with it";
+    EXPECT_EQ(pickUp(bar, kMeiBi), copy);
+    EXPECT_EQ(lookOf(copy), freshLook);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, KeptCopyTest,
+                         ::testing::Values(PictureCase{"ownPicture", ""}, PictureCase{"file", "tools/flag.png"}),
+                         tessaluna::testing::RowName());
 
 }  // namespace
 }  // namespace tessaluna::testing
