@@ -9,28 +9,18 @@
 
 namespace eng {
 
+// Every SDL_mixer call made through the table.
+#define ENG_MIXER_CALLS(X)                                                                                          \
+    X(OpenAudio) X(CloseAudio) X(Init) X(Quit) X(AllocateChannels) X(LoadWAV_RW) X(FreeChunk) X(LoadMUS)          \
+    X(FreeMusic) X(PlayMusic) X(HaltMusic) X(PauseMusic) X(ResumeMusic) X(PausedMusic) X(PlayingMusic)             \
+    X(PlayChannelTimed) X(HaltChannel) X(Playing) X(Volume) X(SetPanning) X(GetChunk)
+
+/// The calls, each typed from SDL_mixer's own declaration (the field OpenAudio is Mix_OpenAudio).
 struct MixerLibrary {
-    int (*OpenAudio)(int frequency, Uint16 format, int channels, int chunkSize);
-    void (*CloseAudio)();
-    int (*Init)(int flags);
-    void (*Quit)();
-    int (*AllocateChannels)(int channels);
-    Mix_Chunk* (*LoadWAV_RW)(SDL_RWops* source, int freeSource);
-    void (*FreeChunk)(Mix_Chunk* chunk);
-    Mix_Music* (*LoadMUS)(const char* file);
-    void (*FreeMusic)(Mix_Music* music);
-    int (*PlayMusic)(Mix_Music* music, int loops);
-    int (*HaltMusic)();
-    void (*PauseMusic)();
-    void (*ResumeMusic)();
-    int (*PausedMusic)();
-    int (*PlayingMusic)();
-    int (*PlayChannelTimed)(int channel, Mix_Chunk* chunk, int loops, int ticks);
-    int (*HaltChannel)(int channel);
-    int (*Playing)(int channel);
-    int (*Volume)(int channel, int volume);
-    int (*SetPanning)(int channel, Uint8 left, Uint8 right);
-    Mix_Chunk* (*GetChunk)(int channel);
+// NOLINTNEXTLINE(bugprone-macro-parentheses): the argument names a field, it is no expression
+#define ENG_MIXER_FIELD(name) decltype(&::Mix_##name) name = nullptr;
+    ENG_MIXER_CALLS(ENG_MIXER_FIELD)
+#undef ENG_MIXER_FIELD
 };
 
 /// The mixer's calls, loading the library on the first call; null (with one log line, once)

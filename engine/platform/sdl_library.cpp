@@ -1,31 +1,16 @@
 #include "engine/platform/sdl_library.h"
 
-#include <dlfcn.h>
-
-#include "engine/platform/log.h"
+#include "engine/platform/dynamic_library.h"
 
 namespace eng {
 namespace {
 
-constexpr const char* kLibrary = "libSDL2-2.0.so.0";
-
-template <class Fn>
-bool resolve(void* handle, const char* name, Fn& out) {
-    out = reinterpret_cast<Fn>(dlsym(handle, name));
-    if (!out) ENG_LOG_ERROR("platform", "%s has no %s; no window or sound through SDL", kLibrary, name);
-    return out != nullptr;
-}
-
 const SdlLibrary* load() {
     static SdlLibrary library;
-    void* handle = dlopen(kLibrary, RTLD_NOW | RTLD_LOCAL);
-    if (!handle) {
-        ENG_LOG_ERROR("platform", "cannot load %s (%s); no window or sound through SDL", kLibrary, dlerror());
-        return nullptr;
-    }
-    // The library stays loaded for the life of the process, as a linked one would.
+    const DynamicLibrary sdl({.file = "libSDL2-2.0.so.0", .logTag = "platform", .without = "no window or sound through SDL"});
+    if (!sdl.isOpen()) return nullptr;
     bool all = true;
-#define ENG_SDL_RESOLVE(name) all = resolve(handle, "SDL_" #name, library.name) && all;
+#define ENG_SDL_RESOLVE(name) all = sdl.resolve("SDL_" #name, library.name) && all;
     ENG_SDL_CALLS(ENG_SDL_RESOLVE)
 #undef ENG_SDL_RESOLVE
     return all ? &library : nullptr;
