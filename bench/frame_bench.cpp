@@ -3,6 +3,8 @@
 //   Frame/<scene>/<W>x<H>           update + draw, one thread; only what changed is redrawn
 //   Frame/<scene>/<W>x<H>/threads   the same with the tile pool
 //   Frame/<scene>Idle/<W>x<H>       a frame where nothing moved (record, compare, nothing redrawn)
+//   Frame/<scene>Drags/<W>x<H>      spa, makeup, dress: a tool or icon picked up, stroked and let
+//                                   go over and over ("drags": how many were under the finger)
 // and, for a fixed moment of each scene (frozen: nothing ticks), its frame drawn whole:
 //   FrameWhole/<scene>/<W>x<H>      record + every pixel redrawn, one thread (/sse2: the baseline
 //                                   spans; /threads: with the tile pool)
@@ -146,7 +148,7 @@ template <class Pick, class Stroke>
 void dragCycle(int frame, Pick pick, Stroke stroke) {
     const int at = (frame - 1) % kDragCycle;
     if (at == 0) return pick();
-    if (at == 1 && findNamed(director().getRunningScene(), "drop_view")) ++gDragsSeen;
+    if (at == kDragFrames - 1 && findNamed(director().getRunningScene(), "drop_view")) ++gDragsSeen;
     if (at < kDragFrames) return stroke(at);
     if (at == kDragFrames) director().queueTouch(eng::TouchPhase::Ended, &gFinger);
 }
@@ -168,25 +170,52 @@ void makeupDrags(int frame) {
     dragCycle(frame, [] { pickUp("kouhong", {405, 60}, 170); }, makeupStroke);
 }
 
-/// The wardrobe during a flight: page 2's tops open, and every 40 frames the next of the first
-/// three open ones tapped (a locked one would ask for coins), so its icon flies onto the girl.
-void dressFlight(int frame) {
-    if (frame == 0) {
-        dragAcross({450, 70}, {120, 70}, 18);  // to page 2
-        tapAt(centreOf("tool2/shangyi", {270, 70}));  // the tab, not the girl's top
-        return;
-    }
-    if (frame % 40 != 1) return;
+/// The wardrobe's tops list opened: page 2's tops tab tapped.
+void openTops() {
+    dragAcross({450, 70}, {120, 70}, 18);  // to page 2
+    tapAt(centreOf("tool2/shangyi", {270, 70}));  // the tab, not the girl's top
+}
+
+/// The `n`th (cycling) of the first three open tops (a locked one would ask for coins), or null.
+eng::Node* openTop(int n) {
     std::array<eng::Node*, 3> open{};
     size_t count = 0;
     for (int k = 1; k <= 9 && count < open.size(); ++k) {
         auto* icon = dynamic_cast<MivoListIconView*>(findNamed(director().getRunningScene(), "shangyi" + std::to_string(k)));
         if (icon && !icon->getIsLock()) open[count++] = icon;
     }
-    if (count == 0) return;
-    gFinger.begin(0, open[size_t(frame / 40) % count]->getWorldBoundingBox().center());
+    return count == 0 ? nullptr : open[size_t(n) % count];
+}
+
+/// The wardrobe during a flight: every 40 frames the next of the first three open tops tapped,
+/// so its icon flies onto the girl.
+void dressFlight(int frame) {
+    if (frame == 0) return openTops();
+    if (frame % 40 != 1) return;
+    eng::Node* top = openTop(frame / 40);
+    if (!top) return;
+    gFinger.begin(0, top->getWorldBoundingBox().center());
     director().queueTouch(eng::TouchPhase::Began, &gFinger);
     director().queueTouch(eng::TouchPhase::Ended, &gFinger);
+}
+
+/// The wardrobe's tops pulled out of their list onto the girl, the first two open ones in turn,
+/// again and again.
+void dressDrags(int frame) {
+    if (frame == 0) return openTops();
+    static eng::Vec2 from;
+    auto pick = [frame] {
+        eng::Node* top = openTop(frame / kDragCycle % 2);  // the third lies over the tool bar
+        if (!top) return;
+        from = top->getWorldBoundingBox().center();
+        gFinger.begin(0, from);
+        director().queueTouch(eng::TouchPhase::Began, &gFinger);
+    };
+    auto pull = [](int at) {
+        gFinger.moveTo(from - eng::Vec2{at == 1 ? 40.0f : 120.0f + 2.0f * float(at), 0});
+        director().queueTouch(eng::TouchPhase::Moved, &gFinger);
+    };
+    dragCycle(frame, pick, pull);
 }
 
 /// The gift scene during the cut: the gift handed over and opened out, the scissors picked up
@@ -328,6 +357,7 @@ const SceneCase kScenes[] = {
 const SceneCase kDragScenes[] = {
     {"spaDrags", [] { openScene(SCENE_MASK); }, spaDrags},
     {"makeupDrags", [] { openScene(SCENE_MAKEUP); }, makeupDrags},
+    {"dressDrags", [] { openScene(SCENE_DRESS); }, dressDrags},
 };
 
 const int kSizes[][2] = {{540, 960}, {1080, 1920}};
