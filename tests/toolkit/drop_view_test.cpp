@@ -296,6 +296,23 @@ TEST_P(KeptCopyTest, ACancelledDragPutsItsCopyAwayForTheNext) {
     EXPECT_EQ(lookOf(copy), freshLook);
 }
 
+TEST_F(ToolBarTest, ACopyWhoseBarIsGoneMidFlightStillLeavesTheLayer) {
+    eng::NodeRef<TestToolBar> bar = newBar();
+    bar->setDropNode(bar->tool("meibi"));
+    press(kMeiBi);
+    bar->onDropBegin(&finger(), "", false, false);
+    eng::NodeRef<eng::Sprite> copy = bar->getDropingView();
+    bar->onRemoveDropView(DROP_NODE_SHOW);
+    lift();
+    frames(5);
+    bar->removeFromParent();
+    EXPECT_FALSE(bar) << "its flight does not keep the bar";
+    ASSERT_TRUE(copy) << "the copy flies on";
+    advance(0.3);
+    EXPECT_FALSE(copy) << "and leaves the layer, freed, when it arrives";
+    EXPECT_EQ(dropViewOnLayer(), nullptr);
+}
+
 INSTANTIATE_TEST_SUITE_P(Pictures, KeptCopyTest,
                          ::testing::Values(PictureCase{"ownPicture", ""}, PictureCase{"file", "tools/flag.png"}),
                          tessaluna::testing::RowName());
