@@ -5,6 +5,8 @@
 //   Frame/<scene>Idle/<W>x<H>       a frame where nothing moved (record, compare, nothing redrawn)
 //   Frame/<scene>Drags/<W>x<H>      spa, makeup, dress: a tool or icon picked up, stroked and let
 //                                   go over and over ("drags": how many were under the finger)
+//   Frame/spaSprayer/<W>x<H>        the spa's sprayer and towel in turn over the wet patches
+//   Frame/spaTweezers/<W>x<H>       the spa's tweezers over the stray hairs ("plucks"), put back
 // and, for a fixed moment of each scene (frozen: nothing ticks), its frame drawn whole:
 //   FrameWhole/<scene>/<W>x<H>      record + every pixel redrawn, one thread (/sse2: the baseline
 //                                   spans; /threads: with the tile pool)
@@ -27,6 +29,7 @@
 #include "bench/bench_game.h"
 #include "app/mivo_screen_manager.h"
 #include "app/mivo_ui_layer.h"
+#include "steps/spa/mask_tool_view.h"
 #include "toolkit/mivo_list_icon_view.h"
 #include "engine/core/director.h"
 #include "engine/core/event.h"
@@ -157,6 +160,66 @@ void dragCycle(int frame, Pick pick, Stroke stroke) {
 void spaDrags(int frame) {
     if (frame == 0) return;
     dragCycle(frame, [] { pickUp("tool1/ximiannai", {135, 60}, 160); }, spaStroke);
+}
+
+/// Moves the finger so that the dragged spa tool's tip (`inset` into its picture, as the tool
+/// works with; only upwards when `upOnly`) lies on the centre of a face part.
+void tipOnto(const eng::Node* part, float inset, bool upOnly) {
+    MaskToolView* bar = MaskToolView::MaskToolViewInstance.get();
+    if (!part || !bar) return;
+    eng::Vec2 offset = bar->getToolTip(&gFinger, inset) - gFinger.getLocation();
+    if (upOnly) offset.x = 0;
+    gFinger.moveTo(part->getWorldBoundingBox().center() - offset);
+    director().queueTouch(eng::TouchPhase::Moved, &gFinger);
+}
+
+/// The face part of that name's `n`th child (cycling), or null.
+const eng::Node* facePartChild(const char* part, int n) {
+    eng::Node* group = findNamed(director().getRunningScene(), part);
+    if (!group || group->getChildren().empty()) return nullptr;
+    return group->getChildren()[size_t(n) % group->getChildren().size()];
+}
+
+/// The spa's sprayer and towel in turn, each drag over all six wet patches: the sprayer makes
+/// them appear (the cheeks' and mouth's drip), the towel wipes them (and their drops) away.
+int gPatchesShown = 0;  // wet patches the towel found shown, so the figure counts real sprays
+void spaSprayer(int frame) {
+    if (frame == 0) return;
+    const bool towel = (frame - 1) / kDragCycle % 2 == 1;
+    auto pick = [towel] {
+        if (towel) {
+            for (int i = 0; i < 6; ++i)
+                if (const eng::Node* patch = facePartChild("lianshi", i); patch && patch->getOpacity() == 255) ++gPatchesShown;
+        }
+        pickUp(towel ? "tool1/maojin" : "tool1/pentou", {270, 60}, 160);
+    };
+    dragCycle(frame, pick, [towel](int at) { tipOnto(facePartChild("lianshi", at / 8), 20, towel); });
+}
+
+// The hairs' places before any was plucked, and the plucked ones seen.
+std::vector<eng::Vec2> gHairPlaces;
+int gPlucks = 0;
+
+/// The spa's tweezers (page 3) over each of the six stray hairs in turn; after each drag the
+/// plucked hairs are put back in place, so there is always a hair to pluck.
+void spaTweezers(int frame) {
+    eng::Node* hairs = findNamed(director().getRunningScene(), "zamei");
+    if (!hairs) return;
+    if (frame == 0) {
+        for (int i = 0; i < 2; ++i) dragAcross({450, 60}, {120, 60}, 18);  // to page 3
+        gHairPlaces.clear();
+        for (const eng::Node* hair : hairs->getChildren()) gHairPlaces.push_back(hair->getPosition());
+        return;
+    }
+    dragCycle(frame, [] { pickUp("tool3/niezi", {135, 60}, 160); },
+              [](int at) { tipOnto(facePartChild("zamei", at / 8), 10, false); });
+    if ((frame - 1) % kDragCycle != kDragCycle - 1) return;
+    for (size_t i = 0; i < hairs->getChildren().size() && i < gHairPlaces.size(); ++i) {
+        eng::Node* hair = hairs->getChildren()[i];
+        if (hair->getPosition() != gHairPlaces[i]) ++gPlucks;
+        hair->stopAllActions();
+        hair->setPosition(gHairPlaces[i]);
+    }
 }
 
 /// The salon's third lipstick (its list open) picked up, drawn across the lips and put back,
@@ -358,6 +421,8 @@ const SceneCase kDragScenes[] = {
     {"spaDrags", [] { openScene(SCENE_MASK); }, spaDrags},
     {"makeupDrags", [] { openScene(SCENE_MAKEUP); }, makeupDrags},
     {"dressDrags", [] { openScene(SCENE_DRESS); }, dressDrags},
+    {"spaSprayer", [] { openScene(SCENE_MASK); }, spaSprayer},
+    {"spaTweezers", [] { openScene(SCENE_MASK); }, spaTweezers},
 };
 
 const int kSizes[][2] = {{540, 960}, {1080, 1920}};
@@ -575,9 +640,11 @@ const bool kRegistered = [] {
         for (const auto& size : kSizes) {
             const int w = size[0], h = size[1];
             add("Frame/" + std::string(c.name) + "/" + dimensions(size), [&c, w, h](benchmark::State& s) {
-                const int seen = gDragsSeen;
+                const int seen = gDragsSeen, plucks = gPlucks, patches = gPatchesShown;
                 frameBench(s, c, w, h, false);
                 s.counters["drags"] = double(gDragsSeen - seen);
+                if (gPlucks != plucks) s.counters["plucks"] = double(gPlucks - plucks);
+                if (gPatchesShown != patches) s.counters["patches"] = double(gPatchesShown - patches);
             });
         }
     }

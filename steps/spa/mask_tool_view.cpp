@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 
 #include "app/mivo_layout.h"
 #include "app/mivo_reader_manager.h"
@@ -82,6 +83,16 @@ bool isOneOf(const std::string& name, const char* const (&names)[N]) {
 const ToolDrag* findToolDrag(const std::string& name) { return findToolEntry(kToolDrags, name); }
 const ToolEffect* findToolEffect(const std::string& name) { return findToolEntry(kToolEffects, name); }
 
+/// A kept action that runs nowhere now, or else a new one from `make`, kept too.
+template <class A, class Make>
+A* idleOrNew(std::vector<eng::RefPtr<A>>& kept, Make make) {
+    for (const eng::RefPtr<A>& action : kept)
+        if (!action->getTarget()) return action.get();
+    A* made = make();
+    if (made) kept.emplace_back(made);
+    return made;
+}
+
 /// Fades a node to `opacity`, then runs `then`.
 void fadeThen(eng::Node* node, uint8_t opacity, std::function<void()> then) {
     node->runAction(eng::Sequence::create({eng::FadeTo::create(kFadeSeconds, opacity), eng::CallFunc::create(std::move(then))}));
@@ -160,9 +171,7 @@ void MaskToolView::onToolPicked(const std::string& name, eng::Touch* touch) {
         dropNode->setVisible(true);
         if (eng::Node* cap = dropNode->getChildByName("flag")) cap->setVisible(false);
     } else if (name == "niezi") {
-        if (MaskView* view = getMaskView(); view && view->getRen()) {
-            view->getRen()->runAction(eng::ScaleTo::create(kFadeSeconds, 2));
-        }
+        zoomFace(2);
     }
 }
 
@@ -173,6 +182,15 @@ void MaskToolView::addToolParticle(const std::string& file, int z, float fx, flo
     const eng::Size size = droppingView->getContentSize();
     particle->setPosition(size.width * fx, size.height * fy);
     droppingView->addChild(particle, z);
+}
+
+void MaskToolView::zoomFace(float scale) {
+    MaskView* view = getMaskView();
+    if (!view || !view->getRen()) return;
+    eng::ScaleTo* zoom = idleOrNew(faceZooms_, [] { return eng::ScaleTo::create(kFadeSeconds, 1); });
+    if (!zoom) return;
+    zoom->setEndScale(scale, scale);
+    view->getRen()->runAction(zoom);
 }
 
 // --- dragging -----------------------------------------------------------------------------
@@ -221,26 +239,41 @@ void MaskToolView::onSprayerMoved(eng::Touch* touch) {
         if (!getIsClickNode(patch, tip) || patch->getOpacity() >= kJustAppeared) continue;
         patch->setScale(0.5f);
         patch->setOpacity(kJustAppeared);
-        patch->runAction(eng::FadeTo::create(kFadeSeconds, kPresent));
+        patch->runAction(idleOrNew(patchShows_, [] { return eng::FadeTo::create(kFadeSeconds, kPresent); }));
         if (patch->getName() == "lianshi") addDrip(patch);
     }
 }
 
 void MaskToolView::addDrip(eng::Node* patch) {
-    eng::Sprite* drop = eng::Sprite::create("1/2/lianshi.png");
-    if (!drop) return;
-    const eng::Size size = patch->getContentSize();
-    const eng::Vec2 start(size.width / 2, size.height / 2);
-    drop->setName(kDripName);
-    drop->setPosition(start);
-    patch->addChild(drop);
-    auto fall = eng::Spawn::create({eng::MoveBy::create(1.0f, {0, -100}), eng::FadeTo::create(1.0f, 0)});
-    auto backToStart = eng::CallFunc::create([drop = eng::NodeRef<eng::Sprite>(drop), start] {
+    auto free = std::find_if(drips_.begin(), drips_.end(), [](const Drip& d) { return !d.drop->getParent(); });
+    if (free == drips_.end()) {
+        eng::Sprite* drop = eng::Sprite::create("1/2/lianshi.png");
         if (!drop) return;
-        drop->setPosition(start);
-        drop->setOpacity(kPresent);
-    });
-    drop->runAction(eng::RepeatForever::create(eng::Sequence::create({fall, backToStart})));
+        drop->setName(kDripName);
+        auto fall = eng::Spawn::create({eng::MoveBy::create(1.0f, {0, -100}), eng::FadeTo::create(1.0f, 0)});
+        // Back to the middle of the patch it drips from.
+        auto backToStart = eng::CallFunc::create([drop = eng::NodeRef<eng::Sprite>(drop)] {
+            if (!drop || !drop->getParent()) return;
+            const eng::Size size = drop->getParent()->getContentSize();
+            drop->setPosition(size.width / 2, size.height / 2);
+            drop->setOpacity(kPresent);
+        });
+        free = drips_.insert(drips_.end(), {drop, eng::RepeatForever::create(eng::Sequence::create({fall, backToStart}))});
+    } else {
+        free->drop->setTexture("1/2/lianshi.png");  // let go while it was kept
+    }
+    const eng::Size size = patch->getContentSize();
+    free->drop->setPosition(size.width / 2, size.height / 2);
+    free->drop->setOpacity(kPresent);
+    patch->addChild(free->drop.get());
+    free->drop->runAction(free->fall.get());
+}
+
+void MaskToolView::removeDrips(eng::Node* patch) {
+    while (auto* drop = dynamic_cast<eng::Sprite*>(patch->getChildByName(kDripName))) {
+        drop->removeFromParent();
+        drop->setTexture(nullptr, {});  // a kept drop holds no picture, so a purge frees it
+    }
 }
 
 void MaskToolView::onTowelMoved(eng::Touch* touch) {
@@ -254,10 +287,8 @@ void MaskToolView::onTowelMoved(eng::Touch* touch) {
         if (!getIsClickNode(patch, tip) || patch->getOpacity() != kPresent) continue;
         onPlayEffect("shua.mp3");
         patch->setOpacity(kBeingWiped);
-        patch->runAction(eng::FadeTo::create(kFadeSeconds, kAbsent));
-        if (patch->getName() == "lianshi") {
-            while (eng::Node* drop = patch->getChildByName(kDripName)) drop->removeFromParent();
-        }
+        patch->runAction(idleOrNew(patchWipes_, [] { return eng::FadeTo::create(kFadeSeconds, kAbsent); }));
+        if (patch->getName() == "lianshi") removeDrips(patch);
     }
 }
 
@@ -306,15 +337,32 @@ void MaskToolView::onTweezersMoved(eng::Touch* touch) {
         eng::Sprite* tweezers = droppingView.get();
         if (!tweezers || tweezers->getNumberOfRunningActions() != 0) continue;
         game().sound->onPlayEffect("jiandao.mp3");
-        eng::RefPtr<eng::Node> plucked(hair);
-        eng::NodeRef<eng::Sprite> held(tweezers);
-        auto pluck = eng::CallFunc::create([held, plucked] {
-            if (held) held->setTexture(kPluckedTweezers);
-            plucked->runAction(eng::MoveBy::create(1.5f, {0, -1000}));
-        });
-        auto open = eng::CallFunc::create([held] { if (held) held->setTexture(kOpenTweezers); });
-        tweezers->runAction(eng::Sequence::create({pluck, eng::DelayTime::create(0.2f), open}));
+        snapTweezers(tweezers, hair);
     }
+}
+
+void MaskToolView::snapTweezers(eng::Sprite* tweezers, eng::Node* hair) {
+    if (!snap_ || snap_->getTarget()) {
+        // What the snap acts on lives with its steps, set anew at every pluck.
+        auto state = std::make_shared<Snap>();
+        eng::NodeRef<MaskToolView> self(this);
+        auto shut = eng::CallFunc::create([self, state] {
+            if (state->tweezers) state->tweezers->setTexture(kPluckedTweezers);
+            eng::RefPtr<eng::Node> plucked = std::move(state->hair);
+            if (self && plucked) {
+                plucked->runAction(idleOrNew(self->hairFlights_, [] { return eng::MoveBy::create(1.5f, {0, -1000}); }));
+            }
+        });
+        auto open = eng::CallFunc::create([state] {
+            if (state->tweezers) state->tweezers->setTexture(kOpenTweezers);
+        });
+        snap_ = eng::Sequence::create({shut, eng::DelayTime::create(0.2f), open});
+        snapping_ = std::move(state);
+        if (!snap_) return;
+    }
+    snapping_->tweezers = tweezers;
+    snapping_->hair = hair;
+    tweezers->runAction(snap_.get());
 }
 
 void MaskToolView::onFaceMaskMoved(eng::Touch* touch) {
@@ -396,9 +444,7 @@ bool MaskToolView::finishToolWork(const std::string& name) {
         dropDraggedPictureNow();
         return false;
     } else if (name == "niezi") {
-        if (MaskView* view = getMaskView(); view && view->getRen()) {
-            view->getRen()->runAction(eng::ScaleTo::create(kFadeSeconds, 1));
-        }
+        zoomFace(1);
     } else if (name == "hufushuang") {
         eng::Node* skin = getFacePart("hufu");
         auto* face = dynamic_cast<eng::Sprite*>(getFacePart("ximiannai"));

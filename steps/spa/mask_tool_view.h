@@ -5,8 +5,12 @@
 // (MaskView), which owns the face layers the tools act on.
 #pragma once
 
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/core/actions_interval.h"
+#include "engine/media/sprite.h"
 #include "toolkit/move_tool_view.h"
 
 class MaskView;
@@ -68,6 +72,8 @@ private:
     /// Extra set-up when a tool is picked up.
     void onToolPicked(const std::string& name, eng::Touch* touch);
     void addToolParticle(const std::string& file, int z, float fx, float fy);
+    /// Scales the face to `scale` over half a second (the tweezers look closely).
+    void zoomFace(float scale);
 
     // One handler per tool for every move of its drag.
     void onCleanserMoved(eng::Touch* touch);
@@ -87,6 +93,10 @@ private:
     void paintFace(const char* layer, eng::Vec2 at, const char* canvas, const char* brush, int radius);
     /// Makes a wet patch drip: a drop that runs down and fades, again and again.
     void addDrip(eng::Node* patch);
+    /// Takes a patch's drops off it, kept for the next patch that drips.
+    void removeDrips(eng::Node* patch);
+    /// Snaps the dragged tweezers shut on a hair, which flies off, and open again 0.2 s later.
+    void snapTweezers(eng::Sprite* tweezers, eng::Node* hair);
 
     /// The end of the drag's work, tool by tool; false when the drag is already finished.
     bool finishToolWork(const std::string& name);
@@ -98,5 +108,21 @@ private:
     bool leftSlicePlaced = false;
     bool rightSlicePlaced = false;
     bool clockTicking_ = false;  // the clock's loop sound is playing
+
+    // What strokes run, kept for the next stroke: one is made only while every kept one runs.
+    struct Drip {
+        eng::RefPtr<eng::Sprite> drop;  // off every patch while free
+        eng::RefPtr<eng::Action> fall;
+    };
+    std::vector<Drip> drips_;
+    std::vector<eng::RefPtr<eng::FadeTo>> patchShows_, patchWipes_;
+    std::vector<eng::RefPtr<eng::MoveBy>> hairFlights_;
+    std::vector<eng::RefPtr<eng::ScaleTo>> faceZooms_;
+    struct Snap {
+        eng::NodeRef<eng::Sprite> tweezers;
+        eng::RefPtr<eng::Node> hair;  // until the tweezers shut on it
+    };
+    eng::RefPtr<eng::Action> snap_;
+    std::shared_ptr<Snap> snapping_;  // what the kept snap acts on
     MivoDrawManager& painter_;
 };

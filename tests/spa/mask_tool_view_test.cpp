@@ -140,6 +140,40 @@ TEST_F(MaskToolViewTest, DrippingPatchesDripUntilTheTowelWipesThem) {
     release();
 }
 
+// A wiped drop is kept and drips again from the next patch sprayed, as a new one would.
+TEST_F(MaskToolViewTest, AWipedDropDripsAgainFromTheNextPatchAsANewOne) {
+    std::vector<eng::Vec2> newDrop;
+    std::vector<uint8_t> newOpacity;
+    for (int n : {0, 1}) {
+        eng::Node* patch = nthChild("lianshi", "lianshi", n);
+        pickUp("pentou");
+        tipTo(centreOf(patch), 20);
+        release();
+        ASSERT_EQ(patch->getChildrenCount(), 1u);
+        auto* drop = dynamic_cast<eng::Sprite*>(patch->getChildren()[0]);
+        ASSERT_NE(drop, nullptr);
+        EXPECT_EQ(drop->getTextureFile(), "1/2/lianshi.png");
+        ASSERT_NE(drop->getTexture(), nullptr);
+        for (int i = 0; i < 40; ++i) {
+            const auto at = size_t(i);
+            if (n == 0) {
+                newDrop.push_back(drop->getPosition());
+                newOpacity.push_back(drop->getOpacity());
+            } else {
+                ASSERT_EQ(drop->getPosition(), newDrop[at]) << "frame " << i;
+                ASSERT_EQ(drop->getOpacity(), newOpacity[at]) << "frame " << i;
+            }
+            frames(1);
+        }
+        advance(0.1);  // the patch has come in whole
+        pickUp("maojin");
+        moveTo(centreOf(patch) - eng::Vec2(0, 55));
+        EXPECT_EQ(patch->getChildrenCount(), 0u);
+        release();
+        advance(0.5);
+    }
+}
+
 TEST_F(MaskToolViewTest, ThePimplePenLeavesThePairedMarkAndTheDisinfectantTakesOnlyFullMarks) {
     eng::Node* pimple = nthChild("dou", "dou1", 0);
     const int tag = pimple->getTag();
@@ -198,6 +232,31 @@ TEST_F(MaskToolViewTest, TweezersPluckOneHairPerFifthOfASecond) {
     advance(1.6);
     EXPECT_FLOAT_EQ(first->getPositionY(), firstHome.y - 1000) << "a plucked hair falls away";
     EXPECT_FLOAT_EQ(spa()->getRen()->getScale(), 1) << "the girl steps back when the tweezers go";
+}
+
+// The snap is kept from pluck to pluck: cut off by the drag's end, it plucks the next drag's
+// hair as a new one.
+TEST_F(MaskToolViewTest, ASnapCutOffByTheDragsEndPlucksTheNextDragsHairAsANewOne) {
+    pickUp("niezi");
+    eng::Node* first = nthChild("zamei", "mao", 0);
+    eng::Node* second = nthChild("zamei", "mao", 1);
+    const float firstY = first->getPositionY(), secondY = second->getPositionY();
+    tipTo(centreOf(first), 10);
+    frames(1);
+    release();  // the tweezers fly back shut
+    advance(0.5);
+
+    pickUp("niezi");
+    tipTo(centreOf(second), 10);
+    EXPECT_EQ(played("jiandao.mp3"), 2);
+    frames(6);
+    EXPECT_EQ(bar()->getDropingView()->getTextureFile(), "1/1/dh7.png");
+    advance(0.15);
+    EXPECT_EQ(bar()->getDropingView()->getTextureFile(), "1/1/dh6.png");
+    release();
+    advance(1.6);
+    EXPECT_FLOAT_EQ(first->getPositionY(), firstY - 1000);
+    EXPECT_FLOAT_EQ(second->getPositionY(), secondY - 1000);
 }
 
 TEST_F(MaskToolViewTest, EyeCreamFadesTheDarkCirclesAndItsCanvasStartsAgain) {
