@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/tile_pool.h"
+
 namespace eng {
 namespace {
 
@@ -19,6 +21,8 @@ SoftwareWindow::SoftwareWindow(Size renderSize, unsigned workers)
 }
 
 SoftwareWindow::~SoftwareWindow() = default;
+
+unsigned SoftwareWindow::suggestedWorkers() { return std::min(3u, TilePool::suggestedWorkers()); }
 
 bool SoftwareWindow::readPixels(Image& out) const {
     out = picture_;

@@ -16,6 +16,9 @@ public:
     /// A picture of renderSize points (one pixel each), drawn with `workers` threads.
     SoftwareWindow(Size renderSize, unsigned workers);
     ~SoftwareWindow() override;
+    /// The worker count for a window: a few at most, as waking more for a window's mostly small
+    /// changes costs more than it saves.
+    static unsigned suggestedWorkers();
 
     SoftwareWindow(const SoftwareWindow&) = delete;
     SoftwareWindow& operator=(const SoftwareWindow&) = delete;

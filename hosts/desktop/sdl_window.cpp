@@ -2,7 +2,6 @@
 // SDL's software renderer fed our own rasteriser's picture.
 #include <SDL.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -13,7 +12,6 @@
 #include "engine/platform/sdl_library.h"
 #include "engine/render/sdl_renderer.h"
 #include "engine/render/sdl_software_window.h"
-#include "engine/render/tile_pool.h"
 #include "hosts/desktop/system_window.h"
 
 namespace desktop {
@@ -126,8 +124,7 @@ eng::Status SdlWindow::open(const char* title, eng::Size size) {
     // A renderer that draws in software anyway is fed our own rasteriser's picture instead.
     SDL_RendererInfo info{};
     if (sdl().GetRendererInfo(sdl_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) {
-        // A few workers: for a window's mostly small changes, waking more costs more than it saves.
-        auto window = std::make_unique<eng::SdlSoftwareWindow>(sdl_, size, std::min(3u, eng::TilePool::suggestedWorkers()));
+        auto window = std::make_unique<eng::SdlSoftwareWindow>(sdl_, size, eng::SoftwareWindow::suggestedWorkers());
         readPixels_ = [w = window.get()](eng::Image& out) { return w->readPixels(out); };
         renderer_ = std::move(window);
     } else {

@@ -18,7 +18,6 @@
 #include "engine/media/image.h"
 #include "engine/platform/log.h"
 #include "engine/render/software_window.h"
-#include "engine/render/tile_pool.h"
 #include "hosts/desktop/system_window.h"
 
 // After ours: Xlib defines Status, Bool, True and False as macros.
@@ -217,7 +216,7 @@ struct Fit {
 class X11Screen final : public eng::SoftwareWindow {
 public:
     X11Screen(Display* display, Window window, Visual* visual, int depth, PixelLayout layout, eng::Size size)
-        : SoftwareWindow(size, std::min(3u, eng::TilePool::suggestedWorkers())),  // few: a window changes little
+        : SoftwareWindow(size, suggestedWorkers()),
           display_(display),
           window_(window),
           layout_(layout),
