@@ -29,35 +29,30 @@ namespace {
 
 const std::vector<std::string> kOffscreenWindow = {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"};
 
-void Start_firstFrame(benchmark::State& state) {
-    double toExit = 0;  // the process gone, too: the mean is the counter exit_ms
+/// Times `--first-frame` runs with these environment entries up to the frame shown, with the
+/// mean to the process gone as the counter exit_ms; skipped with `failure` when a run fails.
+void timeFirstFrames(benchmark::State& state, const std::vector<std::string>& env, const char* failure) {
+    double toExit = 0;
     for (auto _ : state) {
-        const bench::ProgramRun run = bench::runTessaluna({"--first-frame"}, kOffscreenWindow, bench::TimedUntil::OutputClosed);
-        if (run.status != 0) {
-            state.SkipWithError("tessaluna --first-frame failed");
-            return;
-        }
+        const bench::ProgramRun run = bench::runTessaluna({"--first-frame"}, env, bench::TimedUntil::OutputClosed);
+        if (run.status != 0) return state.SkipWithError(failure);
         state.SetIterationTime(run.seconds);
         toExit += run.exitSeconds;
     }
     state.counters["exit_ms"] = 1000 * toExit / double(state.iterations());
     state.counters["goal_ms"] = 25;
 }
+
+void Start_firstFrame(benchmark::State& state) {
+    timeFirstFrames(state, kOffscreenWindow, "tessaluna --first-frame failed");
+}
 BENCHMARK(Start_firstFrame)->Name("Start/firstFrame")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 void Start_firstFrameX11(benchmark::State& state) {
     const tessaluna::testing::XvfbDisplay display;
     if (display.environment().empty()) return state.SkipWithError("Xvfb could not be started (is it installed?)");
-    const std::vector<std::string> env = {display.environment(), "SDL_AUDIODRIVER=dummy"};
-    double toExit = 0;
-    for (auto _ : state) {
-        const bench::ProgramRun run = bench::runTessaluna({"--first-frame"}, env, bench::TimedUntil::OutputClosed);
-        if (run.status != 0) return state.SkipWithError("tessaluna --first-frame failed in the X window");
-        state.SetIterationTime(run.seconds);
-        toExit += run.exitSeconds;
-    }
-    state.counters["exit_ms"] = 1000 * toExit / double(state.iterations());
-    state.counters["goal_ms"] = 25;
+    timeFirstFrames(state, {display.environment(), "SDL_AUDIODRIVER=dummy"},
+                    "tessaluna --first-frame failed in the X window");
 }
 BENCHMARK(Start_firstFrameX11)->Name("Start/firstFrameX11")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
