@@ -18,7 +18,6 @@
 #include "engine/media/image.h"
 #include "engine/media/sprite.h"
 #include "engine/media/texture.h"
-#include "painting/clear_blend.h"
 #include "painting/painter.h"
 
 namespace {
@@ -138,7 +137,7 @@ using TightStroke = eng::PixelRect (bench::TightStrokes::*)(eng::Vec2, eng::Vec2
 /// The reference strokes of a brush; they must leave the canvas as the engine does, which is
 /// checked over a few lines of strokes before timing.
 void PaintStrokeReference(benchmark::State& state, DRAWTYPE type, int radius, TightStroke stroke) {
-    if (type == DRAW_CLEAR && !painting::clearPathAvailable(painting::ClearPath::Avx512)) return state.SkipWithError("no AVX-512 here");
+    if (type == DRAW_CLEAR && !bench::tightHasAvx512()) return state.SkipWithError("no AVX-512 here");
     const Pictures& shared = pictures();
     const bench::TightStrokes tight(radius);
     eng::Image canvas = shared.canvas;

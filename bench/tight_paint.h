@@ -1,8 +1,7 @@
 // The anchors a paint stroke is measured against: the least work that leaves the canvas with the
 // engine's bytes for the benchmark's strokes (a straight move along a row, whole inside the
-// canvas). The clear brush's passes run through the engine's own clear loop (its AVX-512 one,
-// the only path benchmarked) over each pass's row spans; the copy brush's union of footprints is
-// copied once, one memcpy per row.
+// canvas). The clear brush's passes run through a bit-exact AVX-512 loop over each pass's row
+// spans; the copy brush's union of footprints is copied once, one memcpy per row.
 #pragma once
 
 #include <vector>
@@ -10,7 +9,6 @@
 #include "engine/core/math.h"
 #include "engine/media/image.h"
 #include "engine/media/texture.h"
-#include "painting/clear_blend.h"
 
 namespace bench {
 
@@ -29,8 +27,10 @@ public:
 
 private:
     int radius_;
-    painting::ClearBytesFn clearBytes_;  // the fastest path this processor has
     std::vector<int> halfWidths_;  // per row of the circle, from its bottom row up
 };
+
+/// Whether this processor runs the AVX-512 loop.
+bool tightHasAvx512();
 
 }  // namespace bench
