@@ -176,17 +176,17 @@ void clearBytesNeon(uint8_t* canvas, const uint8_t* target, size_t count) {
 
 #endif
 
-/// Runs the rule on a path this processor has.
-void runPath(ClearPath path, uint8_t* canvas, const uint8_t* target, size_t count) {
+/// The function of a path this processor has.
+ClearBytesFn functionOf(ClearPath path) {
     switch (path) {
 #if TESSALUNA_CLEAR_X86
-        case ClearPath::Sse2: clearBytesSse2(canvas, target, count); return;
-        case ClearPath::Avx2: clearBytesAvx2(canvas, target, count); return;
-        case ClearPath::Avx512: clearBytesAvx512(canvas, target, count); return;
+        case ClearPath::Sse2: return clearBytesSse2;
+        case ClearPath::Avx2: return clearBytesAvx2;
+        case ClearPath::Avx512: return clearBytesAvx512;
 #elif TESSALUNA_CLEAR_NEON
-        case ClearPath::Neon: clearBytesNeon(canvas, target, count); return;
+        case ClearPath::Neon: return clearBytesNeon;
 #endif
-        default: clearBytesScalar(canvas, target, count); return;
+        default: return clearBytesScalar;
     }
 }
 
@@ -213,23 +213,12 @@ ClearPath chosenPath() {
 bool clearPathAvailable(ClearPath path) { return cpuHas(path); }
 
 void clearBytesOn(ClearPath path, uint8_t* canvas, const uint8_t* target, size_t count) {
-    runPath(clearPathAvailable(path) ? path : ClearPath::Scalar, canvas, target, count);
+    functionOf(clearPathAvailable(path) ? path : ClearPath::Scalar)(canvas, target, count);
 }
 
 void clearBytes(uint8_t* canvas, const uint8_t* target, size_t count) { clearBytesFunction()(canvas, target, count); }
 
-ClearBytesFn clearBytesFunction() {
-    switch (chosenPath()) {
-#if TESSALUNA_CLEAR_X86
-        case ClearPath::Avx512: return clearBytesAvx512;
-        case ClearPath::Avx2: return clearBytesAvx2;
-        case ClearPath::Sse2: return clearBytesSse2;
-#elif TESSALUNA_CLEAR_NEON
-        case ClearPath::Neon: return clearBytesNeon;
-#endif
-        default: return clearBytesScalar;
-    }
-}
+ClearBytesFn clearBytesFunction() { return functionOf(chosenPath()); }
 
 const char* clearPathName(ClearPath path) {
     switch (path) {

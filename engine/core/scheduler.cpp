@@ -37,17 +37,11 @@ void Scheduler::schedule(std::shared_ptr<const Callback> callback, const void* t
 void Scheduler::reschedule(const void* target, const std::string& key, float interval) {
     Timer* timer = find(target, key);
     if (!timer) return;
-    // Moved rather than copied: the key and the callback change hands without allocating.
-    Timer again = std::move(*timer);
+    // A new timer as schedule() makes one, taking the old one's key and callback: moved rather
+    // than copied, they change hands without allocating.
+    Timer again{target, std::move(timer->key), std::move(timer->callback), std::max(0.0f, interval), 0, 0,
+                kRepeatForever, 0, true};
     timer->removed = true;
-    timer->callback = nullptr;
-    again.interval = std::max(0.0f, interval);
-    again.delay = 0;
-    again.elapsed = 0;
-    again.sinceFired = 0;
-    again.repeat = kRepeatForever;
-    again.timesFired = 0;
-    again.delayDone = true;
     (updating_ ? added_ : timers_).push_back(std::move(again));
     if (!updating_) sweep();
 }

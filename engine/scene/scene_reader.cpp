@@ -125,8 +125,7 @@ void SceneReader::reportMissingPart(const Node* parent, std::string_view path, P
             appendChainPath(partKey_, *node, chain);
             const int whereLength = int(partKey_.size() - whereAt);
             partKey_.append("/").append(path);
-            if (reportedParts_.contains(partKey_)) return;
-            reportedParts_.insert(partKey_);
+            if (!reportedParts_.insert(partKey_).second) return;  // a key already there is not copied
             ENG_LOG_ERROR("scene", "scene file '%s' has no node '%.*s' under '%.*s'; the game looks it up by name and "
                           "goes on without it: add it to the file (or use a package made for this version)",
                           tree.data->file.c_str(), int(path.size()), path.data(), whereLength, partKey_.c_str() + whereAt);

@@ -209,6 +209,20 @@ protected:
         lift();
         bar->onRemoveDropView(DROP_NODE_SHOW);
     }
+    /// A first drag: a new copy, worn out by its users, let go and flown back to meibi.
+    struct FirstFlight {
+        eng::Sprite* copy = nullptr;
+        CopyLook freshLook{};
+        std::vector<eng::Vec2> flight;
+    };
+    void flyFirst(TestToolBar* bar, FirstFlight* first) {
+        first->copy = pickUp(bar, kMeiBi);
+        ASSERT_NE(first->copy, nullptr);
+        first->freshLook = lookOf(first->copy);
+        wearOut(first->copy);
+        letGo(bar, {400, 500});
+        first->flight = flightOf(first->copy);
+    }
     /// Where the copy is, frame by frame, until it leaves the effect layer (two seconds at most).
     static std::vector<eng::Vec2> flightOf(const eng::Sprite* copy) {
         std::vector<eng::Vec2> path;
@@ -223,22 +237,19 @@ protected:
 TEST_P(KeptCopyTest, ALandedCopyFollowsTheNextDragLookingAndFlyingAsANewOne) {
     TestToolBar* bar = newBar();
     eng::Node* meibi = bar->tool("meibi");
-    eng::Sprite* fresh = pickUp(bar, kMeiBi);
-    ASSERT_NE(fresh, nullptr);
-    const CopyLook freshLook = lookOf(fresh);
-    wearOut(fresh);
-    letGo(bar, {400, 500});
-    const std::vector<eng::Vec2> freshFlight = flightOf(fresh);
+    FirstFlight first;
+    ASSERT_NO_FATAL_FAILURE(flyFirst(bar, &first));
+    eng::Sprite* fresh = first.copy;
     ASSERT_EQ(fresh->getParent(), nullptr) << "landed";
     EXPECT_TRUE(meibi->isVisible());
     EXPECT_EQ(bar->getDropNode(), nullptr);
 
     eng::Sprite* kept = pickUp(bar, kMeiBi);
     EXPECT_EQ(kept, fresh) << "the landed copy is the next one";
-    EXPECT_EQ(lookOf(kept), freshLook) << "looks as the new one did";
+    EXPECT_EQ(lookOf(kept), first.freshLook) << "looks as the new one did";
     EXPECT_FALSE(meibi->isVisible());
     letGo(bar, {400, 500});
-    EXPECT_EQ(flightOf(kept), freshFlight) << "flies as the new one did";
+    EXPECT_EQ(flightOf(kept), first.flight) << "flies as the new one did";
     EXPECT_TRUE(meibi->isVisible());
     EXPECT_TRUE(bar->getYingZi(meibi)->isVisible());
     EXPECT_EQ(bar->getDropingView(), nullptr);
@@ -248,12 +259,8 @@ TEST_P(KeptCopyTest, ALandedCopyFollowsTheNextDragLookingAndFlyingAsANewOne) {
 
 TEST_P(KeptCopyTest, ADragAfterAFlightCutOffMidWayStartsCleanly) {
     TestToolBar* bar = newBar();
-    eng::Sprite* first = pickUp(bar, kMeiBi);
-    ASSERT_NE(first, nullptr);
-    const CopyLook freshLook = lookOf(first);
-    wearOut(first);
-    letGo(bar, {400, 500});
-    const std::vector<eng::Vec2> freshFlight = flightOf(first);
+    FirstFlight first;
+    ASSERT_NO_FATAL_FAILURE(flyFirst(bar, &first));
 
     // Flights cut off mid-way, twice: the effect layer cleared under the flying copy (as a
     // screen switch does), which frees it, and a drag begun while the copy still flies back.
@@ -269,14 +276,14 @@ TEST_P(KeptCopyTest, ADragAfterAFlightCutOffMidWayStartsCleanly) {
     eng::Sprite* during = pickUp(bar, kMeiBi);
     ASSERT_NE(during, nullptr);
     EXPECT_NE(during, flying.get()) << "a copy still flying back is not taken";
-    EXPECT_EQ(lookOf(during), freshLook);
+    EXPECT_EQ(lookOf(during), first.freshLook);
     advance(0.3);  // the earlier copy lands, leaving the drag under way alone
     EXPECT_EQ(bar->getDropingView(), during);
     EXPECT_EQ(bar->getDropNode(), bar->tool("meibi"));
     EXPECT_FALSE(bar->tool("meibi")->isVisible());
 
     letGo(bar, {400, 500});
-    EXPECT_EQ(flightOf(during), freshFlight);
+    EXPECT_EQ(flightOf(during), first.flight);
     EXPECT_TRUE(bar->tool("meibi")->isVisible());
     EXPECT_EQ(bar->getDropNode(), nullptr);
     EXPECT_EQ(pickUp(bar, kMeiBi), flying.get()) << "landed copies follow later drags";
